@@ -1,0 +1,36 @@
+# Helpers shared by every folder's CMakeLists.
+
+set(STACKFORT_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+# A library made of every source file below DIR (header-only folders give an INTERFACE target).
+# SYSTEM_INCLUDES are third-party include folders (their warnings are not ours).
+function(stackfort_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_INCLUDES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+    target_compile_options(${name} PRIVATE ${STACKFORT_WARNINGS})
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  if(ARG_SYSTEM_INCLUDES)
+    target_include_directories(${name} SYSTEM ${scope} ${ARG_SYSTEM_INCLUDES})
+  endif()
+  target_link_libraries(${name} ${scope} ${ARG_DEPS})
+endfunction()
+
+# One GoogleTest executable from every *_test.cpp below DIR.
+function(stackfort_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${STACKFORT_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,111 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Allocate(std::string name) {
+    return Engine::Instance().AdoptObject(
+        std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+}
+
+void GameObject::AttachTransform(std::unique_ptr<Transform> transform, Transform* parent) {
+    transform->gameObject_ = this;
+    transform_ = transform.get();
+    components_.push_back(std::move(transform));
+    Engine& engine = Engine::Instance();
+    if (parent != nullptr) {
+        parent->children_.push_back(transform_);
+        transform_->parent_ = parent;
+    } else {
+        scene_ = engine.Scenes().GetActiveScene();
+        scene_->roots_.push_back(transform_);
+    }
+    deferred_ = engine.IsConstructing();
+    if (ShouldBeActive()) Propagate(true);
+}
+
+Scene* GameObject::scene() const {
+    return transform_->root()->gameObject()->scene_;
+}
+
+bool GameObject::ShouldBeActive() const {
+    if (!activeSelf_ || deferred_ || destroying_) return false;
+    const Transform* parent = transform_->parent();
+    return parent == nullptr || parent->gameObject()->activeInHierarchy_;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    if (ShouldBeActive() != activeInHierarchy_) Propagate(!activeInHierarchy_);
+}
+
+void GameObject::OnParentChanged() {
+    if (ShouldBeActive() != activeInHierarchy_) Propagate(!activeInHierarchy_);
+}
+
+// Enters parents first and leaves children first; a callback that changes this object's state
+// again ends the walk, since that change ran its own propagation.
+void GameObject::Propagate(bool active) {
+    Engine& engine = Engine::Instance();
+    if (active) {
+        activeInHierarchy_ = true;
+        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+            engine.ActivateComponent(*components_[i]);
+        const auto& children = transform_->children();
+        for (std::size_t i = 0; i < children.size() && activeInHierarchy_; ++i) {
+            GameObject* child = children[i]->gameObject();
+            if (child->ShouldBeActive() && !child->activeInHierarchy_) child->Propagate(true);
+        }
+    } else {
+        const auto& children = transform_->children();
+        for (std::size_t i = children.size(); i-- > 0;) {
+            if (i >= children.size()) continue;
+            GameObject* child = children[i]->gameObject();
+            if (child->activeInHierarchy_) child->Propagate(false);
+        }
+        activeInHierarchy_ = false;
+        engine.OnObjectDeactivated(*this);
+        for (std::size_t i = components_.size(); i-- > 0;) {
+            if (i >= components_.size() || activeInHierarchy_) continue;
+            engine.DeactivateComponent(*components_[i]);
+        }
+    }
+}
+
+void GameObject::AddComponentInternal(std::unique_ptr<Component> component, unsigned tickFlags) {
+    component->gameObject_ = this;
+    component->tickFlags_ = tickFlags;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_) Engine::Instance().ActivateComponent(*raw);
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    std::erase_if(components_, [component](const std::unique_ptr<Component>& owned) {
+        return owned.get() == component;
+    });
+}
+
+GameObject* GameObject::Find(std::string_view objectName) {
+    for (const auto& object : Engine::Instance().Objects())
+        if (object->activeInHierarchy_ && !object->destroying_ && object->name == objectName)
+            return object.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view objectTag) {
+    for (const auto& object : Engine::Instance().Objects())
+        if (object->activeInHierarchy_ && !object->destroying_ && object->tag == objectTag)
+            return object.get();
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+// GameObject: a named node of a scene with a Transform and components.
+//
+// Created with `GameObject::Create(name, parent)` (owned by the engine; the root goes to the active
+// scene), destroyed with `Object::Destroy` at the end of the frame. Activation follows the
+// lifecycle of component.h: `SetActive(true)` on an object that becomes active in the hierarchy
+// runs Awake and OnEnable of its components synchronously, parents before children.
+// Component lookups accept interfaces (`GetComponent<IDamageable>()`).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    /// Makes an object under `parent` (or a root of the active scene). `TTransform` lets UI objects
+    /// carry a RectTransform.
+    template <typename TTransform = Transform>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        GameObject* object = Allocate(std::move(name));
+        object->AttachTransform(std::make_unique<TTransform>(), parent);
+        return object;
+    }
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform* transform() const { return transform_; }
+    Scene* scene() const;
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+    bool CompareTag(std::string_view value) const { return tag == value; }
+    /// True once Destroy was called on it or an ancestor (it goes at the end of the frame).
+    bool IsDestroying() const { return destroying_; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        AddComponentInternal(std::move(component), TickFlagsOf<T>());
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (Transform* child : transform_->children())
+            if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        GetComponents(out);
+        for (Transform* child : transform_->children())
+            child->gameObject()->GetComponentsInChildren(out, includeInactive);
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (Transform* node = transform_; node != nullptr; node = node->parent())
+            if (T* found = node->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /// The first active object with this name, or nullptr. Searches every loaded scene.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Behaviour;
+    friend class Scene;
+
+    explicit GameObject(std::string objectName) : name(std::move(objectName)) {}
+    static GameObject* Allocate(std::string name);
+    void AttachTransform(std::unique_ptr<Transform> transform, Transform* parent);
+    void AddComponentInternal(std::unique_ptr<Component> component, unsigned tickFlags);
+    void OnParentChanged();
+    bool ShouldBeActive() const;
+    void Propagate(bool active);
+    void RemoveComponent(Component* component);
+
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots only; children belong to their root's scene
+    std::size_t storeIndex_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool deferred_ = false;  // built inside a construction scope, activated when it closes
+    bool destroying_ = false;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+void Component::GetComponents(std::vector<T*>& out) const {
+    gameObject_->GetComponents(out);
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    gameObject_->GetComponentsInChildren(out, includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace engine

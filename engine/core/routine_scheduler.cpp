@@ -1,0 +1,197 @@
+#include "engine/core/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+RoutineAwaiter MakeWait(RoutineWait::Kind kind, double until = 0.0,
+                        std::function<bool()> predicate = {}) {
+    RoutineAwaiter awaiter;
+    awaiter.wait.kind = kind;
+    awaiter.wait.until = until;
+    awaiter.wait.predicate = std::move(predicate);
+    return awaiter;
+}
+
+}  // namespace
+
+void RoutineAwaiter::await_suspend(Routine::Handle handle) {
+    wait.frame = Time::frameCount();
+    handle.promise().wait = std::move(wait);
+}
+
+RoutineAwaiter NextFrame() {
+    return MakeWait(RoutineWait::Kind::NextFrame);
+}
+RoutineAwaiter WaitForSeconds(float seconds) {
+    return MakeWait(RoutineWait::Kind::Seconds, Time::timeAsDouble() + seconds);
+}
+RoutineAwaiter WaitForSecondsRealtime(float seconds) {
+    return MakeWait(RoutineWait::Kind::Realtime, Time::realtimeSinceStartupAsDouble() + seconds);
+}
+RoutineAwaiter WaitForEndOfFrame() {
+    return MakeWait(RoutineWait::Kind::EndOfFrame);
+}
+RoutineAwaiter WaitUntil(std::function<bool()> predicate) {
+    return MakeWait(RoutineWait::Kind::Until, 0.0, std::move(predicate));
+}
+RoutineAwaiter WaitWhile(std::function<bool()> predicate) {
+    return MakeWait(RoutineWait::Kind::While, 0.0, std::move(predicate));
+}
+
+bool NestedRoutineAwaiter::await_suspend(Routine::Handle outer) {
+    RoutineRecord* parent = outer.promise().record;
+    std::shared_ptr<RoutineRecord> nested =
+        Engine::Instance().Routines().StartNested(*parent, std::move(inner));
+    if (!nested || nested->finished) return false;  // ended at once: carry on
+    RoutineWait& wait = outer.promise().wait;
+    wait = {};
+    wait.kind = RoutineWait::Kind::Nested;
+    wait.frame = Time::frameCount();
+    wait.nested = std::move(nested);
+    return true;
+}
+
+Coroutine RoutineScheduler::Start(MonoBehaviour* host, std::string name, Routine routine) {
+    if (!routine) return {};
+    auto record = std::make_shared<RoutineRecord>();
+    record->handle = routine.Release();
+    record->host = host->GetInstanceID();
+    record->hostPointer = host;
+    record->name = std::move(name);
+    record->id = nextId_++;
+    record->handle.promise().record = record.get();
+    records_.push_back(record);
+    Step(*record);
+    return {record->id};
+}
+
+std::shared_ptr<RoutineRecord> RoutineScheduler::StartNested(RoutineRecord& parent,
+                                                             Routine routine) {
+    if (!routine) return nullptr;
+    const Coroutine started = Start(parent.hostPointer, {}, std::move(routine));
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+        if ((*it)->id == started.id) return *it;
+    return nullptr;
+}
+
+void RoutineScheduler::Step(RoutineRecord& record) {
+    record.running = true;
+    record.handle.resume();
+    record.running = false;
+    auto& promise = record.handle.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(std::exchange(promise.error, nullptr));
+        } catch (const std::exception& error) {
+            LogCallbackException(record.hostPointer->name(), error.what());
+        } catch (...) {
+            LogCallbackException(record.hostPointer->name(), "unknown exception");
+        }
+        record.finished = true;
+    }
+    if (record.handle.done() || record.stopped) record.finished = true;
+}
+
+bool RoutineScheduler::IsDue(RoutineRecord& record) const {
+    const RoutineWait& wait = record.handle.promise().wait;
+    const uint64_t frame = Time::frameCount();
+    if (wait.frame >= frame) return false;
+    switch (wait.kind) {
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return Time::timeAsDouble() >= wait.until;
+        case RoutineWait::Kind::Realtime:
+            return Time::realtimeSinceStartupAsDouble() >= wait.until;
+        case RoutineWait::Kind::Until: {
+            bool due = false;
+            Guarded(record.hostPointer->name(), [&] { due = wait.predicate(); });
+            return due;
+        }
+        case RoutineWait::Kind::While: {
+            bool due = false;
+            Guarded(record.hostPointer->name(), [&] { due = !wait.predicate(); });
+            return due;
+        }
+        case RoutineWait::Kind::Nested:
+            return wait.nested->finished;
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::ResumeDue() {
+    const std::size_t count = records_.size();  // routines started now wait for a later frame
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRecord& record = *records_[i];
+        if (record.finished || record.stopped) continue;
+        if (ObjectRegistry::Resolve(record.host) == nullptr) {
+            record.finished = true;
+            continue;
+        }
+        if (IsDue(record)) Step(record);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    const std::size_t count = records_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRecord& record = *records_[i];
+        if (record.finished || record.stopped) continue;
+        if (record.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
+        if (ObjectRegistry::Resolve(record.host) == nullptr) continue;
+        Step(record);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Stop(Coroutine routine) {
+    for (auto& record : records_)
+        if (record->id == routine.id) record->stopped = true;
+}
+
+void RoutineScheduler::StopByName(const MonoBehaviour* host, std::string_view name) {
+    for (auto& record : records_)
+        if (record->hostPointer == host && !record->name.empty() && record->name == name &&
+            ObjectRegistry::Resolve(record->host) != nullptr)
+            record->stopped = true;
+}
+
+void RoutineScheduler::StopAll(const MonoBehaviour* host) {
+    for (auto& record : records_)
+        if (record->hostPointer == host && ObjectRegistry::Resolve(record->host) != nullptr)
+            record->stopped = true;
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(records_, [](const std::shared_ptr<RoutineRecord>& record) {
+        if (record->running) return false;
+        if (record->stopped) record->finished = true;
+        if (!record->finished) return false;
+        if (record->handle) record->handle.destroy();
+        record->handle = {};
+        return true;
+    });
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& record : records_) {
+        if (record->running) continue;
+        if (record->handle) record->handle.destroy();
+        record->handle = {};
+        record->finished = true;
+    }
+    records_.clear();
+}
+
+}  // namespace engine
