@@ -52,7 +52,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<LogLine>& Lines() const { return lines_; }
-    /// True when some line of the given level (any level when omitted) equals `text`.
+    /// True when some line equals `text`.
     bool Contains(std::string_view text) const;
     bool ContainsError(std::string_view fragment) const;
     /// Texts of all lines, in order.
