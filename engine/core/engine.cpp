@@ -17,20 +17,20 @@ bool IsEnabled(const Component& component) {
     return behaviour == nullptr || behaviour->enabled();
 }
 
-// Sibling path from the scene's root list down to the component, for hierarchy-ordered Start.
-std::vector<int> HierarchyKey(const Component& component) {
-    std::vector<int> key;
+// Sibling path from the scene's root list down to the object, then the component's index on it:
+// a parent's path is a prefix of its children's, so parents sort first.
+std::pair<std::vector<int>, int> HierarchyKey(const Component& component) {
+    std::vector<int> path;
     const GameObject* object = component.gameObject();
+    for (const Transform* node = object->transform(); node != nullptr; node = node->parent())
+        path.push_back(node->GetSiblingIndex());
+    path.push_back(object->scene() ? object->scene()->buildIndex() : -1);
+    std::reverse(path.begin(), path.end());
     const auto& components = object->components();
     const auto position =
         std::find_if(components.begin(), components.end(),
                      [&](const auto& owned) { return owned.get() == &component; });
-    key.push_back(static_cast<int>(position - components.begin()));
-    for (const Transform* node = object->transform(); node != nullptr; node = node->parent())
-        key.push_back(node->GetSiblingIndex());
-    key.push_back(object->scene() ? object->scene()->buildIndex() : -1);
-    std::reverse(key.begin(), key.end());
-    return key;
+    return {std::move(path), static_cast<int>(position - components.begin())};
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void Engine::AdvanceTime() {
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
     startBatch_.swap(pendingStart_);
-    std::vector<std::pair<std::vector<int>, Component*>> ordered;
+    std::vector<std::pair<std::pair<std::vector<int>, int>, Component*>> ordered;
     ordered.reserve(startBatch_.size());
     for (Component* component : startBatch_)
         ordered.emplace_back(HierarchyKey(*component), component);

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+namespace {
+
+class Host : public MonoBehaviour {};
+
+class RoutineTest : public testing::WorldTest {
+public:
+    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    std::vector<std::string> steps;
+
+    Routine Steps(std::string label, RoutineAwaiter (*wait)()) {
+        steps.push_back(label + ":begin");
+        co_await wait();
+        steps.push_back(label + ":end");
+    }
+    Routine Seconds(float seconds) {
+        co_await WaitForSeconds(seconds);
+        steps.push_back("seconds");
+    }
+    Routine Forever(std::string label) {
+        for (;;) {
+            steps.push_back(label);
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST_F(RoutineTest, StartRunsToTheFirstWaitAndNextFramePassesAtTimeScaleZero) {
+    host->StartCoroutine(Steps("a", &NextFrame));
+    EXPECT_EQ(steps, (std::vector<std::string>{"a:begin"}));
+    Time::SetTimeScale(0.f);
+    world.StepFrame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"a:begin", "a:end"}));
+}
+
+TEST_F(RoutineTest, ScaledWaitsStallAtTimeScaleZeroAndRealtimeWaitsDoNot) {
+    host->StartCoroutine(Seconds(0.5f));
+    Routine realtime = [](std::vector<std::string>& out) -> Routine {
+        co_await WaitForSecondsRealtime(0.5f);
+        out.push_back("realtime");
+    }(steps);
+    host->StartCoroutine(std::move(realtime));
+    Time::SetTimeScale(0.f);
+    world.StepSeconds(1.f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"realtime"}));
+    Time::SetTimeScale(1.f);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"realtime", "seconds"}));
+}
+
+TEST_F(RoutineTest, RoutinesDueTogetherResumeInStartOrder) {
+    host->StartCoroutine(Forever("x"));
+    GameObject::Create("other")->AddComponent<Host>()->StartCoroutine(Forever("y"));
+    host->StartCoroutine(Forever("z"));
+    steps.clear();
+    world.StepFrames(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"x", "y", "z", "x", "y", "z"}));
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
+    Coroutine self;
+    Routine body = [](Host* h, Coroutine& me, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame();
+        h->StopCoroutine(me);
+        out.push_back("after stop");
+        co_await NextFrame();
+        out.push_back("never");
+    }(host, self, steps);
+    self = host->StartCoroutine(std::move(body));
+    world.StepFrames(3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"after stop"}));
+}
+
+TEST_F(RoutineTest, StopByNameIsPerComponentAndOnlyForNamedRoutines) {
+    Host* other = host->gameObject()->AddComponent<Host>();
+    host->StartCoroutine("Loop", Forever("mine"));
+    host->StartCoroutine(Forever("unnamed"));
+    other->StartCoroutine("Loop", Forever("theirs"));
+    steps.clear();
+    host->StopCoroutine("Loop");
+    world.StepFrame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"unnamed", "theirs"}));
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
+    host->StartCoroutine(Forever("r"));
+    host->SetEnabled(false);
+    steps.clear();
+    world.StepFrame();
+    EXPECT_EQ(steps.size(), 1u);
+    host->gameObject()->SetActive(false);
+    host->gameObject()->SetActive(true);  // reactivation restarts nothing
+    steps.clear();
+    world.StepFrames(2);
+    EXPECT_TRUE(steps.empty());
+    host->gameObject()->SetActive(false);
+    EXPECT_FALSE(host->StartCoroutine(Forever("late")));
+    EXPECT_TRUE(world.log().ContainsError("inactive"));
+}
+
+TEST_F(RoutineTest, WaitingOnAnotherRoutineResumesAfterItEnds) {
+    Routine outer = [](RoutineTest* t) -> Routine {
+        t->steps.push_back("outer");
+        co_await t->Seconds(0.1f);
+        t->steps.push_back("outer done");
+    }(this);
+    host->StartCoroutine(std::move(outer));
+    world.RunUntil([&] { return steps.size() == 3; }, 30);
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer", "seconds", "outer done"}));
+}
+
+TEST_F(RoutineTest, TasksRunInRealTimeAndAllOfWaitsForEvery) {
+    auto delayed = [](std::vector<std::string>& out, int ms, std::string label) -> Task {
+        co_await Task::Delay(ms);
+        out.push_back(label);
+    };
+    auto both = [&]() -> Task {
+        std::vector<Task> parts;
+        parts.push_back(delayed(steps, 200, "short"));
+        parts.push_back(delayed(steps, 400, "long"));
+        co_await Task::WhenAll(std::move(parts));
+        steps.push_back("all");
+    };
+    Time::SetTimeScale(0.f);
+    Task running = both();
+    world.StepSeconds(0.3f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"short"}));
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"short", "long", "all"}));
+    EXPECT_TRUE(running.IsCompleted());
+}
+
+TEST_F(RoutineTest, TasksStillWaitingWhenTheEngineStopsAreFreed) {
+    auto waiting = [](std::vector<std::string>& out) -> Task {
+        co_await Task::Delay(60000);
+        out.push_back("never");
+    };
+    auto outer = [&]() -> Task { co_await waiting(steps); };
+    outer();
+    world.StepFrame();
+    EXPECT_TRUE(steps.empty());  // leak checking under the sanitizer catches an unfreed frame
+}
+
+}  // namespace
+}  // namespace engine
