@@ -1,1 +1,22 @@
-int main() { return 0; }
+// stackfort: runs the whole game from the opening scene.
+#include <cstdio>
+
+#include "engine/app/application.h"
+#include "engine/app/command_line.h"
+#include "scenes/scene_list.h"
+
+int main(int argc, char** argv) {
+    engine::CommandLine commandLine;
+    engine::ApplicationOptions::Declare(commandLine);
+    if (!commandLine.Parse(argc, argv)) {
+        std::fprintf(stderr, "stackfort: %s (see --help)\n", commandLine.error().c_str());
+        return 2;
+    }
+    if (commandLine.Has("help")) {
+        std::fputs(commandLine.Usage("stackfort").c_str(), stdout);
+        return 0;
+    }
+    engine::Application app(engine::ApplicationOptions::From(commandLine));
+    scenes::RegisterScenes(app.engine().Scenes());
+    return app.Run();
+}

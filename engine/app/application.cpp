@@ -1,0 +1,111 @@
+#include "engine/app/application.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/app/command_line.h"
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/io/json_preference_store.h"
+#include "engine/io/persistent_folder.h"
+#include "engine/io/player_prefs.h"
+
+namespace engine {
+namespace {
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "W ";
+        case LogLevel::Error:
+            return "E ";
+        default:
+            return "I ";
+    }
+}
+
+}  // namespace
+
+void ApplicationOptions::Declare(CommandLine& commandLine) {
+    commandLine.Add("headless", "", "run without a window");
+    commandLine.Add("data-dir", "DIR", "folder for the save file and preferences");
+    commandLine.Add("seed", "N", "seed of the random generator");
+    commandLine.Add("frames", "N", "stop after N frames");
+    commandLine.Add("log", "FILE", "also write the log to FILE");
+    commandLine.Add("help", "", "show this help");
+}
+
+ApplicationOptions ApplicationOptions::From(const CommandLine& commandLine) {
+    ApplicationOptions options;
+    options.headless = true;
+    options.frames = commandLine.Number("frames");
+    if (auto seed = commandLine.Number("seed")) options.seed = static_cast<uint32_t>(*seed);
+    options.dataDir = commandLine.Value("data-dir");
+    options.logFile = commandLine.Value("log");
+    return options;
+}
+
+Application::Application(ApplicationOptions options)
+    : options_(std::move(options)), dataPath_(PersistentFolder::Resolve(options_.dataDir)) {
+    if (options_.logFile) {
+        std::shared_ptr<std::FILE> file(std::fopen(options_.logFile->c_str(), "a"),
+                                        [](std::FILE* f) {
+                                            if (f) std::fclose(f);
+                                        });
+        if (file) {
+            logSink_ = Debug::AddSink([file](LogLevel level, std::string_view text) {
+                std::fprintf(file.get(), "%s%.*s\n", LevelName(level),
+                             static_cast<int>(text.size()), text.data());
+                std::fflush(file.get());
+            });
+        } else {
+            Debug::LogError(fmt::format("Cannot open the log file {}", *options_.logFile));
+        }
+    }
+    PersistentFolder::SetPath(dataPath_);
+    preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json");
+    PlayerPrefs::SetStore(preferences_.get());
+    if (options_.seed) Random::InitState(*options_.seed);
+    engine_ = std::make_unique<Engine>(clock_);
+    engine_->AddHook(FramePhase::EndOfFrame, [] {
+        if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
+    });
+    engine_->AddHook(FramePhase::Quit, [] { PlayerPrefs::Save(); });
+}
+
+Application::~Application() {
+    engine_.reset();
+    PlayerPrefs::SetStore(nullptr);
+    if (logSink_ != 0) Debug::RemoveSink(logSink_);
+}
+
+void Application::Quit() {
+    Engine::Instance().RequestQuit();
+}
+
+bool Application::Finished(uint64_t framesRun) const {
+    if (engine_->quitRequested()) return true;
+    if (options_.frames) return framesRun >= *options_.frames;
+    return options_.headless && framesRun >= options_.demoFrames;
+}
+
+void Application::StepHeadless() {
+    clock_.Advance(1.0 / Time::EffectiveFrameRate());
+    engine_->Step();
+}
+
+int Application::Run() {
+    for (auto& hook : startupHooks_) Guarded("start-up hook", hook);
+    engine_->Scenes().LoadScene(0);
+    uint64_t framesRun = 0;
+    while (!Finished(framesRun)) {
+        StepHeadless();
+        ++framesRun;
+    }
+    engine_->Quit();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/app/command_line.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace engine {
+namespace {
+
+std::optional<uint64_t> ParseNumber(std::string_view text) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void CommandLine::Add(std::string name, std::string valueName, std::string help) {
+    options_.push_back({std::move(name), std::move(valueName), std::move(help)});
+}
+
+const CommandLine::Option* CommandLine::Find(std::string_view name) const {
+    const auto it = std::find_if(options_.begin(), options_.end(),
+                                 [name](const Option& option) { return option.name == name; });
+    return it == options_.end() ? nullptr : &*it;
+}
+
+bool CommandLine::Parse(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const Option* option = argument.starts_with("--") ? Find(argument.substr(2)) : nullptr;
+        if (option == nullptr) {
+            error_ = fmt::format("unknown option '{}'", argument);
+            return false;
+        }
+        std::string value;
+        if (!option->valueName.empty()) {
+            if (i + 1 >= argc) {
+                error_ = fmt::format("option '{}' needs a value ({})", argument, option->valueName);
+                return false;
+            }
+            value = argv[++i];
+            if (option->valueName == "N" && !ParseNumber(value)) {
+                error_ = fmt::format("option '{}' needs a whole number, not '{}'", argument, value);
+                return false;
+            }
+        }
+        values_[option->name] = std::move(value);
+    }
+    return true;
+}
+
+std::string CommandLine::Usage(std::string_view program) const {
+    std::string usage = fmt::format("usage: {} [options]\n", program);
+    for (const Option& option : options_) {
+        const std::string left = option.valueName.empty()
+                                     ? "--" + option.name
+                                     : fmt::format("--{} {}", option.name, option.valueName);
+        usage += fmt::format("  {:<22} {}\n", left, option.help);
+    }
+    return usage;
+}
+
+std::optional<std::string> CommandLine::Value(std::string_view name) const {
+    const auto it = values_.find(name);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<uint64_t> CommandLine::Number(std::string_view name) const {
+    const auto value = Value(name);
+    return value ? ParseNumber(*value) : std::nullopt;
+}
+
+}  // namespace engine
