@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets up this machine (Debian packages), builds, and runs the game or the tests.
+#
+#   bash setup.sh run [GAME OPTIONS]   release build, then runs stackfort with the options
+#   bash setup.sh test                 sanitizer build, every test suite, then a short benchmark pass
+#   bash setup.sh bench                release build, then every benchmark in full
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+packages=(
+  g++ cmake ninja-build pkg-config
+  libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_packages() {
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+      || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local dir="$1"; shift
+  cmake -S "$root" -B "$root/$dir" -G Ninja "$@" > /dev/null
+  cmake --build "$root/$dir" -j "$(nproc)"
+}
+
+build_release() {
+  build build/release -DCMAKE_BUILD_TYPE=Release -DSTACKFORT_TESTS=OFF "$@"
+}
+
+run_benchmarks() {
+  local extra=("$@")
+  for bench in "$root"/build/release/bench/*_bench; do
+    [ -x "$bench" ] || continue
+    echo "== $(basename "$bench")"
+    "$bench" "${extra[@]}"
+  done
+}
+
+command="${1:-run}"
+[ $# -gt 0 ] && shift
+case "$command" in
+  run)
+    install_packages
+    build_release -DSTACKFORT_BENCH=OFF
+    exec "$root/build/release/app/stackfort" "$@"
+    ;;
+  test)
+    install_packages
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DSTACKFORT_SANITIZE=ON -DSTACKFORT_BENCH=OFF
+    ctest --test-dir "$root/build/asan" --output-on-failure -j "$(nproc)"
+    build_release
+    run_benchmarks --benchmark_min_time=0.01
+    ;;
+  bench)
+    install_packages
+    build_release
+    run_benchmarks
+    ;;
+  *)
+    echo "usage: bash setup.sh run|test|bench [options]" >&2
+    exit 2
+    ;;
+esac
