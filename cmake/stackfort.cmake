@@ -1,6 +1,7 @@
 # Helpers shared by every folder's CMakeLists.
 
-set(STACKFORT_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# -Wrestrict is off: GCC 12 reports std::string internals at -O3 (GCC bug 105329).
+set(STACKFORT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-restrict)
 
 # A library made of every source file below DIR (header-only folders give an INTERFACE target).
 # SYSTEM_INCLUDES are third-party include folders (their warnings are not ours).
