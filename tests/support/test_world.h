@@ -26,6 +26,7 @@ public:
 
     Engine& engine() { return *engine_; }
     LogCapture& log() { return log_; }
+    const LogCapture& log() const { return log_; }
     MemoryPreferenceStore& prefs() { return prefs_; }
     ScriptedRandom& random() { return random_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -1,0 +1,64 @@
+#include "shell/user_data_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/io/player_prefs.h"
+
+namespace game {
+
+void UserDataManager::Awake() {
+    Debug::Log("UserData Manager created!");
+    _prefsManager = PrefsManager();
+    if (PlayerPrefs::GetInt("UserContent", 0) == 0) _prefsManager.DeleteUserData();
+    PlayerPrefs::SetInt("UserContent", 1);
+    std::optional<User> loaded;
+    if (PlayerPrefs::GetInt("NewUI", 0) == 1) loaded = _prefsManager.LoadUserData();
+    if (loaded) {
+        UserData = std::move(*loaded);
+    } else {
+        UserData = User::NewUser();
+        _prefsManager.SaveUserData(UserData);
+        PlayerPrefs::SetInt("NewUI", 1);
+    }
+    OnLocalDataLoaded.Invoke(true);
+}
+
+void UserDataManager::Save() {
+    _prefsManager.SaveUserData(UserData);
+}
+
+void UserDataManager::SetMusic(bool setting) {
+    UserData.User_Config.Music = setting;
+    Save();
+}
+
+int32_t UserDataManager::ClampedAdd(int32_t value, int64_t delta) {
+    const int64_t sum = static_cast<int64_t>(value) + delta;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+void UserDataManager::AddMoney(int amount) {
+    UserData.Progress.Money = ClampedAdd(UserData.Progress.Money, amount);
+    Save();
+}
+
+void UserDataManager::AddXP(int amount) {
+    UserData.Progress.XP = ClampedAdd(UserData.Progress.XP, amount);
+    Save();
+}
+
+bool UserDataManager::Pay(int amount) {
+    if (UserData.Progress.Money < amount) return false;
+    UserData.Progress.Money = ClampedAdd(UserData.Progress.Money, -static_cast<int64_t>(amount));
+    Save();
+    return true;
+}
+
+void UserDataManager::Delete() {
+    _prefsManager.DeleteUserData();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// UserDataManager: owner of the live user record, made in the opening scene and reachable through
+// `Singleton()` in every scene. The record is loaded or created when the component is created;
+// callers change it in place and call `Save` when the change must last.
+//
+// Money and XP changes are computed in 64 bits and clamped to the 32-bit range, so a huge grant
+// can't wrap a balance around; balances may still go negative.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/event.h"
+#include "shell/prefs_manager.h"
+#include "shell/singleton_mono.h"
+#include "shell/user.h"
+
+namespace game {
+
+class UserDataManager : public SingletonMono<UserDataManager> {
+public:
+    User UserData;
+    PrefsManager _prefsManager;
+    Event<bool> OnLocalDataLoaded;
+
+    /// Loads or creates the record (replaces the base registration hook).
+    void Awake() override;
+
+    void Save();
+    void SetMusic(bool setting);
+    void AddMoney(int amount);
+    void AddXP(int amount);
+    /// False, changing nothing, when the balance is below `amount`.
+    bool Pay(int amount);
+    void Delete();
+
+    /// `value + delta` clamped to the 32-bit range.
+    static int32_t ClampedAdd(int32_t value, int64_t delta);
+};
+
+}  // namespace game
