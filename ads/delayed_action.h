@@ -1,0 +1,14 @@
+// A timed routine that waits `seconds` of scaled game time (stalling at time scale 0), then runs
+// `action` once. Start it on a host component; it ends with its host.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/routine.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+Routine DelayedAction(std::function<void()> action, float seconds);
+
+}  // namespace game

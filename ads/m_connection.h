@@ -1,0 +1,24 @@
+// M_Connection: the connectivity monitor on the persistent object "M_Connection". Active only in
+// the connectivity cohort; the probing loop arrives with the monitor itself.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class M_Connection : public MonoBehaviour {
+public:
+    static inline Ref<M_Connection> II;
+    static inline Ref<M_Connection> singleton;
+
+    /// The instance, found by the object's name when none is registered.
+    static M_Connection* I();
+
+    void Awake() override;
+    /// Starts probing, the first probe after `delayMilliseconds`.
+    void CheckConnectionAsyncLoop(int delayMilliseconds);
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The ad SDK's splash answers. See listener_record.h for the common form of the records.
+// `WillPresentSplash` has no trigger: only an SDK that presents a splash would raise it.
+#pragma once
+
+#include "engine/core/event.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class QvSplashListener {
+public:
+    Event<> SplashEnd;
+    Event<> WillPresentSplash;
+
+    void splashEnd() const;
+
+    void RemoveHandlersOf(const void* owner);
+};
+
+}  // namespace game
