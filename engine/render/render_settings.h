@@ -1,0 +1,27 @@
+// RenderSettings: the scene-wide look the front end applies — fog and ambient light.
+//
+// One per engine, held by the RenderRegistry; `RenderSettings::current()` reaches it. Distances in
+// world units from the camera; `fogDensity` is per world unit (exponential modes only).
+#pragma once
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+struct RenderSettings {
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1.f};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogStartDistance = 0.f;  ///< linear mode
+    float fogEndDistance = 300.f;  ///< linear mode
+    float fogDensity = 0.01f;      ///< exponential modes
+    Color ambientLight{0.2f, 0.2f, 0.2f, 1.f};
+    float ambientIntensity = 1.f;
+
+    /// The running engine's settings.
+    static RenderSettings& current();
+};
+
+}  // namespace engine
