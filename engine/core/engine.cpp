@@ -86,6 +86,7 @@ void Engine::Step() {
     RunHooks(FramePhase::EndOfFrame);
     FlushDestroys();
     CompactTickLists();
+    SweepHooks();
 }
 
 void Engine::Quit() {
@@ -178,17 +179,26 @@ void Engine::RunTickList(TickList list) {
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{nextHookId_, phase, std::move(hook)}));
     return nextHookId_++;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+    for (auto& hook : hooks_)
+        if (hook->id == id) hook->removed = hooksRemoved_ = true;
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) Guarded("engine hook", hooks_[i].body);
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        Hook& hook = *hooks_[i];
+        if (hook.phase == phase && !hook.removed) Guarded("engine hook", hook.body);
+    }
+}
+
+void Engine::SweepHooks() {
+    if (!hooksRemoved_) return;
+    hooksRemoved_ = false;
+    std::erase_if(hooks_, [](const std::unique_ptr<Hook>& hook) { return hook->removed; });
 }
 
 GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> object) {

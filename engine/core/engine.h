@@ -113,6 +113,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> body;
+        bool removed = false;
     };
     struct TimedDestroy {
         double at;
@@ -125,6 +126,7 @@ private:
     void RunFixedSteps();
     void RunTickList(TickList list);
     void RunHooks(FramePhase phase);
+    void SweepHooks();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
@@ -153,7 +155,10 @@ private:
     std::vector<GameObject*> deferredRoots_;
     int constructionDepth_ = 0;
 
-    std::vector<Hook> hooks_;
+    // Boxed so a hook may add or remove hooks (or make a service that adds them) while it runs;
+    // removed ones are swept at the end of the frame.
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
 
     RoutineScheduler routines_;
