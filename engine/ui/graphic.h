@@ -1,0 +1,40 @@
+// Graphic: the base of everything the UI draws (Image, RawImage, Text), and of raycast targets.
+//
+// The front end draws a graphic with `DrawColor()`: its colour times `tint` (set by widgets:
+// selectable transitions, toggle marks) with the canvas groups' alpha. Only enabled graphics on
+// active objects exist for the event system (they register in OnEnable); `raycastTarget` false
+// lets the pointer pass through. The canvas is looked up when the graphic is enabled.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white;
+    bool raycastTarget = true;
+    /// Multiplied into `color` by widgets; leave it to them.
+    Color tint = Color::white;
+
+    RectTransform* rectTransform() const;
+    /// The nearest canvas above (nullptr when there is none).
+    Canvas* canvas() const { return canvas_.Get(); }
+    Color DrawColor() const;
+    /// True when the world point (x, y) is over this graphic.
+    virtual bool IsRaycastLocationValid(Vector2 worldPoint) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<Canvas> canvas_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycast.h"
+#include "engine/ui/ui_registry.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class HitTest : public UiTest {
+protected:
+    std::string TopAt(Vector2 point) {
+        Canvas::ForceUpdateCanvases();
+        const Graphic* hit =
+            RaycastTopmostGraphic(world.engine().Service<UiRegistry>().graphics(), point);
+        return hit ? hit->gameObject()->name : "";
+    }
+};
+
+TEST_F(HitTest, TopmostTargetUnderOverlapAndSorting) {
+    Canvas* low = MakeCanvas("low", 0);
+    Canvas* high = MakeCanvas("high", 5);
+    Image* back = MakeImage("back", low, {0, 0, 500, 500});
+    MakeImage("backChild", back, {0, 0, 100, 100});
+    MakeImage("front", low, {100, 100, 300, 300});
+    MakeImage("top", high, {400, 400, 200, 200});
+    MakeImage("under", low, {600, 600, 200, 200});
+    MakeImage("decal", low, {600, 600, 200, 200})->raycastTarget = false;
+    MakeImage("behindGroup", low, {0, 1000, 300, 300});
+    RectTransform* group = MakeRect("group", low, {0, 1000, 300, 300});
+    group->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    MakeImage("inGroup", group, {0, 0, 300, 300});
+    MakeImage("visible", low, {800, 200, 100, 100});
+    MakeImage("hidden", low, {800, 200, 100, 100})->gameObject()->SetActive(false);
+    MakeImage("disabled", low, {800, 200, 100, 100})->SetEnabled(false);
+    auto* popup = MakeRect("popupCanvas", back, {420, 420, 20, 20});
+    auto* nested = popup->gameObject()->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 10;
+    MakeImage("popup", popup, {0, 0, 20, 20});
+    auto* shared = MakeRect("sharedCanvas", back, {410, 460, 20, 20});
+    shared->gameObject()->AddComponent<Canvas>()->sortingOrder = 50;  // no override: low's order
+    MakeImage("shared", shared, {0, 0, 20, 20});
+
+    const struct {
+        Vector2 point;
+        const char* expected;
+    } rows[] = {
+        {{50, 50}, "backChild"},     {{150, 150}, "front"},   {{450, 450}, "top"},
+        {{430, 430}, "popup"},       {{415, 465}, "top"},     {{650, 650}, "under"},
+        {{50, 1050}, "behindGroup"}, {{850, 250}, "visible"}, {{1000, 1800}, ""},
+        {{499.9f, 10}, "back"},      {{500, 10}, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TopAt(row.point), row.expected) << row.point.x << "," << row.point.y;
+}
+
+TEST_F(HitTest, PointerOverUiOnlyWhereATargetIs) {
+    MakeImage("panel", MakeCanvas("canvas"), {0, 0, 200, 200});
+    script.Press({100, 100});
+    world.StepFrame();
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    script.Move({700, 700});
+    world.StepFrame();
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+}  // namespace
+}  // namespace engine::testing
