@@ -1,0 +1,115 @@
+// TweenManager: the engine service that owns and advances every tween.
+//
+// Tweens live in a slot table with generations: a `TweenId` goes stale when its tween is removed,
+// and a stale id resolves to nothing. Each frame, in FramePhase::Tweens, every playing top-level
+// tween advances by Time::deltaTime() (or Time::unscaledDeltaTime() when independent); nested
+// tweens are driven by their sequence. Tweens created during the phase start advancing next frame.
+//
+// Removal is two-step: a removed tween is dead at once (its handles go stale, OnKill runs), and its
+// slot is recycled at the end of the next Tweens phase, so a callback may kill its own tween, kill
+// others or start new ones. Per frame the manager allocates nothing; slots grow only when more
+// tweens live at once than ever before.
+//
+// Destroying the manager (with the engine) drops every tween without callbacks.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/tween/tween_record.h"
+
+namespace engine {
+
+class TweenManager final : public EngineService {
+public:
+    explicit TweenManager(Engine& engine);
+    ~TweenManager() override;
+
+    /// The running engine's manager, made on first use.
+    static TweenManager& Get() { return Engine::Instance().Service<TweenManager>(); }
+    /// The running engine's manager if there is one (handles use it, so they never make one).
+    static TweenManager* Current();
+
+    /// A tween of `duration` seconds (units per second once speed-based) driven by `driver`; a
+    /// null driver makes a pure timer (delayed calls).
+    TweenId Create(std::unique_ptr<TweenDriver> driver, float duration);
+    TweenId CreateSequence();
+
+    /// The live record behind `id`, or nullptr when stale. Valid until the next tween is created.
+    TweenRecord* Resolve(TweenId id);
+    const TweenRecord* Resolve(TweenId id) const;
+    /// Stable while the tween lives; nullptr when stale.
+    TweenExtras* ExtrasOf(TweenId id);
+
+    /// Advances every playing top-level tween (the Tweens phase calls it with the frame times).
+    void Update(float deltaTime, float unscaledDeltaTime);
+
+    /// Removes the tween; with `complete` it first jumps to its end and runs OnComplete.
+    void Kill(TweenId id, bool complete);
+    /// Jumps to the end (of the current loop when endless) and runs OnComplete.
+    void Complete(TweenId id);
+    /// Rewinds to the start value and plays again, delay included.
+    void Restart(TweenId id);
+    /// Jumps to `elapsed` seconds after the delay, loops included (clamped to the tween's span).
+    void Goto(TweenId id, float elapsed);
+
+    using Match = std::function<bool(const TweenRecord&, const TweenExtras&)>;
+    /// Kills every live top-level tween `match` accepts; returns how many.
+    int KillWhere(const Match& match, bool complete);
+    bool AnyWhere(const Match& match) const;
+
+    /// Hands `child` to `sequence`, starting `at` seconds into it (its delay comes on top).
+    /// Refused with an error when the child already started, is nested, is the sequence itself,
+    /// or the sequence already started. Returns whether it was taken.
+    bool Nest(TweenId sequence, TweenId child, float at);
+    /// Adds a callback `at` seconds into `sequence` (refused once the sequence started).
+    bool NestCallback(TweenId sequence, float at, std::function<void()> callback);
+    /// Adds `seconds` of nothing at the end, or at the start shifting everything later (refused
+    /// once the sequence started).
+    bool AddInterval(TweenId sequence, float seconds, bool atStart);
+
+    /// Live top-level tweens.
+    int ActiveCount() const;
+
+private:
+    using Callback = std::function<void()> TweenExtras::*;
+
+    uint32_t Allocate();
+    void Advance(uint32_t slot, float deltaTime);
+    bool Start(uint32_t slot);
+    void MoveTo(uint32_t slot, int loop, float position, bool forceFinish);
+    void MoveToElapsed(uint32_t slot, float elapsed);
+    void Render(uint32_t slot, int loop, float position);
+    bool Walk(uint32_t slot, int loop, float position);
+    bool WalkPass(uint32_t slot, int loop, float from, float to);
+    bool WalkItems(uint32_t slot, float from, float to);
+    bool MoveChildren(uint32_t slot, float to, bool forward);
+    bool Rewind(uint32_t slot);
+    void Remove(uint32_t slot, bool notify);
+    void Fire(uint32_t slot, Callback which);
+    TweenRecord* EditableSequence(TweenId sequence, const char* what);
+    TweenRecord* Controllable(TweenId id);
+    void InsertItem(uint32_t sequence, SequenceItem item);
+    void Flush();
+
+    bool TargetAlive(const TweenRecord& record) const;
+    float SpanOf(const TweenRecord& record) const;
+    float ElapsedOf(const TweenRecord& record) const;
+    bool Alive(uint32_t slot) const { return records_[slot].alive; }
+    TweenRecord& At(uint32_t slot) { return records_[slot]; }
+
+    Engine& engine_;
+    int hook_ = 0;
+    std::vector<TweenRecord> records_;
+    std::vector<std::unique_ptr<TweenExtras>> extras_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> dead_;    // removed, recycled at the next flush
+    std::vector<uint32_t> active_;  // top-level slots in creation order (dead ones until flush)
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// The manager's storage for one tween slot. Hot timing state lives in `TweenRecord` (a dense
+// array walked every frame); callbacks, the driver, ids and sequence items live in `TweenExtras`,
+// allocated once per slot and reused, so their addresses stay put while a callback runs even if
+// new tweens grow the record array.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/animation_curve.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_driver.h"
+
+namespace engine {
+
+enum class LoopType {
+    Restart,      // every loop starts again from the start value
+    Yoyo,         // every other loop plays backwards
+    Incremental,  // every loop adds the change once more (sequences restart instead)
+};
+
+/// A generational slot reference: `index` is the slot + 1 (0 means none).
+struct TweenId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+
+    explicit operator bool() const { return index != 0; }
+    friend bool operator==(TweenId, TweenId) = default;
+};
+
+/// One entry of a sequence: a nested tween or a callback at `at` seconds into the sequence.
+struct SequenceItem {
+    static constexpr uint32_t kCallback = UINT32_MAX;
+    float at = 0.f;
+    uint32_t child = kCallback;  // slot of the nested tween
+    std::function<void()> callback;
+};
+
+struct TweenExtras {
+    std::unique_ptr<TweenDriver> driver;
+    std::optional<AnimationCurve> curve;  // replaces the ease, sampled over [0, 1]
+    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    std::string stringId;
+    std::vector<SequenceItem> items;  // sorted by `at`, insertion order among equals
+    float lastAt = 0.f;               // where the last item went, for Join
+
+    void Reset() {
+        driver.reset();
+        curve.reset();
+        onStart = onUpdate = onComplete = onKill = nullptr;
+        stringId.clear();
+        items.clear();
+        lastAt = 0.f;
+    }
+};
+
+struct TweenRecord {
+    uint32_t generation = 1;
+    uint32_t parent = 0;  // slot + 1 of the sequence driving it; 0 at top level
+    ObjectId target;
+    int intId = 0;
+    int loops = 1;  // -1 endless
+    int loop = 0;   // loops completed
+    float delay = 0.f;
+    float delayElapsed = 0.f;
+    float duration = 0.f;  // seconds of one loop; units per second until a speed-based tween starts
+    float position = 0.f;  // seconds into the current loop
+    float overshoot = kDefaultOvershoot;
+    float period = 0.f;
+    Ease ease = kDefaultEase;
+    LoopType loopType = LoopType::Restart;
+    bool alive = false;
+    bool isSequence = false;
+    bool started = false;
+    bool delayDone = false;
+    bool playing = true;
+    bool complete = false;
+    bool autoKill = true;
+    bool independent = false;  // advanced by unscaled time
+    bool relative = false;
+    bool speedBased = false;
+    bool hasIntId = false;
+    bool walked = false;  // a sequence has walked its items in the current loop
+};
+
+}  // namespace engine
