@@ -3,11 +3,12 @@
 
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
-#include "scenes/scene_list.h"
+#include "scenes/game_startup.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine;
     engine::ApplicationOptions::Declare(commandLine);
+    scenes::DeclareGameOptions(commandLine);
     if (!commandLine.Parse(argc, argv)) {
         std::fprintf(stderr, "stackfort: %s (see --help)\n", commandLine.error().c_str());
         return 2;
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application app(engine::ApplicationOptions::From(commandLine));
-    scenes::RegisterScenes(app.engine().Scenes());
+    scenes::InstallGame(app, commandLine);
     return app.Run();
 }

@@ -1,0 +1,29 @@
+#include "scenes/game_startup.h"
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "engine/app/application.h"
+#include "engine/app/command_line.h"
+#include "scenes/scene_list.h"
+#include "shell/kestrane.h"
+
+namespace scenes {
+
+void DeclareGameOptions(engine::CommandLine& commandLine) {
+    commandLine.Add("cohort", "NAME", "the publisher kit's cohort (and its only running test)");
+    commandLine.Add("ab-tests", "LIST", "the kit's running tests, comma-separated (\"A, B\")");
+    commandLine.Add("events", "FILE", "append analytics events to FILE as JSON lines");
+}
+
+void InstallGame(engine::Application& app, const engine::CommandLine& commandLine) {
+    auto& settings = game::Kestrane::settings;
+    settings.cohort = commandLine.Value("cohort");
+    settings.abTests = commandLine.Value("ab-tests").value_or(settings.cohort.value_or(""));
+    if (auto events = commandLine.Value("events")) settings.eventsFile = *events;
+
+    RegisterScenes(app.engine().Scenes());
+    game::RegisterAdResources();
+    app.AddStartupHook([] { game::Initialize::Initializes(); });
+}
+
+}  // namespace scenes
