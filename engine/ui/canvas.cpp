@@ -26,9 +26,7 @@ const Canvas* Canvas::rootCanvas() const {
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     const auto* scaler = root->GetComponent<CanvasScaler>();
-    return scaler
-               ? scaler->ComputeScaleFactor(UiRegistry::screenSize())
-               : 1.f;
+    return scaler ? scaler->ComputeScaleFactor(UiRegistry::screenSize()) : 1.f;
 }
 
 int Canvas::effectiveSortingOrder() const {

@@ -41,6 +41,14 @@ private:
     void Note(const char* kind) { log->push_back(std::string(kind) + ":" + gameObject()->name); }
 };
 
+inline void ExpectNear(const Rect& actual, const Rect& expected, const std::string& where = "") {
+    constexpr float kTolerance = 1e-3f;
+    EXPECT_NEAR(actual.x, expected.x, kTolerance) << where;
+    EXPECT_NEAR(actual.y, expected.y, kTolerance) << where;
+    EXPECT_NEAR(actual.width, expected.width, kTolerance) << where;
+    EXPECT_NEAR(actual.height, expected.height, kTolerance) << where;
+}
+
 class UiTest : public WorldTest {
 protected:
     UiTest() { Input::SetSource(&script); }

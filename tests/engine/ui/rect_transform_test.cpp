@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_scaler.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using RectTransformTest = UiTest;
+
+TEST_F(RectTransformTest, RectFollowsAnchorsPivotAndParent) {
+    Canvas* canvas = MakeCanvas("canvas");
+    RectTransform* parent = MakeRect("parent", canvas, {100, 100, 400, 200});
+    auto* child = RectTransformOf(GameObject::Create<RectTransform>("child", parent));
+    child->SetAnchors({0, 0}, {1, 1});  // stretch with 10 / 20 insets
+    child->SetOffsetMin({10, 10});
+    child->SetOffsetMax({-20, -20});
+    EXPECT_EQ(child->rect().size(), Vector2(370, 170));
+    EXPECT_EQ(child->WorldRect(), Rect(110, 110, 370, 170));
+
+    parent->SetSizeDelta({600, 300});  // the child follows its parent's size on the next read
+    EXPECT_EQ(child->WorldRect(), Rect(110, 110, 570, 270));
+
+    child->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    child->SetPivot({1, 0});
+    child->SetSizeDelta({50, 40});
+    child->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(child->rect(), Rect(-50, 0, 50, 40));
+    EXPECT_EQ(child->WorldRect(), Rect(350, 250, 50, 40));
+    child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 80);
+    EXPECT_EQ(child->WorldRect(), Rect(320, 250, 80, 40));
+    child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 30);
+    EXPECT_EQ(child->WorldRect(), Rect(320, 360, 80, 30));
+}
+
+TEST_F(RectTransformTest, CanvasScalerMapsReferenceUnitsToPixels) {
+    Screen::SetResolution(540, 1200);
+    Canvas* canvas = MakeCanvas("canvas");
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    const struct {
+        float match;
+        float scale;
+    } rows[] = {{0.f, 0.5f}, {1.f, 0.625f}};
+    for (const auto& row : rows) {
+        scaler->matchWidthOrHeight = row.match;
+        Canvas::ForceUpdateCanvases();
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), row.scale);
+        EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(540, 1200) / row.scale);
+        EXPECT_EQ(canvas->rectTransform()->WorldRect(), Rect(0, 0, 540, 1200));
+    }
+    RectTransform* corner = MakeRect("corner", canvas, {100, 100, 200, 200});
+    EXPECT_EQ(corner->WorldRect(), Rect(62.5f, 62.5f, 125, 125));
+    Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+}  // namespace
+}  // namespace engine::testing
