@@ -1,0 +1,201 @@
+#include "engine/physics/contact_tracker.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::physics_detail {
+namespace {
+
+// Solid contacts count while within this gap (resting contacts hover around 0); triggers only
+// while the shapes really overlap.
+constexpr float kContactOffset = 0.01f;
+
+bool HasDynamicBody(const Collider& collider) {
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body != nullptr && !body->isKinematic();
+}
+
+bool IsController(const Collider& collider) {
+    return dynamic_cast<const CharacterController*>(&collider) != nullptr;
+}
+
+// Solid pairs raise collision messages only with a dynamic body on one side; controllers report
+// their hits through Move instead.
+bool Reports(const Collider& a, const Collider& b) {
+    if (a.isTrigger() || b.isTrigger()) return true;
+    return (HasDynamicBody(a) || HasDynamicBody(b)) && !IsController(a) && !IsController(b);
+}
+
+}  // namespace
+
+Collider* ContactTracker::Live(ObjectId id, uint32_t serial) {
+    auto* collider = static_cast<Collider*>(ObjectRegistry::Resolve(id));
+    return collider != nullptr && collider->serial_ == serial ? collider : nullptr;
+}
+
+Vector3 ContactTracker::StartVelocity(const Collider& collider) {
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body != nullptr ? body->stepStartVelocity_ : Vector3::zero;
+}
+
+namespace {
+
+// Messages go to every MonoBehaviour of an active object, enabled or not.
+template <typename F>
+void SendToObject(GameObject* object, F&& call) {
+    const auto& components = object->components();
+    for (std::size_t i = 0; i < components.size() && object->activeInHierarchy(); ++i)
+        if (auto* receiver = dynamic_cast<MonoBehaviour*>(components[i].get()))
+            Guarded(object->name, [&] { call(*receiver); });
+}
+
+// The collider's object and, when different, the object carrying its body.
+template <typename F>
+void SendToCollider(Collider& collider, F&& call) {
+    GameObject* own = collider.gameObject();
+    Rigidbody* body = collider.attachedRigidbody();
+    SendToObject(own, call);
+    if (body != nullptr && body->gameObject() != own) SendToObject(body->gameObject(), call);
+}
+
+}  // namespace
+
+void ContactTracker::Gather(btDispatcher& dispatcher) {
+    current_.clear();
+    contacts_.clear();
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) ReadManifold(*dispatcher.getManifoldByIndexInternal(i));
+    std::sort(current_.begin(), current_.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    Diff();
+    previous_.swap(current_);
+}
+
+void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
+    const int points = manifold.getNumContacts();
+    if (points == 0) return;
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    const bool asleep = !body0->isActive() && !body1->isActive();
+
+    struct Touch {
+        Collider* first;
+        Collider* second;
+        const btManifoldPoint* point;
+    };
+    Touch touches[MANIFOLD_CACHE_SIZE];
+    int touching = 0;
+    for (int p = 0; p < points; ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        Collider* first = PhysicsWorld::ColliderOf(body0, point.m_index0);
+        Collider* second = PhysicsWorld::ColliderOf(body1, point.m_index1);
+        if (first == nullptr || second == nullptr || !Reports(*first, *second)) continue;
+        const bool trigger = first->isTrigger() || second->isTrigger();
+        if (point.getDistance() > (trigger ? 0.f : kContactOffset)) continue;
+        touches[touching++] = {first, second, &point};
+    }
+    // A compound can touch through several children: one pair per collider pair.
+    for (int t = 0; t < touching; ++t) {
+        const Touch lead = touches[t];
+        if (lead.first == nullptr) continue;
+        Pair& pair = AddPair(lead.first, lead.second, asleep);
+        const bool towardsBody0 = pair.a == lead.first;
+        for (int u = t; u < touching; ++u) {
+            if (touches[u].first != lead.first || touches[u].second != lead.second) continue;
+            AddContact(pair, *touches[u].point, towardsBody0);
+            touches[u].first = nullptr;
+        }
+    }
+}
+
+ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second, bool asleep) {
+    if (second->serial_ < first->serial_) std::swap(first, second);
+    const uint64_t key = (uint64_t{first->serial_} << 32) | second->serial_;
+    current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(),
+                        first->serial_, second->serial_, first->isTrigger() || second->isTrigger(),
+                        asleep, static_cast<int>(contacts_.size()), 0, Vector3::zero});
+    return current_.back();
+}
+
+void ContactTracker::AddContact(Pair& pair, const btManifoldPoint& point, bool towardsBody0) {
+    // Bullet's normal points from body 1 towards body 0.
+    const Vector3 normal = FromBt(point.m_normalWorldOnB) * (towardsBody0 ? 1.f : -1.f);
+    contacts_.push_back(
+        {FromBt(point.m_positionWorldOnB), normal, static_cast<float>(point.getDistance())});
+    pair.impulse += normal * static_cast<float>(point.getAppliedImpulse());
+    ++pair.contactCount;
+}
+
+void ContactTracker::Diff() {
+    events_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < current_.size() || j < previous_.size()) {
+        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
+            events_.push_back({Phase::Enter, current_[i++]});
+        } else if (i == current_.size() || previous_[j].key < current_[i].key) {
+            const Pair& gone = previous_[j++];
+            // Only pairs whose colliders are both still in the world (same entry) exit.
+            if (Live(gone.idA, gone.serialA) && Live(gone.idB, gone.serialB))
+                events_.push_back({Phase::Exit, gone});
+        } else {
+            if (!current_[i].asleep) events_.push_back({Phase::Stay, current_[i]});
+            ++i;
+            ++j;
+        }
+    }
+}
+
+void ContactTracker::Dispatch() {
+    for (const Event& event : events_) Send(event);
+}
+
+void ContactTracker::Send(const Event& event) {
+    const Pair& pair = event.pair;
+    // Each side is checked again before it is called: the other side's messages may have taken
+    // either collider out of the world.
+    auto bothLive = [&] { return Live(pair.idA, pair.serialA) && Live(pair.idB, pair.serialB); };
+    if (pair.trigger) {
+        auto send = [&](Collider* self, Collider* other) {
+            if (!bothLive()) return;
+            SendToCollider(*self, [&](MonoBehaviour& receiver) {
+                if (event.phase == Phase::Enter) receiver.OnTriggerEnter(other);
+                if (event.phase == Phase::Stay) receiver.OnTriggerStay(other);
+                if (event.phase == Phase::Exit) receiver.OnTriggerExit(other);
+            });
+        };
+        send(pair.a, pair.b);
+        send(pair.b, pair.a);
+        return;
+    }
+    const std::span<const RawContact> contacts =
+        event.phase == Phase::Exit ? std::span<const RawContact>{}
+                                   : std::span<const RawContact>(contacts_).subspan(
+                                         static_cast<std::size_t>(pair.firstContact),
+                                         static_cast<std::size_t>(pair.contactCount));
+    auto send = [&](Collider* self, Collider* other, bool flip) {
+        if (!bothLive()) return;
+        const Vector3 impulse = event.phase == Phase::Exit ? Vector3::zero
+                                : flip                     ? -pair.impulse
+                                                           : pair.impulse;
+        const Collision collision(self, other, contacts, flip, impulse,
+                                  StartVelocity(*other) - StartVelocity(*self));
+        SendToCollider(*self, [&](MonoBehaviour& receiver) {
+            if (event.phase == Phase::Enter) receiver.OnCollisionEnter(collision);
+            if (event.phase == Phase::Stay) receiver.OnCollisionStay(collision);
+            if (event.phase == Phase::Exit) receiver.OnCollisionExit(collision);
+        });
+    };
+    send(pair.a, pair.b, false);
+    send(pair.b, pair.a, true);
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,67 @@
+// Engine-internal: turns Bullet's contact manifolds into trigger and collision messages.
+//
+// After each step `Gather` reads every manifold into a per-step buffer of touching collider pairs
+// (sorted by pair key) and their contacts, and diffs it against the previous step's pairs into
+// enter, stay and exit events. `Dispatch` then sends the messages; nothing is called from inside
+// the Bullet step. A pair whose collider left the world (disabled, deactivated, destroyed) or
+// re-entered it since is dropped without an exit. Pairs of two sleeping sides stay touching but
+// get no stay messages. Buffers are reused, so a steady scene allocates nothing per step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/collision.h"
+
+class btDispatcher;
+class btPersistentManifold;
+class btManifoldPoint;
+
+namespace engine {
+
+class Collider;
+
+namespace physics_detail {
+
+class ContactTracker {
+public:
+    void Gather(btDispatcher& dispatcher);
+    void Dispatch();
+
+private:
+    struct Pair {
+        uint64_t key;
+        Collider* a;  // the lower serial
+        Collider* b;
+        ObjectId idA, idB;
+        uint32_t serialA, serialB;
+        bool trigger;
+        bool asleep;
+        int firstContact;
+        int contactCount;
+        Vector3 impulse;  // towards a
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        Phase phase;
+        Pair pair;
+    };
+
+    /// The collider if it is still in the world under the same entry.
+    static Collider* Live(ObjectId id, uint32_t serial);
+    static Vector3 StartVelocity(const Collider& collider);
+    void ReadManifold(const btPersistentManifold& manifold);
+    Pair& AddPair(Collider* first, Collider* second, bool asleep);
+    void AddContact(Pair& pair, const btManifoldPoint& point, bool towardsBody0);
+    void Diff();
+    void Send(const Event& event);
+
+    std::vector<Pair> current_;
+    std::vector<Pair> previous_;
+    std::vector<RawContact> contacts_;
+    std::vector<Event> events_;
+};
+
+}  // namespace physics_detail
+}  // namespace engine

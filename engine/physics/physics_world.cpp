@@ -1,0 +1,359 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+using physics_detail::FromBt;
+using physics_detail::ToBt;
+
+namespace {
+
+// What the pair rules need to know about one side of a pair.
+struct Side {
+    int layer;
+    const Rigidbody* body;  // the body it belongs to, if any
+    bool trigger;
+    bool moving;   // has a body or is a controller: may raise trigger messages
+    bool dynamic;  // a dynamic body's compound
+    bool ignored;  // a controller with detectCollisions off
+};
+
+// Bits of a standalone object's user index 2, cached when it is made.
+enum StandaloneFlags { kIgnoredController = 1 };
+
+Side SideOf(const btCollisionObject* object) {
+    if (object->getUserIndex() == PhysicsWorld::kBodyObject) {
+        const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+        return {body->gameObject()->layer, body, false, true, !body->isKinematic(), false};
+    }
+    const auto* collider = static_cast<const Collider*>(object->getUserPointer());
+    return {collider->gameObject()->layer,
+            collider->attachedRigidbody(),
+            collider->isTrigger(),
+            object->isKinematicObject(),
+            false,
+            (object->getUserIndex2() & kIgnoredController) != 0};
+}
+
+void ClearChanged(Transform& transform) {
+    if (!transform.hasChanged) return;
+    // Reading the pose first leaves the transform clean, so later moves mark it again.
+    transform.position();
+    transform.hasChanged = false;
+}
+
+constexpr std::array<const char*, 6> kDefaultLayerNames = {
+    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(
+          std::make_unique<physics_detail::FilteringDispatcher>(configuration_.get(), *this)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())),
+      pairFilter_(*this),
+      engine_(engine) {
+    world_->setGravity(ToBt(gravity_));
+    // Sleeping and static objects keep their boxes; moved ones are refreshed where they move.
+    world_->setForceUpdateAllAabbs(false);
+    // Kinematic-against-static pairs are how moved triggers meet static colliders.
+    dispatcher_->setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+    collisionMatrix_.fill(~0u);
+    std::copy(kDefaultLayerNames.begin(), kDefaultLayerNames.end(), layerNames_.begin());
+    hookId_ = engine_.AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_.RemoveHook(hookId_);
+}
+
+// ---- Membership ------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    collider.serial_ = nextSerial_++;
+    colliders_.push_back(&collider);
+    Attach(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    Detach(collider);
+    std::erase(colliders_, &collider);
+    collider.serial_ = 0;
+}
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    if (collider.serial_ == 0) return;
+    Detach(collider);
+    Attach(collider);
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
+    for (Transform* node = collider.transform(); node != nullptr; node = node->parent())
+        if (auto* body = node->gameObject()->GetComponent<Rigidbody>(); body && body->inWorld_)
+            return body;
+    return nullptr;
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+    collider.body_ = FindBody(collider);
+    collider.shapeScale_ = collider.transform()->lossyScale();
+    collider.shape_ = collider.MakeShape(collider.shapeScale_);
+    const bool controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    if (collider.body_ != nullptr && !collider.isTrigger_ && !controller)
+        JoinCompound(*collider.body_, collider);
+    else
+        MakeStandalone(collider);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    if (collider.childIndex_ >= 0) {
+        LeaveCompound(*collider.body_, collider);
+    } else if (collider.object_) {
+        world_->removeCollisionObject(collider.object_.get());
+        collider.object_.reset();
+        if (collider.body_ != nullptr) std::erase(collider.body_->followers_, &collider);
+    }
+    collider.shape_.reset();
+    collider.body_ = nullptr;
+}
+
+void PhysicsWorld::MakeStandalone(Collider& collider) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(collider.shape_.get());
+    object->setWorldTransform(ToBt(collider.WorldCenter(), collider.WorldRotation()));
+    object->setUserPointer(&collider);
+    object->setUserIndex(kColliderObject);
+    const auto* controller = dynamic_cast<const CharacterController*>(&collider);
+    const bool moving = collider.body_ != nullptr || controller != nullptr;
+    object->setUserIndex2(controller && !controller->detectCollisions() ? kIgnoredController : 0);
+    int flags =
+        moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    // Moving ones stay awake so they meet sleeping bodies; static ones sleep like Bullet's own.
+    object->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
+                               btBroadphaseProxy::AllFilter);
+    collider.object_ = std::move(object);
+    if (collider.body_ != nullptr) collider.body_->followers_.push_back(&collider);
+}
+
+btTransform PhysicsWorld::LocalPoseInBody(const Rigidbody& body, const Collider& collider) {
+    const Transform& frame = *body.transform();
+    const Quaternion inverse = Quaternion::Inverse(frame.rotation());
+    return ToBt(inverse * (collider.WorldCenter() - frame.position()),
+                inverse * collider.WorldRotation());
+}
+
+void PhysicsWorld::JoinCompound(Rigidbody& body, Collider& collider) {
+    collider.childIndex_ = static_cast<int>(body.colliders_.size());
+    body.colliders_.push_back(&collider);
+    body.compound_->addChildShape(LocalPoseInBody(body, collider), collider.shape_.get());
+    RefreshBody(body);
+}
+
+void PhysicsWorld::LeaveCompound(Rigidbody& body, Collider& collider) {
+    // Bullet moves the last child into the freed slot; mirror it.
+    const auto index = static_cast<std::size_t>(collider.childIndex_);
+    body.compound_->removeChildShapeByIndex(collider.childIndex_);
+    body.colliders_[index] = body.colliders_.back();
+    body.colliders_[index]->childIndex_ = collider.childIndex_;
+    body.colliders_.pop_back();
+    collider.childIndex_ = -1;
+    RefreshBody(body);
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& body) {
+    body.ApplyMassAndFlags();
+    body.ApplyDetectionMode();
+    if (body.inWorld_) {
+        world_->updateSingleAabb(body.body_.get());
+        body.body_->activate();
+    }
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    btRigidBody& rigid = *body.body_;
+    const btTransform pose = ToBt(body.transform()->position(), body.transform()->rotation());
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    body.ApplyMassAndFlags();
+    world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.inWorld_ = true;
+    body.ApplyGravity();
+    bodies_.push_back(&body);
+    // Colliders already in the world below this body move into it.
+    scratch_.clear();
+    body.GetComponentsInChildren(scratch_);
+    for (Collider* collider : scratch_)
+        if (collider->serial_ != 0 && FindBody(*collider) == &body) RebuildCollider(*collider);
+    RefreshBody(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    world_->removeRigidBody(body.body_.get());
+    body.inWorld_ = false;
+    std::erase(bodies_, &body);
+    scratch_.assign(body.colliders_.begin(), body.colliders_.end());
+    scratch_.insert(scratch_.end(), body.followers_.begin(), body.followers_.end());
+    // Colliders that stay in the world become static or join an outer body; the others are
+    // about to leave it themselves.
+    for (Collider* collider : scratch_) {
+        Detach(*collider);
+        if (collider->isActiveAndEnabled()) Attach(*collider);
+    }
+}
+
+void PhysicsWorld::ReinsertBody(Rigidbody& body) {
+    world_->removeRigidBody(body.body_.get());
+    body.ApplyMassAndFlags();
+    world_->addRigidBody(body.body_.get(), btBroadphaseProxy::DefaultFilter,
+                         btBroadphaseProxy::AllFilter);
+    body.ApplyGravity();
+    for (Collider* follower : body.followers_) RebuildCollider(*follower);
+}
+
+// ---- Rules -----------------------------------------------------------------------------------
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<Collider*>(object->getUserPointer());
+    const auto& children = static_cast<Rigidbody*>(object->getUserPointer())->colliders_;
+    if (children.empty()) return nullptr;
+    const bool valid = childIndex >= 0 && childIndex < static_cast<int>(children.size());
+    return children[valid ? static_cast<std::size_t>(childIndex) : 0];
+}
+
+bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const {
+    if (a->getUserPointer() == nullptr || b->getUserPointer() == nullptr) return true;  // queries
+    const Side first = SideOf(a);
+    const Side second = SideOf(b);
+    if (first.ignored || second.ignored) return false;
+    if (first.body != nullptr && first.body == second.body) return false;
+    if (!LayersCollide(first.layer, second.layer)) return false;
+    if (first.trigger || second.trigger) return first.moving || second.moving;
+    return first.dynamic || second.dynamic;
+}
+
+bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return true;
+    return (collisionMatrix_[static_cast<std::size_t>(layer1)] >> layer2) & 1u;
+}
+
+void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
+    const auto row1 = static_cast<std::size_t>(layer1);
+    const auto row2 = static_cast<std::size_t>(layer2);
+    if (collide) {
+        collisionMatrix_[row1] |= 1u << layer2;
+        collisionMatrix_[row2] |= 1u << layer1;
+    } else {
+        collisionMatrix_[row1] &= ~(1u << layer2);
+        collisionMatrix_[row2] &= ~(1u << layer1);
+    }
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    gravity_ = value;
+    world_->setGravity(ToBt(value));
+    for (Rigidbody* body : bodies_) body->ApplyGravity();  // Bullet only updates awake ones
+}
+
+// ---- Step ------------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float deltaTime) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    PushMovedTransforms();
+    for (Rigidbody* body : bodies_) body->stepStartVelocity_ = body->velocity();
+    const auto bulletStart = Clock::now();
+    world_->stepSimulation(deltaTime, 0);
+    const auto bulletEnd = Clock::now();
+    WriteBackBodies();
+    contacts_.Gather(*dispatcher_);
+    stats_.bullet = std::chrono::duration<double>(bulletEnd - bulletStart).count();
+    contacts_.Dispatch();
+    stats_.total = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    PushMovedTransforms();
+}
+
+void PhysicsWorld::PushMovedTransforms() {
+    // A collider shares its Transform with its body when both sit on one object, so flags are
+    // cleared only once everything has been pushed.
+    for (Rigidbody* body : bodies_)
+        if (body->transform()->hasChanged) PushBody(*body);
+    for (Collider* collider : colliders_)
+        if (collider->shape_ && collider->transform()->hasChanged) PushCollider(*collider);
+    for (Rigidbody* body : bodies_) ClearChanged(*body->transform());
+    for (Collider* collider : colliders_) ClearChanged(*collider->transform());
+}
+
+void PhysicsWorld::PushBody(Rigidbody& body) {
+    btRigidBody& rigid = *body.body_;
+    const Transform& transform = *body.transform();
+    const btTransform pose = ToBt(transform.position(), transform.rotation());
+    rigid.setWorldTransform(pose);
+    // A kinematic body keeps its previous interpolation pose: Bullet derives its velocity from
+    // the difference, which is what pushes dynamic bodies out of its way.
+    if (!body.isKinematic_) {
+        rigid.setInterpolationWorldTransform(pose);
+        rigid.activate();
+    }
+    world_->updateSingleAabb(&rigid);
+}
+
+void PhysicsWorld::PushCollider(Collider& collider) {
+    // A collider on its body's own object always belongs to it; any other may have been
+    // re-parented into or out of a body.
+    const bool onBodyObject =
+        collider.body_ != nullptr && collider.transform() == collider.body_->transform();
+    if (collider.transform()->lossyScale() != collider.shapeScale_ ||
+        (!onBodyObject && FindBody(collider) != collider.body_)) {
+        RebuildCollider(collider);
+        return;
+    }
+    if (collider.childIndex_ < 0) {
+        SyncStandalone(collider);
+        return;
+    }
+    Rigidbody& body = *collider.body_;
+    if (collider.transform() == body.transform()) return;  // moves with the body
+    body.compound_->updateChildTransform(collider.childIndex_, LocalPoseInBody(body, collider));
+    world_->updateSingleAabb(body.body_.get());
+}
+
+void PhysicsWorld::SyncStandalone(Collider& collider) {
+    if (!collider.object_) return;
+    collider.object_->setWorldTransform(ToBt(collider.WorldCenter(), collider.WorldRotation()));
+    world_->updateSingleAabb(collider.object_.get());
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (Rigidbody* body : bodies_) {
+        const btRigidBody& rigid = *body->body_;
+        if (body->isKinematic_ || !rigid.isActive()) continue;
+        const btTransform& pose = rigid.getWorldTransform();
+        Transform& transform = *body->transform();
+        transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        ClearChanged(transform);
+        for (Collider* follower : body->followers_) SyncStandalone(*follower);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, DroppedBoxComesToRestOnStaticGroundAndSleeps) {
+    Ground();
+    GameObject* box = Box("Box", {0, 3, 0}, {1, 1, 1}, true);
+    auto* log = box->AddComponent<MessageLog>();
+    auto* body = box->GetComponent<Rigidbody>();
+
+    world.StepSeconds(0.3f);
+    EXPECT_LT(box->transform()->position().y, 3.f);  // pose written back while falling
+    EXPECT_LT(body->velocity().y, 0.f);
+
+    ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_EQ(log->Count("CollisionEnter:Ground"), 1);
+    EXPECT_GT(log->lastCollisionContacts, 0);
+    EXPECT_GT(log->lastNormal.y, 0.9f);  // from the ground towards the box
+
+    body->WakeUp();
+    EXPECT_FALSE(body->IsSleeping());
+    // Moving the Transform teleports the body.
+    box->transform()->SetPosition({4, 0.5f, 0});
+    world.StepFrame();
+    EXPECT_NEAR(body->position().x, 4.f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ExplosionPushesBodiesInsideItsRadiusOnly) {
+    Physics::SetGravity(Vector3::zero);
+    GameObject* near = Box("Near", {1, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+    GameObject* edge = Box("Edge", {0, 0, 2.5f}, {0.5f, 0.5f, 0.5f}, true);
+    GameObject* far = Box("Far", {-4, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+    for (GameObject* object : {near, edge, far})
+        object->GetComponent<Rigidbody>()->AddExplosionForce(10.f, Vector3::zero, 3.f, 0.f,
+                                                             ForceMode::Impulse);
+    world.StepFrame();
+
+    const Vector3 nearVelocity = near->GetComponent<Rigidbody>()->velocity();
+    const Vector3 edgeVelocity = edge->GetComponent<Rigidbody>()->velocity();
+    EXPECT_GT(nearVelocity.x, 0.f);
+    EXPECT_NEAR(nearVelocity.magnitude(), 10.f * (1.f - 1.f / 3.f), 0.05f);  // linear fall-off
+    EXPECT_GT(edgeVelocity.z, 0.f);
+    EXPECT_LT(edgeVelocity.magnitude(), nearVelocity.magnitude());
+    EXPECT_EQ(far->GetComponent<Rigidbody>()->velocity(), Vector3::zero);
+}
+
+TEST_F(RigidbodyTest, ForceModesScaleByMassAsDocumented) {
+    Physics::SetGravity(Vector3::zero);
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;  // mass 2, one step of 0.02 s
+    };
+    const Case cases[] = {{ForceMode::Impulse, 5.f},
+                          {ForceMode::VelocityChange, 10.f},
+                          {ForceMode::Force, 0.1f},
+                          {ForceMode::Acceleration, 0.2f}};
+    for (const Case& c : cases) {
+        GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1}, true);
+        auto* body = box->GetComponent<Rigidbody>();
+        body->SetMass(2.f);
+        body->SetAngularDrag(0.f);
+        body->AddForce({10, 0, 0}, c.mode);
+        world.StepFrames(2);  // exactly one fixed step
+        EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-3f) << static_cast<int>(c.mode);
+        box->SetActive(false);
+    }
+}
+
+TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndFollowsItsTransform) {
+    GameObject* box = Box("Box", {0, 2, 0}, {1, 1, 1}, true);
+    auto* body = box->GetComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(box->transform()->position().y, 2.f, 1e-5f);
+    body->MovePosition({1, 2, 0});
+    world.StepFrames(2);
+    EXPECT_NEAR(body->position().x, 1.f, 1e-5f);
+
+    body->SetIsKinematic(false);
+    world.StepSeconds(0.5f);
+    EXPECT_LT(box->transform()->position().y, 1.f);
+}
+
+TEST_F(RigidbodyTest, BodyCollectsChildCollidersIntoOneCompound) {
+    Ground();
+    GameObject* root = GameObject::Create("Root");
+    root->transform()->SetPosition({0, 2, 0});
+    root->AddComponent<Rigidbody>();
+    GameObject* leg = Box("Leg", {0, 1.5f, 0}, {0.2f, 1, 0.2f}, false);
+    leg->transform()->SetParent(root->transform());
+    world.StepSeconds(2.f);
+    // The child's box holds the root up: the root rests a leg's length above the ground.
+    EXPECT_EQ(leg->GetComponent<Collider>()->attachedRigidbody(), root->GetComponent<Rigidbody>());
+    EXPECT_NEAR(root->transform()->position().y, 1.f, 0.05f);
+}
+
+}  // namespace
+}  // namespace engine::testing
