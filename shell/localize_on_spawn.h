@@ -1,0 +1,15 @@
+// LocalizeOnSpawn: passes the text of the label on its object through the localizer when it
+// starts, then removes itself.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class LocalizeOnSpawn : public MonoBehaviour {
+public:
+    void Start() override;
+};
+
+}  // namespace game

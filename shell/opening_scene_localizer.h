@@ -1,0 +1,19 @@
+// OpeningSceneLocalizer: shows the opening scene's two loading labels through the localizer.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class OpeningSceneLocalizer : public MonoBehaviour {
+public:
+    Ref<Text> LoadingText;
+    Ref<Text> LoadingText2;
+
+    void Start() override;
+};
+
+}  // namespace game
