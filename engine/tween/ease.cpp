@@ -89,8 +89,12 @@ float Flash(float carrier, float t, float flashes, float fade) {
 }  // namespace
 
 float Evaluate(Ease ease, float elapsed, float duration, float overshootOrAmplitude, float period) {
-    if (duration <= 0.f) return 1.f;
-    const float t = elapsed / duration;
+    return duration <= 0.f
+               ? 1.f
+               : EvaluateNormalized(ease, elapsed / duration, overshootOrAmplitude, period);
+}
+
+float EvaluateNormalized(Ease ease, float t, float overshootOrAmplitude, float period) {
     const float s = overshootOrAmplitude;
     switch (ease) {
         case Ease::Linear:

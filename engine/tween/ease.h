@@ -12,9 +12,11 @@
 // Every curve is 0 at the start and 1 at the end; Back and Elastic leave [0, 1] in between.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InSine,
     OutSine,
@@ -59,9 +61,13 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 /// `elapsed` is not clamped: callers pass a time within [0, duration].
 float Evaluate(Ease ease, float elapsed, float duration, float overshootOrAmplitude, float period);
 
+/// Progress at normalised time `t` in [0, 1].
+float EvaluateNormalized(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot,
+                         float period = 0.f);
+
 /// Progress at normalised time `t` in [0, 1] with the default overshoot and period.
 inline float Evaluate(Ease ease, float t) {
-    return Evaluate(ease, t, 1.f, kDefaultOvershoot, 0.f);
+    return EvaluateNormalized(ease, t);
 }
 
 }  // namespace engine

@@ -29,9 +29,19 @@ Tween& Tween::EditExtras(F&& edit) {
     return *this;
 }
 
+Tween& Tween::SetCallback(TweenCallback bit, std::function<void()> TweenExtras::*field,
+                          std::function<void()> callback) {
+    TweenRecord* record = Record();
+    if (record == nullptr) return *this;
+    const int bits = callback ? record->callbacks | bit : record->callbacks & ~bit;
+    record->callbacks = static_cast<uint8_t>(bits);
+    Extras()->*field = std::move(callback);
+    return *this;
+}
+
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
-    EditExtras([](TweenExtras& extras) { extras.curve.reset(); });
     return Edit([&](TweenRecord& record) {
+        record.hasCurve = false;
         record.ease = ease;
         record.overshoot = overshootOrAmplitude;
         record.period = period;
@@ -39,7 +49,8 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-    return EditExtras([&](TweenExtras& extras) { extras.curve = curve; });
+    EditExtras([&](TweenExtras& extras) { extras.curve = curve; });
+    return Edit([](TweenRecord& record) { record.hasCurve = true; });
 }
 
 Tween& Tween::SetDelay(float seconds) {
@@ -74,10 +85,7 @@ Tween& Tween::SetUpdate(bool independentUpdate) {
 }
 
 Tween& Tween::SetId(int id) {
-    return Edit([&](TweenRecord& record) {
-        record.intId = id;
-        record.hasIntId = true;
-    });
+    return EditExtras([&](TweenExtras& extras) { extras.intId = id; });
 }
 
 Tween& Tween::SetId(std::string id) {
@@ -95,19 +103,19 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    return EditExtras([&](TweenExtras& extras) { extras.onStart = std::move(callback); });
+    return SetCallback(kOnStart, &TweenExtras::onStart, std::move(callback));
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    return EditExtras([&](TweenExtras& extras) { extras.onUpdate = std::move(callback); });
+    return SetCallback(kOnUpdate, &TweenExtras::onUpdate, std::move(callback));
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    return EditExtras([&](TweenExtras& extras) { extras.onComplete = std::move(callback); });
+    return SetCallback(kOnComplete, &TweenExtras::onComplete, std::move(callback));
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    return EditExtras([&](TweenExtras& extras) { extras.onKill = std::move(callback); });
+    return SetCallback(kOnKill, &TweenExtras::onKill, std::move(callback));
 }
 
 void Tween::Kill(bool complete) {

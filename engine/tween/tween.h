@@ -91,6 +91,8 @@ private:
     Tween& Edit(F&& edit);
     template <typename F>
     Tween& EditExtras(F&& edit);
+    Tween& SetCallback(TweenCallback bit, std::function<void()> TweenExtras::*field,
+                       std::function<void()> callback);
 
     TweenId id_;
 };

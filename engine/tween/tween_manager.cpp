@@ -56,6 +56,7 @@ uint32_t TweenManager::Allocate() {
 TweenId TweenManager::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     const uint32_t slot = Allocate();
     records_[slot].duration = Mathf::Max(0.f, duration);
+    records_[slot].driver = driver.get();
     extras_[slot]->driver = std::move(driver);
     return {slot + 1, records_[slot].generation};
 }
@@ -86,10 +87,11 @@ void TweenManager::Remove(uint32_t slot, bool notify) {
     record.alive = false;
     ++record.generation;
     dead_.push_back(slot);
+    activeChanged_ = true;
     if (record.isSequence)
         for (const SequenceItem& item : extras_[slot]->items)
             if (item.child != SequenceItem::kCallback) Remove(item.child, notify);
-    if (notify) Fire(slot, &TweenExtras::onKill);
+    if (notify) Fire(slot, kOnKill, &TweenExtras::onKill);
 }
 
 void TweenManager::Flush() {
@@ -100,6 +102,8 @@ void TweenManager::Flush() {
         free_.push_back(slot);
     }
     dead_.clear();
+    if (!activeChanged_) return;
+    activeChanged_ = false;
     std::erase_if(active_, [this](uint32_t slot) {
         const TweenRecord& record = records_[slot];
         return !record.alive || record.parent != 0;
@@ -135,9 +139,16 @@ void TweenManager::Advance(uint32_t slot, float deltaTime) {
         record.delayDone = true;
     }
     if (!record.started && !Start(slot)) return;
-    const TweenRecord& now = At(slot);  // OnStart may have grown the table
+    TweenRecord& now = At(slot);  // OnStart may have grown the table
     int loop = now.loop;
     float position = now.position + deltaTime;
+    if (position < now.duration && !now.isSequence) {
+        // The common frame: still inside the current loop, nothing to finish.
+        Render(slot, loop, position);
+        if (!Alive(slot)) return;
+        At(slot).position = position;
+        return Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
+    }
     if (now.duration > 0.f && position >= now.duration) {
         const float wraps = std::floor(position / now.duration);
         loop += static_cast<int>(wraps);
@@ -149,7 +160,7 @@ void TweenManager::Advance(uint32_t slot, float deltaTime) {
 bool TweenManager::Start(uint32_t slot) {
     At(slot).started = true;
     At(slot).delayDone = true;
-    if (TweenDriver* driver = extras_[slot]->driver.get()) {
+    if (TweenDriver* driver = At(slot).driver) {
         const bool relative = At(slot).relative;
         Guarded(kOwner, [&] { driver->Begin(relative); });
         TweenRecord& record = At(slot);
@@ -158,7 +169,7 @@ bool TweenManager::Start(uint32_t slot) {
             record.duration = speed > 0.f ? driver->Distance() / speed : 0.f;
         }
     }
-    Fire(slot, &TweenExtras::onStart);
+    Fire(slot, kOnStart, &TweenExtras::onStart);
     return Alive(slot);
 }
 
@@ -179,7 +190,7 @@ void TweenManager::MoveTo(uint32_t slot, int loop, float position, bool forceFin
     }
     At(slot).loop = loop;
     At(slot).position = position;
-    Fire(slot, &TweenExtras::onUpdate);
+    Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
     if (!Alive(slot)) return;
     if (!finished) {
         At(slot).complete = false;
@@ -187,7 +198,7 @@ void TweenManager::MoveTo(uint32_t slot, int loop, float position, bool forceFin
     }
     if (At(slot).complete) return;
     At(slot).complete = true;
-    Fire(slot, &TweenExtras::onComplete);
+    Fire(slot, kOnComplete, &TweenExtras::onComplete);
     // OnComplete may have restarted or killed it.
     if (Alive(slot) && At(slot).complete && At(slot).autoKill && At(slot).parent == 0)
         Remove(slot, true);
@@ -203,19 +214,20 @@ void TweenManager::MoveToElapsed(uint32_t slot, float elapsed) {
 
 void TweenManager::Render(uint32_t slot, int loop, float position) {
     const TweenRecord& record = At(slot);
-    const TweenExtras& extras = *extras_[slot];
-    if (!extras.driver) return;
+    if (record.driver == nullptr) return;
     const float linear = record.duration > 0.f ? position / record.duration : 1.f;
     const bool backwards = record.loopType == LoopType::Yoyo && (loop & 1) != 0;
     const float t = backwards ? 1.f - linear : linear;
-    float eased = extras.curve ? extras.curve->Evaluate(t)
-                               : Evaluate(record.ease, t, 1.f, record.overshoot, record.period);
+    float eased = record.hasCurve
+                      ? extras_[slot]->curve->Evaluate(t)
+                      : EvaluateNormalized(record.ease, t, record.overshoot, record.period);
     if (record.loopType == LoopType::Incremental) eased += static_cast<float>(loop);
-    TweenDriver& driver = *extras.driver;
+    TweenDriver& driver = *record.driver;
     Guarded(kOwner, [&] { driver.Apply({eased, t}); });
 }
 
-void TweenManager::Fire(uint32_t slot, Callback which) {
+void TweenManager::Fire(uint32_t slot, TweenCallback bit, Callback which) {
+    if ((records_[slot].callbacks & bit) == 0) return;
     const std::function<void()>& callback = (*extras_[slot]).*which;
     if (callback) Guarded(kOwner, callback);
 }
@@ -349,6 +361,7 @@ bool TweenManager::Nest(TweenId sequence, TweenId child, float at) {
         nested->speedBased = false;
     }
     nested->parent = sequence.index;
+    activeChanged_ = true;
     nested->delayDone = true;  // the delay becomes part of its place in the sequence
     const float start = Mathf::Max(0.f, at) + nested->delay;
     owner->duration = Mathf::Max(owner->duration, start + SpanOf(*nested));

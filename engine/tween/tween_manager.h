@@ -91,7 +91,7 @@ private:
     bool MoveChildren(uint32_t slot, float to, bool forward);
     bool Rewind(uint32_t slot);
     void Remove(uint32_t slot, bool notify);
-    void Fire(uint32_t slot, Callback which);
+    void Fire(uint32_t slot, TweenCallback bit, Callback which);
     TweenRecord* EditableSequence(TweenId sequence, const char* what);
     TweenRecord* Controllable(TweenId id);
     void InsertItem(uint32_t sequence, SequenceItem item);
@@ -110,6 +110,7 @@ private:
     std::vector<uint32_t> free_;
     std::vector<uint32_t> dead_;    // removed, recycled at the next flush
     std::vector<uint32_t> active_;  // top-level slots in creation order (dead ones until flush)
+    bool activeChanged_ = false;    // some slot in active_ died or was nested since the flush
 };
 
 }  // namespace engine

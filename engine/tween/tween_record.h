@@ -18,7 +18,7 @@
 
 namespace engine {
 
-enum class LoopType {
+enum class LoopType : uint8_t {
     Restart,      // every loop starts again from the start value
     Yoyo,         // every other loop plays backwards
     Incremental,  // every loop adds the change once more (sequences restart instead)
@@ -46,6 +46,7 @@ struct TweenExtras {
     std::optional<AnimationCurve> curve;  // replaces the ease, sampled over [0, 1]
     std::function<void()> onStart, onUpdate, onComplete, onKill;
     std::string stringId;
+    std::optional<int> intId;
     std::vector<SequenceItem> items;  // sorted by `at`, insertion order among equals
     float lastAt = 0.f;               // where the last item went, for Join
 
@@ -54,38 +55,45 @@ struct TweenExtras {
         curve.reset();
         onStart = onUpdate = onComplete = onKill = nullptr;
         stringId.clear();
+        intId.reset();
         items.clear();
         lastAt = 0.f;
     }
 };
 
-struct TweenRecord {
-    uint32_t generation = 1;
-    uint32_t parent = 0;  // slot + 1 of the sequence driving it; 0 at top level
+/// Which callbacks a tween has, kept in its record so the frame loop needn't look at the extras.
+enum TweenCallback : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnComplete = 4, kOnKill = 8 };
+
+// One cache line: the frame loop reads nothing else for a running tween but its driver.
+struct alignas(64) TweenRecord {
+    TweenDriver* driver = nullptr;  // owned by the extras
     ObjectId target;
-    int intId = 0;
-    int loops = 1;  // -1 endless
-    int loop = 0;   // loops completed
-    float delay = 0.f;
-    float delayElapsed = 0.f;
+    uint32_t generation = 1;
+    uint32_t parent = 0;   // slot + 1 of the sequence driving it; 0 at top level
+    int loops = 1;         // -1 endless
+    int loop = 0;          // loops completed
     float duration = 0.f;  // seconds of one loop; units per second until a speed-based tween starts
     float position = 0.f;  // seconds into the current loop
     float overshoot = kDefaultOvershoot;
     float period = 0.f;
+    float delay = 0.f;
+    float delayElapsed = 0.f;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
-    bool alive = false;
-    bool isSequence = false;
-    bool started = false;
-    bool delayDone = false;
-    bool playing = true;
-    bool complete = false;
-    bool autoKill = true;
-    bool independent = false;  // advanced by unscaled time
-    bool relative = false;
-    bool speedBased = false;
-    bool hasIntId = false;
-    bool walked = false;  // a sequence has walked its items in the current loop
+    uint8_t callbacks = 0;  // TweenCallback bits
+    bool alive : 1 = false;
+    bool isSequence : 1 = false;
+    bool started : 1 = false;
+    bool delayDone : 1 = false;
+    bool playing : 1 = true;
+    bool complete : 1 = false;
+    bool autoKill : 1 = true;
+    bool independent : 1 = false;  // advanced by unscaled time
+    bool relative : 1 = false;
+    bool speedBased : 1 = false;
+    bool hasCurve : 1 = false;  // the extras hold a curve that replaces the ease
+    bool walked : 1 = false;    // a sequence has walked its items in the current loop
 };
+static_assert(sizeof(TweenRecord) == 64);
 
 }  // namespace engine

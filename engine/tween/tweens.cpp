@@ -51,9 +51,7 @@ int Tweens::Kill(const Object* target, bool complete) {
 
 int Tweens::Kill(int id, bool complete) {
     return TweenManager::Get().KillWhere(
-        [id](const TweenRecord& record, const TweenExtras&) {
-            return record.hasIntId && record.intId == id;
-        },
+        [id](const TweenRecord&, const TweenExtras& extras) { return extras.intId == id; },
         complete);
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/math/vector3.h"
 #include "engine/tween/sequence.h"
@@ -28,11 +29,14 @@ namespace engine {
 
 class Tweens {
 public:
-    /// T is taken from `end`: write `2.f` for a float tween, `2` for an int one.
-    template <TweenValue T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter,
-                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-        return Drive(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end),
+    /// T is taken from `end`: write `2.f` for a float tween, `2` for an int one. The setter is
+    /// any callable taking a T (kept as it is, so the per-frame call is direct).
+    template <TweenValue T, typename Setter>
+    requires std::invocable < std::decay_t<Setter>
+    &, T > static Tween To(std::type_identity_t<std::function<T()>> getter, Setter&& setter, T end,
+                           float duration) {
+        using Driver = ValueDriver<T, std::decay_t<Setter>>;
+        return Drive(std::make_unique<Driver>(std::move(getter), std::forward<Setter>(setter), end),
                      duration);
     }
     static Tween Drive(std::unique_ptr<TweenDriver> driver, float duration);
