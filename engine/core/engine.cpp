@@ -300,7 +300,13 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
         timedDestroys_.push_back({Time::time_ + delaySeconds, object->GetInstanceID()});
         return;
     }
+    MarkDestroying(*object);
     destroyQueue_.push_back(object->GetInstanceID());
+}
+
+void Engine::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (Transform* child : object.transform()->children()) MarkDestroying(*child->gameObject());
 }
 
 void Engine::Destroy(Component* component) {
@@ -317,6 +323,8 @@ void Engine::Destroy(Component* component) {
 void Engine::FlushDestroys() {
     std::erase_if(timedDestroys_, [this](const TimedDestroy& timed) {
         if (timed.at > Time::time_) return false;
+        if (auto* object = dynamic_cast<GameObject*>(ObjectRegistry::Resolve(timed.id)))
+            MarkDestroying(*object);
         destroyQueue_.push_back(timed.id);
         return true;
     });

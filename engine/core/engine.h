@@ -129,6 +129,7 @@ private:
     void SweepHooks();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    void MarkDestroying(GameObject& object);
     void DestroyComponentNow(Component* component);
     void AddToTickLists(Behaviour& behaviour);
     void RemoveFromTickLists(Component& component);

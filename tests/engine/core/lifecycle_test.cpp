@@ -121,6 +121,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs) {
 
     Destroy(parent->gameObject());
     EXPECT_TRUE(handle);  // still there until the frame ends
+    EXPECT_TRUE(handle->IsDestroying());
+    EXPECT_TRUE(parent->transform()->GetChild(0)->gameObject()->IsDestroying());
     world.StepFrame();
     EXPECT_FALSE(handle);
     EXPECT_FALSE(component);
