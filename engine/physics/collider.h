@@ -6,6 +6,12 @@
 // (`attachedRigidbody()`); without one it is static but follows its Transform when it moves, so
 // tweens and agents that move it raise trigger events.
 //
+// Messages: after each fixed step, OnTriggerEnter/Stay/Exit (a trigger meets a collider on a layer
+// it collides with, one side having a Rigidbody or being a CharacterController) and
+// OnCollisionEnter/Stay/Exit (solid colliders, one side a dynamic body) go to every MonoBehaviour,
+// enabled or not, of the collider's object and of its body's object, while that object is active.
+// Pairs where both sides sleep get no stay messages.
+//
 // Lifetime: a collider is in the physics world while it is enabled on an active object. Leaving
 // the world (disable, deactivate, destroy) drops its contacts without exit messages. Changes made
 // through the setters apply at once.
@@ -78,7 +84,8 @@ private:
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;  // index in the body's compound shape, -1 when standalone
     Vector3 shapeScale_{1, 1, 1};
-    uint32_t serial_ = 0;  // fresh each time it enters the world; 0 while outside
+    uint32_t serial_ = 0;      // fresh each time it enters the world; 0 while outside
+    bool controller_ = false;  // a CharacterController (cached: asked per contact)
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/physics/bullet_convert.h"
-#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -24,18 +24,14 @@ bool HasDynamicBody(const Collider& collider) {
     return body != nullptr && !body->isKinematic();
 }
 
-bool IsController(const Collider& collider) {
-    return dynamic_cast<const CharacterController*>(&collider) != nullptr;
-}
+}  // namespace
 
 // Solid pairs raise collision messages only with a dynamic body on one side; controllers report
 // their hits through Move instead.
-bool Reports(const Collider& a, const Collider& b) {
+bool ContactTracker::Reports(const Collider& a, const Collider& b) {
     if (a.isTrigger() || b.isTrigger()) return true;
-    return (HasDynamicBody(a) || HasDynamicBody(b)) && !IsController(a) && !IsController(b);
+    return (HasDynamicBody(a) || HasDynamicBody(b)) && !a.controller_ && !b.controller_;
 }
-
-}  // namespace
 
 Collider* ContactTracker::Live(ObjectId id, uint32_t serial) {
     auto* collider = static_cast<Collider*>(ObjectRegistry::Resolve(id));
@@ -111,7 +107,8 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
         const bool towardsBody0 = pair.a == lead.first;
         for (int u = t; u < touching; ++u) {
             if (touches[u].first != lead.first || touches[u].second != lead.second) continue;
-            AddContact(pair, *touches[u].point, towardsBody0);
+            // Sleeping pairs send no messages, so only their being in touch is kept.
+            if (!asleep) AddContact(pair, *touches[u].point, towardsBody0);
             touches[u].first = nullptr;
         }
     }

@@ -51,6 +51,7 @@ private:
     /// The collider if it is still in the world under the same entry.
     static Collider* Live(ObjectId id, uint32_t serial);
     static Vector3 StartVelocity(const Collider& collider);
+    static bool Reports(const Collider& a, const Collider& b);
     void ReadManifold(const btPersistentManifold& manifold);
     Pair& AddPair(Collider* first, Collider* second, bool asleep);
     void AddContact(Pair& pair, const btManifoldPoint& point, bool towardsBody0);

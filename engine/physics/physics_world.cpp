@@ -112,8 +112,8 @@ void PhysicsWorld::Attach(Collider& collider) {
     collider.body_ = FindBody(collider);
     collider.shapeScale_ = collider.transform()->lossyScale();
     collider.shape_ = collider.MakeShape(collider.shapeScale_);
-    const bool controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
-    if (collider.body_ != nullptr && !collider.isTrigger_ && !controller)
+    collider.controller_ = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    if (collider.body_ != nullptr && !collider.isTrigger_ && !collider.controller_)
         JoinCompound(*collider.body_, collider);
     else
         MakeStandalone(collider);
@@ -137,9 +137,10 @@ void PhysicsWorld::MakeStandalone(Collider& collider) {
     object->setWorldTransform(ToBt(collider.WorldCenter(), collider.WorldRotation()));
     object->setUserPointer(&collider);
     object->setUserIndex(kColliderObject);
-    const auto* controller = dynamic_cast<const CharacterController*>(&collider);
-    const bool moving = collider.body_ != nullptr || controller != nullptr;
-    object->setUserIndex2(controller && !controller->detectCollisions() ? kIgnoredController : 0);
+    const bool moving = collider.body_ != nullptr || collider.controller_;
+    const bool ignored =
+        collider.controller_ && !static_cast<CharacterController&>(collider).detectCollisions();
+    object->setUserIndex2(ignored ? kIgnoredController : 0);
     int flags =
         moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
