@@ -1,0 +1,15 @@
+// UnlockSystem: the skin-unlock page shown after a win. Closing hides the page.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/mono_behaviour.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class UnlockSystem : public MonoBehaviour {
+public:
+    void Close() { gameObject()->SetActive(false); }
+};
+
+}  // namespace game

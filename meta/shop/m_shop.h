@@ -1,0 +1,24 @@
+// M_Shop: the cosmetics shop on the scene object "M_Shop", reachable from every scene. For now it
+// carries the skin-unlock page that scene changes close.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "meta/rewards/unlock_system.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class M_Shop : public MonoBehaviour {
+public:
+    Ref<game::UnlockSystem> UnlockSystem;
+
+    /// The shop, found by the object's name when none is registered.
+    static M_Shop* I();
+    void Awake() override;
+
+private:
+    static inline Ref<M_Shop> instance_;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// Asynchronous single-mode scene loads on the persistent routine host, with load events.
+//
+// `OnProgressChangedCallback` reports 0..45 while the engine loads (progress x 50), then one whole
+// number from 90 to 99; `OnSceneLoadCompleted` fires once the new scene is active.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "shell/quellon_scene.h"
+
+namespace game {
+
+class QuellonSceneManager {
+public:
+    static void LoadScene(QuellonScene scene);
+    /// The name of the active scene.
+    static std::string ActiveScene();
+
+    static inline engine::Event<QuellonScene> OnSceneLoadStarted;
+    static inline engine::Event<QuellonScene> OnSceneLoadCompleted;
+    static inline engine::Event<float> OnProgressChangedCallback;
+};
+
+}  // namespace game
