@@ -1,11 +1,12 @@
 #include "scenes/scene_list.h"
 
 #include "engine/core/scene_manager.h"
+#include "scenes/opening_scene.h"
 
 namespace scenes {
 
 void RegisterScenes(engine::SceneManager& sceneManager) {
-    sceneManager.Register("Opening", 0, [] {});
+    sceneManager.Register("Opening", 0, BuildOpeningScene);
     sceneManager.Register("MetaScene", 1, [] {});
     sceneManager.Register("Game", 2, [] {});
 }
