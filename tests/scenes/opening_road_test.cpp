@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "engine/io/player_prefs.h"
+#include "engine/io/save_file_codec.h"
+#include "scenes/scene_list.h"
+#include "shell/kestrane.h"
+#include "shell/m_ab.h"
+#include "shell/scene_transition.h"
+#include "tests/support/test_world.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+class OpeningRoadTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        RegisterScenes(world.engine().Scenes());
+        game::RegisterAdResources();
+        game::Initialize::Initializes();
+    }
+    void TearDown() override { game::Kestrane::settings = {}; }
+
+    std::filesystem::path SavePath() const { return world.dataDir() / "PlayerProgress_{0}.dat"; }
+    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
+    // Loads the opening scene and runs until the first scene change has completed.
+    bool RunOpening() {
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrame();
+        return world.RunUntil([&] { return ActiveScene() != "Opening"; }, 600);
+    }
+    void SaveLevel(int level) {
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        const std::string json =
+            R"({"UserName":"Player","Progress":{"Level":)" + std::to_string(level) + "}}";
+        ASSERT_TRUE(Files::WriteAtomic(SavePath(), SaveFileCodec::Encode(json)));
+    }
+};
+
+TEST_F(OpeningRoadTest, ANewPlayerGoesToTheGameBehindTheStandardCover) {
+    ASSERT_TRUE(RunOpening());
+    EXPECT_EQ(ActiveScene(), "Game");
+    EXPECT_TRUE(world.log().Contains("Loading Scene => Game"));
+    EXPECT_TRUE(world.log().Contains("当前为白包"));
+    EXPECT_EQ(PlayerPrefs::GetInt("AppLoading"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserContent"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("NewUI"), 1);
+    EXPECT_TRUE(Files::Exists(SavePath()));
+    EXPECT_EQ(Time::targetFrameRate(), 120);
+    // The managers made in the opening scene are still reachable.
+    ASSERT_NE(game::M_AB::Singleton(), nullptr);
+    EXPECT_EQ(game::M_AB::Singleton()->CurrentAB, 0);
+    ASSERT_TRUE(game::SceneTransition::Singleton);
+    EXPECT_TRUE(game::SceneTransition::Singleton->StandartTransition->IsFrozen());
+}
+
+TEST_F(OpeningRoadTest, FromLevelThreeTheMenuSceneLoadsAndTheCoverLifts) {
+    SaveLevel(3);
+    ASSERT_TRUE(RunOpening());
+    EXPECT_EQ(ActiveScene(), "MetaScene");
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(game::SceneTransition::Singleton->StandartTransition->IsFrozen());
+}
+
+TEST_F(OpeningRoadTest, ACorruptSaveFileIsKeptBesideAndTheGameStartsFresh) {
+    PlayerPrefs::SetInt("UserContent", 1);
+    PlayerPrefs::SetInt("NewUI", 1);
+    ASSERT_TRUE(Files::WriteAtomic(SavePath(), "not a save file"));
+    ASSERT_TRUE(RunOpening());
+    EXPECT_EQ(ActiveScene(), "Game");
+    EXPECT_TRUE(world.log().ContainsError("PlayerProgress_{0}.dat"));
+    auto aside = SavePath();
+    aside += ".bad";
+    EXPECT_EQ(Files::ReadAll(aside).value_or(""), "not a save file");
+}
+
+TEST_F(OpeningRoadTest, TheKitCohortDecidesTheFlags) {
+    game::Kestrane::settings.cohort = "Tutorial";
+    game::Kestrane::settings.abTests = "Tutorial";
+    ASSERT_TRUE(RunOpening());
+    EXPECT_TRUE(game::M_AB::Singleton()->CurrentABCheck(game::AB::Tutorial));
+}
+
+}  // namespace
+}  // namespace scenes
