@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/state_machine_behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 
 namespace scenes {

@@ -8,6 +8,7 @@
 //   Update / FixedUpdate / LateUpdate while enabled and active (only for classes that override
 //   them); OnDisable when disabled or when leaving the active hierarchy; OnDestroy when destroyed.
 // Only components whose class overrides a per-frame callback are put on the engine's tick lists.
+// The lookup templates are defined in game_object.h: include it where you call them.
 #pragma once
 
 #include <string>
