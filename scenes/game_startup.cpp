@@ -4,6 +4,7 @@
 #include "ads/initialize.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
+#include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 
@@ -22,6 +23,7 @@ void InstallGame(engine::Application& app, const engine::CommandLine& commandLin
     if (auto events = commandLine.Value("events")) settings.eventsFile = *events;
 
     RegisterScenes(app.engine().Scenes());
+    LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
     game::RegisterAdResources();
     app.AddStartupHook([] { game::Initialize::Initializes(); });
 }

@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "engine/core/scene_manager.h"
+#include "scenes/game_scene.h"
 #include "scenes/opening_scene.h"
 
 namespace scenes {
@@ -8,7 +9,7 @@ namespace scenes {
 void RegisterScenes(engine::SceneManager& sceneManager) {
     sceneManager.Register("Opening", 0, BuildOpeningScene);
     sceneManager.Register("MetaScene", 1, [] {});
-    sceneManager.Register("Game", 2, [] {});
+    sceneManager.Register("Game", 2, BuildGameScene);
 }
 
 }  // namespace scenes

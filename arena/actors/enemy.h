@@ -1,0 +1,20 @@
+// Enemy: an AI fighter moved by a navigation-mesh agent.
+#pragma once
+
+#include "arena/actors/actor.h"
+#include "engine/core/ref.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class Hero;
+
+class Enemy : public Actor {
+public:
+    Ref<game::Hero> Hero;
+    Ref<NavMeshAgent> agent;
+    float anger = 0.f;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// Hero: the player's fighter, one per match, steered by the joystick.
+#pragma once
+
+#include "arena/actors/actor.h"
+#include "engine/core/event.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class Hero : public Actor {
+public:
+    Event<> OnPlayerDie;
+    static inline Ref<Hero> m_instance;
+
+    /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
+    static Hero* Singleton();
+
+    void Awake() override { m_instance = this; }
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// Balista: a castle's ballista; hidden until its castle reaches level four.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class Actor;
+
+class Balista : public MonoBehaviour {
+public:
+    /// Bricks poured while building (0 to 20), then the stacked ammunition.
+    int StackCount = 0;
+    Ref<Actor> ActorBelong;
+    bool isActiveted = false;
+};
+
+}  // namespace game

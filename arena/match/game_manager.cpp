@@ -1,0 +1,97 @@
+#include "arena/match/game_manager.h"
+
+#include <string>
+
+#include "arena/actors/enemy.h"
+#include "arena/actors/hero.h"
+#include "arena/castles/castle.h"
+#include "arena/match/cohort_flags.h"
+#include "engine/assets/resources.h"
+#include "engine/core/time.h"
+#include "engine/io/player_prefs.h"
+#include "engine/render/screen.h"
+#include "engine/tween/transform_tweens.h"
+#include "meta/hud/ui_manager.h"
+#include "shell/audio_manager.h"
+#include "shell/game_data_manager.h"
+#include "shell/m_ab.h"
+#include "shell/m_events.h"
+#include "shell/pool_system.h"
+
+namespace game {
+namespace {
+
+constexpr float kFixedStepPerScale = 0.02f;
+constexpr float kCameraMoveSeconds = 0.5f;
+
+void StartOnUi(Routine (UIManager::*routine)()) {
+    if (UIManager* ui = UIManager::singleton.Get()) ui->StartCoroutine((ui->*routine)());
+}
+
+void SaveProgress(bool isWin) {
+    if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
+}
+
+void MoveCameraTarget(Transform* target, const Transform* to, float lift) {
+    TransformTweens::Move(target, to->position() + Vector3::up * lift, kCameraMoveSeconds);
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    GameSpeed = M_AB::GameSpeed;
+    Screen::sleepTimeout = SleepTimeout::NeverSleep;
+    if (PlayerPrefs::GetInt("TournamentNewSession", 0) == 0)
+        PlayerPrefs::SetInt("TournamentNewSession", 1);
+}
+
+void GameManager::Start() {
+    if (M_Events* events = M_Events::I()) events->CurrentAB(CohortFlags::Current());
+    Resources::UnloadUnusedAssets();
+    Time::SetVSyncCount(0);
+    Time::SetTargetFrameRate(120);
+    Time::SetTimeScale(GameSpeed);
+    Time::SetFixedDeltaTime(Time::timeScale() * kFixedStepPerScale);
+    OnGameStart.Add(this, &GameManager::StartMatch);
+    if (PoolSystem* pools = PoolSystem::singleton.Get()) pools->DespawnAll();
+}
+
+bool GameManager::ClaimEnd() {
+    if (GameEnd || endClaimed_) return false;
+    endClaimed_ = true;
+    return true;
+}
+
+void GameManager::LooseGame() {
+    if (!ClaimEnd()) return;
+    GameEnd = true;
+    SaveProgress(false);
+    StartOnUi(&UIManager::GameOver);
+}
+
+void GameManager::TimeIsUp() {
+    if (!ClaimEnd()) return;
+    StartOnUi(&UIManager::ITimeIsUp);
+    GameEnd = true;
+}
+
+Routine GameManager::WinGame() {
+    if (!ClaimEnd()) co_return;
+    if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Win);
+    Time::SetTimeScale(kWinSlowMotion);
+    Hero* hero = Hero::Singleton();
+    GameObject* cameraTarget = GameObject::Create("CameraTarget");
+    if (hero != nullptr) cameraTarget->transform()->SetPosition(hero->transform()->position());
+    if (Enemy* last = finalEnemy.Get())
+        MoveCameraTarget(cameraTarget->transform(), last->transform(), 1.f);
+    co_await WaitForSeconds(1.f);
+    Time::SetTimeScale(GameSpeed);
+    if (hero != nullptr && !hero->Castles.empty() && hero->Castles[0])
+        MoveCameraTarget(cameraTarget->transform(), hero->Castles[0]->transform(), 4.f);
+    if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
+    GameEnd = true;
+    SaveProgress(true);
+    StartOnUi(&UIManager::WinGame);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// GameManager: the match singleton of the `Game` scene. It holds what every part of a running
+// match consults (kicked off? ended? normal speed), the kick-off event and the three ends of a
+// match: the win sequence, the loss and the time-up.
+//
+// Only the first end acts. The win claims the end when its sequence begins, although `GameEnd`
+// itself is set only after the sequence's slow-motion wait, so a loss or time-up arriving during
+// that wait changes nothing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/render/material.h"
+#include "shell/prelude.h"
+#include "shell/singleton_mono.h"
+
+namespace game {
+
+class Enemy;
+class Level;
+class UIManager;
+
+class GameManager : public SingletonMono<GameManager> {
+public:
+    static constexpr float kWinSlowMotion = 0.25f;
+
+    Ref<game::UIManager> UIManager;
+    std::vector<Ref<Level>> Levels;
+    bool isStarted = false;
+    bool GameEnd = false;
+    Event<> OnGameStart;
+    bool isTestMode = false;
+    std::shared_ptr<Material> BlockMaterialClear;
+    /// The neutral material of bricks lying in the arena; set by the level from the brick skin.
+    std::shared_ptr<Material> CopiedLevelMat;
+    Ref<GameObject> levelEndConfetties;
+    Ref<Enemy> finalEnemy;
+    float GameSpeed = 1.f;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override { OnGameStart.Clear(); }
+
+    /// The win sequence; the caller starts it on itself.
+    Routine WinGame();
+    void LooseGame();
+    void TimeIsUp();
+    void StartMatch() { isStarted = true; }
+
+private:
+    /// Claims the end of the match for the caller; false when another end came first.
+    bool ClaimEnd();
+
+    bool endClaimed_ = false;
+};
+
+}  // namespace game

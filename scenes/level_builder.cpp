@@ -1,0 +1,371 @@
+#include "scenes/level_builder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "arena/actors/enemy.h"
+#include "arena/castles/balista.h"
+#include "arena/castles/castle.h"
+#include "arena/match/level.h"
+#include "arena/match/zoning_controller.h"
+#include "arena/match/zoning_scriptable_object.h"
+#include "arena/pickups/block.h"
+#include "arena/pickups/collectable_manager_new.h"
+#include "arena/pickups/pile.h"
+#include "engine/assets/catalogue.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/io/json.h"
+#include "engine/nav/nav_mesh_source.h"
+#include "engine/nav/nav_mesh_surface.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Json;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::PrimitiveType;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr Vector3 kCastleSize{3.f, 3.f, 3.f};
+constexpr Vector3 kBalistaSize{1.2f, 1.f, 1.2f};
+constexpr float kGroundThickness = 0.2f;
+constexpr int kBrickSkins = 6;
+
+struct PileData {
+    Vector3 center;
+    float radius = 2.f;
+    bool reserve = false;
+    std::vector<Vector3> bricks;
+};
+
+struct ActorData {
+    Vector3 spot;
+    Vector3 castle;
+    Color color = Color::white;
+};
+
+struct BoxData {
+    Vector3 center;
+    Vector3 size{1, 1, 1};
+    Color color = Color::white;
+    PrimitiveType shape = PrimitiveType::Cube;
+};
+
+struct LevelData {
+    std::string key;
+    Vector3 groundSize{40, 0, 40};
+    int minSpawnTime = 10;
+    int maxSpawnTime = 25;
+    ActorData player;
+    std::vector<ActorData> enemies;
+    std::vector<ActorData> inactiveEnemies;
+    std::vector<PileData> piles;
+    std::vector<Vector3> ballistas;
+    std::vector<Vector3> powerUps;
+    std::vector<BoxData> obstacles;
+};
+
+/// Throws when the value is not an array of three numbers.
+Vector3 ReadVector(const Json& value) {
+    if (!value.is_array() || value.size() != 3) throw std::runtime_error("expected [x, y, z]");
+    return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
+}
+
+Color ReadColor(const Json& value) {
+    const Vector3 rgb = ReadVector(value);
+    return {rgb.x, rgb.y, rgb.z};
+}
+
+std::vector<Vector3> ReadVectors(const Json& values) {
+    std::vector<Vector3> read;
+    for (const Json& value : values) read.push_back(ReadVector(value));
+    return read;
+}
+
+ActorData ReadActor(const Json& value) {
+    ActorData actor{ReadVector(value.at("spot")), ReadVector(value.at("castle"))};
+    if (value.contains("color")) actor.color = ReadColor(value.at("color"));
+    return actor;
+}
+
+std::vector<ActorData> ReadActors(const Json& level, const char* member) {
+    std::vector<ActorData> actors;
+    if (level.contains(member))
+        for (const Json& value : level.at(member)) actors.push_back(ReadActor(value));
+    return actors;
+}
+
+PrimitiveType ReadShape(const std::string& name) {
+    if (name == "Cube") return PrimitiveType::Cube;
+    if (name == "Sphere") return PrimitiveType::Sphere;
+    if (name == "Capsule") return PrimitiveType::Capsule;
+    if (name == "Cylinder") return PrimitiveType::Cylinder;
+    throw std::runtime_error("unknown shape " + name);
+}
+
+BoxData ReadBox(const Json& value) {
+    BoxData box{ReadVector(value.at("center")), ReadVector(value.at("size"))};
+    if (value.contains("color")) box.color = ReadColor(value.at("color"));
+    if (value.contains("shape")) box.shape = ReadShape(value.at("shape").get<std::string>());
+    return box;
+}
+
+LevelData ReadLevel(const Json& json) {
+    LevelData level;
+    level.key = json.at("key").get<std::string>();
+    const Json& ground = json.at("ground");
+    level.groundSize = {ground.at(0).get<float>(), 0.f, ground.at(1).get<float>()};
+    level.minSpawnTime = json.value("minSpawnTime", level.minSpawnTime);
+    level.maxSpawnTime = json.value("maxSpawnTime", level.maxSpawnTime);
+    level.player = ReadActor(json.at("player"));
+    level.enemies = ReadActors(json, "enemies");
+    level.inactiveEnemies = ReadActors(json, "inactiveEnemies");
+    if (level.enemies.size() > 5) throw std::runtime_error("more than five enemies");
+    for (const Json& value : json.at("piles"))
+        level.piles.push_back({ReadVector(value.at("center")), value.value("radius", 2.f),
+                               value.value("reserve", false), ReadVectors(value.at("bricks"))});
+    level.ballistas = ReadVectors(json.at("ballistas"));
+    level.powerUps = ReadVectors(json.value("powerUps", Json::array()));
+    for (const Json& value : json.value("obstacles", Json::array()))
+        level.obstacles.push_back(ReadBox(value));
+    return level;
+}
+
+std::shared_ptr<Material> Colored(const std::string& name, const Color& color) {
+    auto material = std::make_shared<Material>("Standard", name);
+    material->SetColor(color);
+    return material;
+}
+
+GameObject* Primitive(const std::string& name, Transform* parent, PrimitiveType shape,
+                      const Vector3& position, const Vector3& scale, const Color& color) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform()->SetPosition(position);
+    object->transform()->SetLocalScale(scale);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->primitive = shape;
+    renderer->SetSharedMaterial(Colored(name, color));
+    return object;
+}
+
+GameObject* MakeGround(const LevelData& data, Transform* root) {
+    const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
+    GameObject* ground = Primitive("Ground", root, PrimitiveType::Cube,
+                                   {0, -kGroundThickness / 2, 0}, size, {0.45f, 0.6f, 0.35f});
+    ground->AddComponent<engine::BoxCollider>();
+    ground->AddComponent<engine::NavMeshSource>();
+    ground->AddComponent<engine::NavMeshSurface>();
+    for (const BoxData& box : data.obstacles) {
+        GameObject* obstacle =
+            Primitive("Obstacle", root, box.shape, box.center, box.size, box.color);
+        obstacle->transform()->SetParent(ground->transform());
+        obstacle->AddComponent<engine::BoxCollider>();
+        obstacle->AddComponent<engine::NavMeshSource>()->walkable = false;
+    }
+    return ground;
+}
+
+game::Castle* MakeCastle(const std::string& name, Transform* root, const ActorData& actor) {
+    GameObject* object =
+        Primitive(name, root, PrimitiveType::Cube, actor.castle, kCastleSize, actor.color);
+    object->AddComponent<engine::BoxCollider>();
+    return object->AddComponent<game::Castle>();
+}
+
+game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData& actor) {
+    GameObject* body = Primitive(name, root, PrimitiveType::Capsule, actor.spot + Vector3::up,
+                                 Vector3::one, actor.color);
+    body->tag = "Enemy";
+    auto* enemy = body->AddComponent<game::Enemy>();
+    enemy->color = actor.color;
+    game::Castle* castle = MakeCastle(name + "Castle", root, actor);
+    castle->ActorBelong = enemy;
+    enemy->Castles.emplace_back(castle);
+    return enemy;
+}
+
+void MakePiles(const LevelData& data, game::Level& level, Transform* root) {
+    GameObject* rig = GameObject::Create("PileRig", root);
+    level.PileRig = rig->transform();
+    const int stones = engine::LayerMask::GetMask({"Stones"});
+    for (const PileData& pileData : data.piles) {
+        GameObject* object = GameObject::Create("Pile", rig->transform());
+        object->transform()->SetPosition(pileData.center);
+        auto* pile = object->AddComponent<game::Pile>();
+        pile->BlockLayer = stones;
+        pile->collider = object->AddComponent<engine::SphereCollider>();
+        pile->collider->SetIsTrigger(true);
+        pile->collider->SetRadius(pileData.radius);
+        pile->positions = pileData.bricks;
+        auto& list = pileData.reserve ? level.DeactiveBlocks : level.ActiveBlocks;
+        for (const Vector3& position : pileData.bricks) {
+            GameObject* brick = GameObject::Create("Brick", object->transform());
+            brick->transform()->SetPosition(position);
+            list.emplace_back(brick->transform());
+        }
+        object->SetActive(!pileData.reserve);
+    }
+}
+
+void MakeSpawner(const LevelData& data, Transform* root) {
+    GameObject* object = GameObject::Create("CollectableManagerNew", root);
+    auto* spawner = object->AddComponent<game::CollectableManagerNew>();
+    for (const Vector3& position : data.powerUps) {
+        GameObject* point = GameObject::Create("SpawnPoint", object->transform());
+        point->transform()->SetPosition(position);
+        spawner->SpawningTransform.emplace_back(point->transform());
+        spawner->AvailablityList.push_back(true);
+    }
+}
+
+GameObject* BuildLevel(const LevelData& data, Transform* parent) {
+    GameObject* root = GameObject::Create(data.key, parent);
+    auto* level = root->AddComponent<game::Level>();
+    level->minSpawntime = data.minSpawnTime;
+    level->MaxSpawnTime = data.maxSpawnTime;
+    MakeGround(data, root->transform());
+    GameObject* start = GameObject::Create("PlayerStart", root->transform());
+    start->transform()->SetPosition(data.player.spot);
+    level->playerStartPos = start->transform();
+    level->PlayerCastle = MakeCastle("PlayerCastle", root->transform(), data.player);
+    for (std::size_t i = 0; i < data.enemies.size(); ++i)
+        level->Enemies.emplace_back(
+            MakeEnemy("Enemy" + std::to_string(i + 1), root->transform(), data.enemies[i]));
+    for (const ActorData& actor : data.inactiveEnemies) {
+        game::Enemy* enemy = MakeEnemy("TutorialEnemy", root->transform(), actor);
+        enemy->Castles[0]->gameObject()->SetActive(false);
+        enemy->gameObject()->SetActive(false);
+    }
+    for (const Vector3& spot : data.ballistas) {
+        GameObject* object = Primitive("Balista", root->transform(), PrimitiveType::Cylinder, spot,
+                                       kBalistaSize, {0.5f, 0.35f, 0.2f});
+        level->Balistas.emplace_back(object->AddComponent<game::Balista>());
+    }
+    MakePiles(data, *level, root->transform());
+    MakeSpawner(data, root->transform());
+    return root;
+}
+
+GameObject* BuildEnvironment(const std::string& key, const std::vector<BoxData>& props,
+                             Transform* parent) {
+    GameObject* root = GameObject::Create(key, parent);
+    for (const BoxData& prop : props)
+        Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color);
+    return root;
+}
+
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    Json json = Json::parse(in, nullptr, false);
+    if (!in.is_open() || json.is_discarded()) {
+        engine::Debug::LogError("Level data " + file.string() + " is not readable JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool RegisterLevel(const std::filesystem::path& file) {
+    const auto json = ReadJsonFile(file);
+    if (!json) return false;
+    try {
+        auto data = std::make_shared<const LevelData>(ReadLevel(*json));
+        engine::Catalogue::RegisterPrefab(data->key, {data->key, [data](Transform* parent) {
+                                                          return BuildLevel(*data, parent);
+                                                      }});
+        return true;
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("Level data " + file.string() + " is malformed: " + error.what());
+        return false;
+    }
+}
+
+void RegisterEnvironments(const std::filesystem::path& file) {
+    const auto json = ReadJsonFile(file);
+    if (!json) return;
+    try {
+        for (const Json& environment : json->at("environments")) {
+            std::vector<BoxData> props;
+            for (const Json& prop : environment.at("props")) props.push_back(ReadBox(prop));
+            const std::string key = environment.at("key").get<std::string>();
+            engine::Catalogue::RegisterPrefab(key, {key, [key, props](Transform* parent) {
+                                                        return BuildEnvironment(key, props, parent);
+                                                    }});
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("Environment data " + file.string() +
+                                " is malformed: " + error.what());
+    }
+}
+
+void RegisterMaterials() {
+    const Color skins[kBrickSkins] = {{0.85f, 0.55f, 0.3f}, {0.6f, 0.6f, 0.65f},
+                                      {0.9f, 0.8f, 0.4f},   {0.4f, 0.7f, 0.9f},
+                                      {0.8f, 0.4f, 0.6f},   {0.5f, 0.8f, 0.5f}};
+    for (int i = 0; i < kBrickSkins; ++i)
+        engine::Resources::Register<Material>("Mats/tas_" + std::to_string(i),
+                                              Colored("tas_" + std::to_string(i), skins[i]));
+    auto zones = std::make_shared<game::ZoningScriptableObject>();
+    for (int i = 0; i < game::ZoningController::kZoneCount; ++i) {
+        const float shade = static_cast<float>(i) / game::ZoningController::kZoneCount;
+        zones->ZoneTempletes.push_back(
+            {"zone_" + std::to_string(i),
+             Colored("zone_" + std::to_string(i),
+                     {0.35f + 0.4f * shade, 0.6f, 0.5f - 0.3f * shade})});
+    }
+    engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
+}
+
+}  // namespace
+
+std::filesystem::path LevelBuilder::AssetsDir() {
+    if (const char* overridden = std::getenv("STACKFORT_ASSETS_DIR")) return overridden;
+    return STACKFORT_ASSETS_DIR;
+}
+
+int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
+    RegisterMaterials();
+    int registered = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir / "levels", error))
+        if (entry.path().extension() == ".json" && RegisterLevel(entry.path())) ++registered;
+    if (error)
+        engine::Debug::LogError("Level folder " + (assetsDir / "levels").string() +
+                                " is not readable: " + error.message());
+    RegisterEnvironments(assetsDir / "environments.json");
+    return registered;
+}
+
+const engine::Prefab& LevelBuilder::BrickPrefab() {
+    static const engine::Prefab brick{
+        "Brick", [](Transform* parent) {
+            GameObject* object = GameObject::Create("Brick", parent);
+            object->layer = engine::LayerMask::NameToLayer("Stones");
+            object->transform()->SetLocalScale(game::Level::kLooseBrickScale);
+            auto* block = object->AddComponent<game::Block>();
+            block->renderer = object->AddComponent<MeshRenderer>();
+            block->collider = object->AddComponent<engine::BoxCollider>();
+            block->rb = object->AddComponent<engine::Rigidbody>();
+            block->rb->SetIsKinematic(true);
+            return object;
+        }};
+    return brick;
+}
+
+}  // namespace scenes

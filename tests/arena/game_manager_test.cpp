@@ -1,0 +1,71 @@
+#include "arena/match/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/io/player_prefs.h"
+#include "shell/game_data_manager.h"
+#include "shell/user_data_manager.h"
+#include "tests/arena/arena_fixture.h"
+
+namespace game {
+namespace {
+
+class GameManagerTest : public testing::ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+        gameManager->gameObject()->AddComponent<GameDataManager>();
+        world.StepFrame();
+    }
+    void StartWin() { gameManager->StartCoroutine(gameManager->WinGame()); }
+    int SavedLevel() const { return UserDataManager::Singleton()->UserData.Progress.Level; }
+};
+
+TEST_F(GameManagerTest, SceneStartSetsSpeedStepAndSession) {
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.1f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.022f);
+    EXPECT_EQ(PlayerPrefs::GetInt("TournamentNewSession"), 1);
+    gameManager->OnGameStart.Invoke();
+    EXPECT_TRUE(gameManager->isStarted);
+}
+
+TEST_F(GameManagerTest, OnlyTheFirstEndActs) {
+    gameManager->LooseGame();
+    gameManager->TimeIsUp();
+    StartWin();
+    world.StepSeconds(5.f);
+    ASSERT_EQ(Analytics("game_finished").size(), 1u);
+    EXPECT_EQ(Analytics("game_finished")[0]["levelComplete"], false);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.1f);
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
+TEST_F(GameManagerTest, TimeUpBlocksTheWin) {
+    gameManager->TimeIsUp();
+    EXPECT_TRUE(gameManager->GameEnd);
+    StartWin();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.1f);
+    world.StepSeconds(5.f);
+    EXPECT_TRUE(Analytics("game_finished").empty());
+}
+
+TEST_F(GameManagerTest, LossDuringTheWinsSlowMotionChangesNothing) {
+    StartWin();
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::kWinSlowMotion);
+    EXPECT_FALSE(gameManager->GameEnd);
+    world.StepSeconds(2.f);
+    gameManager->LooseGame();
+    gameManager->TimeIsUp();
+    EXPECT_FALSE(gameManager->GameEnd);
+    world.StepSeconds(2.2f);  // the 1 s of game time lasts 4 s at 0.25
+    EXPECT_TRUE(gameManager->GameEnd);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.1f);
+    ASSERT_EQ(Analytics("game_finished").size(), 1u);
+    EXPECT_EQ(Analytics("game_finished")[0]["levelComplete"], true);
+    EXPECT_EQ(SavedLevel(), 2);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "tournament/searching_players.h"
+
+namespace game {
+
+void SearchingPlayers::Awake() {
+    singleton = this;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// SearchingPlayers: the matchmaking overlay of the `Game` scene. It must exist before the level
+// spawns, since the level subscribes to `Onbootcompleted` when it is created.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "shell/prelude.h"
+
+namespace game {
+
+class SearchingPlayers : public MonoBehaviour {
+public:
+    static inline Ref<SearchingPlayers> singleton;
+    /// Raised once when every enemy has been revealed; cleared after it fires.
+    Event<> Onbootcompleted;
+
+    void Awake() override;
+};
+
+}  // namespace game
