@@ -17,6 +17,7 @@
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
 #include "shell/pool_system.h"
+#include "shell/scene_transition.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,12 @@ Routine GameManager::WinGame() {
     GameEnd = true;
     SaveProgress(true);
     StartOnUi(&UIManager::WinGame);
+}
+
+void GameManager::LoadGame(bool isHide, const std::string& eventname) {
+    OnGameStart.Clear();
+    if (SceneTransition* transition = SceneTransition::Singleton.Get())
+        transition->TranslateScene(QuellonScene::MetaScene, isHide, eventname, false);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -50,6 +51,9 @@ public:
     void LooseGame();
     void TimeIsUp();
     void StartMatch() { isStarted = true; }
+    /// Back to the menu scene: clears `OnGameStart`, then an interstitial at `eventname` unless
+    /// `isHide`.
+    void LoadGame(bool isHide, const std::string& eventname);
 
 private:
     /// Claims the end of the match for the caller; false when another end came first.

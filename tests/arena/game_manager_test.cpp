@@ -31,6 +31,14 @@ TEST_F(GameManagerTest, SceneStartSetsSpeedStepAndSession) {
     EXPECT_TRUE(gameManager->isStarted);
 }
 
+TEST_F(GameManagerTest, LoadGameClearsTheKickOffAndIsSafeWithoutATransition) {
+    int kicks = 0;
+    gameManager->OnGameStart.Add([&] { ++kicks; });
+    gameManager->LoadGame(false, "FS_Restart");
+    gameManager->OnGameStart.Invoke();
+    EXPECT_EQ(kicks, 0);
+}
+
 TEST_F(GameManagerTest, OnlyTheFirstEndActs) {
     gameManager->LooseGame();
     gameManager->TimeIsUp();

@@ -7,8 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
+#include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 #include "shell/m_ab.h"
@@ -24,6 +26,7 @@ class OpeningRoadTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
         RegisterScenes(world.engine().Scenes());
+        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
         game::RegisterAdResources();
         game::Initialize::Initializes();
     }
@@ -61,6 +64,25 @@ TEST_F(OpeningRoadTest, ANewPlayerGoesToTheGameBehindTheStandardCover) {
     EXPECT_EQ(game::M_AB::Singleton()->CurrentAB, 0);
     ASSERT_TRUE(game::SceneTransition::Singleton);
     EXPECT_TRUE(game::SceneTransition::Singleton->StandartTransition->IsFrozen());
+    // The cover lifts only once the level has spawned.
+    EXPECT_TRUE(world.RunUntil(
+        [] { return !game::SceneTransition::Singleton->StandartTransition->IsFrozen(); }, 300));
+    EXPECT_TRUE(world.log().Contains("Level in place: loading covers lift"));
+}
+
+TEST_F(OpeningRoadTest, AnalyticsEventsAreWrittenOneJsonLinePerEvent) {
+    const auto events = world.dataDir() / "events.jsonl";
+    game::Kestrane::settings.eventsFile = events;
+    ASSERT_TRUE(RunOpening());
+    world.StepSeconds(2.f);
+    const std::string text = Files::ReadAll(events).value_or("");
+    ASSERT_FALSE(text.empty());
+    std::size_t lines = 0;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1, ++lines)
+        EXPECT_FALSE(Json::parse(text.substr(start, end - start), nullptr, false).is_discarded());
+    EXPECT_GE(lines, 1u);
+    EXPECT_EQ(text.back(), '\n');
 }
 
 TEST_F(OpeningRoadTest, FromLevelThreeTheMenuSceneLoadsAndTheCoverLifts) {
