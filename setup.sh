@@ -11,6 +11,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libpng-dev
+  fonts-dejavu-core xvfb xauth mesa-utils
 )
 
 install_packages() {
@@ -37,6 +39,16 @@ build_release() {
   build build/release -DCMAKE_BUILD_TYPE=Release -DSTACKFORT_TESTS=OFF "$@"
 }
 
+# The window tests need a display: without one they run on a virtual X server (software GL).
+run_tests() {
+  local ctest=(ctest --test-dir "$root/build/asan" --output-on-failure -j "$(nproc)")
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1280x24" "${ctest[@]}"
+  else
+    "${ctest[@]}"
+  fi
+}
+
 run_benchmarks() {
   local extra=("$@")
   for bench in "$root"/build/release/bench/*_bench; do
@@ -57,7 +69,7 @@ case "$command" in
   test)
     install_packages
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DSTACKFORT_SANITIZE=ON -DSTACKFORT_BENCH=OFF
-    ctest --test-dir "$root/build/asan" --output-on-failure -j "$(nproc)"
+    run_tests
     build_release
     run_benchmarks --benchmark_min_time=0.01
     ;;

@@ -1,5 +1,7 @@
 // stackfort: runs the whole game from the opening scene.
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
@@ -17,7 +19,12 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.Usage("stackfort").c_str(), stdout);
         return 0;
     }
-    engine::Application app(engine::ApplicationOptions::From(commandLine));
+    engine::ApplicationOptions options = engine::ApplicationOptions::From(commandLine);
+    if (const std::string conflict = options.Conflict(); !conflict.empty()) {
+        std::fprintf(stderr, "stackfort: %s\n", conflict.c_str());
+        return 2;
+    }
+    engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
     return app.Run();
 }

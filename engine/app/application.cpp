@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/command_line.h"
+#include "engine/app/window_front_end.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -34,17 +35,28 @@ void ApplicationOptions::Declare(CommandLine& commandLine) {
     commandLine.Add("seed", "N", "seed of the random generator");
     commandLine.Add("frames", "N", "stop after N frames");
     commandLine.Add("log", "FILE", "also write the log to FILE");
+    commandLine.Add("screenshot", "FILE",
+                    "write the last frame as a PNG (needs --frames, a display)");
+    commandLine.Add("font", "FILE", "TrueType font for UI text in the window");
     commandLine.Add("help", "", "show this help");
 }
 
 ApplicationOptions ApplicationOptions::From(const CommandLine& commandLine) {
     ApplicationOptions options;
-    options.headless = true;
+    options.headless = commandLine.Has("headless");
     options.frames = commandLine.Number("frames");
+    options.screenshot = commandLine.Value("screenshot");
+    options.font = commandLine.Value("font");
     if (auto seed = commandLine.Number("seed")) options.seed = static_cast<uint32_t>(*seed);
     options.dataDir = commandLine.Value("data-dir");
     options.logFile = commandLine.Value("log");
     return options;
+}
+
+std::string ApplicationOptions::Conflict() const {
+    if (screenshot && headless) return "--screenshot draws frames, so it cannot run --headless";
+    if (screenshot && !frames) return "--screenshot needs --frames N to know which frame to write";
+    return {};
 }
 
 Application::Application(ApplicationOptions options)
@@ -68,14 +80,18 @@ Application::Application(ApplicationOptions options)
     preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json");
     PlayerPrefs::SetStore(preferences_.get());
     if (options_.seed) Random::InitState(*options_.seed);
-    engine_ = std::make_unique<Engine>(clock_);
+    if (!options_.headless) OpenWindow();  // first: the front end decides which clock runs
+    engine_ = std::make_unique<Engine>(window_ ? static_cast<RealClock&>(steadyClock_)
+                                               : static_cast<RealClock&>(clock_));
     engine_->AddHook(FramePhase::EndOfFrame, [] {
         if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
     });
     engine_->AddHook(FramePhase::Quit, [] { PlayerPrefs::Save(); });
+    if (window_) window_->Attach(*engine_);
 }
 
 Application::~Application() {
+    window_.reset();
     engine_.reset();
     PlayerPrefs::SetStore(nullptr);
     if (logSink_ != 0) Debug::RemoveSink(logSink_);
@@ -85,10 +101,18 @@ void Application::Quit() {
     Engine::Instance().RequestQuit();
 }
 
+void Application::OpenWindow() {
+    WindowSettings settings;
+    if (options_.font) settings.font = *options_.font;
+    std::string error;
+    window_ = WindowFrontEnd::Open(settings, error);
+    if (!window_) Debug::Log(fmt::format("Running headless: no window ({})", error));
+}
+
 bool Application::Finished(uint64_t framesRun) const {
     if (engine_->quitRequested()) return true;
     if (options_.frames) return framesRun >= *options_.frames;
-    return options_.headless && framesRun >= options_.demoFrames;
+    return !window_ && framesRun >= options_.demoFrames;
 }
 
 void Application::StepHeadless() {
@@ -96,16 +120,38 @@ void Application::StepHeadless() {
     engine_->Step();
 }
 
+bool Application::StepWindowed(bool lastFrame) {
+    window_->PumpEvents();
+    engine_->Step();
+    bool written = true;
+    if (lastFrame && options_.screenshot) {
+        std::string error;
+        written = window_->SaveScreenshot(*options_.screenshot, error);
+        if (!written) Debug::LogError(fmt::format("No screenshot: {}", error));
+    }
+    window_->Present();
+    return written;
+}
+
 int Application::Run() {
+    if (options_.screenshot && !window_) {
+        Debug::LogError(fmt::format("Cannot write the screenshot {}: no window could be opened",
+                                    *options_.screenshot));
+        return 1;
+    }
     for (auto& hook : startupHooks_) Guarded("start-up hook", hook);
     engine_->Scenes().LoadScene(0);
     uint64_t framesRun = 0;
+    int exitCode = 0;
     while (!Finished(framesRun)) {
-        StepHeadless();
         ++framesRun;
+        if (!window_)
+            StepHeadless();
+        else if (!StepWindowed(Finished(framesRun)))
+            exitCode = 1;
     }
     engine_->Quit();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace engine

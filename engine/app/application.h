@@ -4,9 +4,12 @@
 //   app.AddStartupHook(...);           // run once before the first scene loads
 //   return app.Run();                  // loads build index 0 and steps frames until done
 //
-// Headless runs advance a virtual clock by 1/targetFrameRate per frame and never sleep. A run ends
-// after `frames` frames, when `Application::Quit()` is called, or (headless without a frame limit)
-// after `demoFrames`. Quitting runs OnApplicationQuit and flushes the preferences.
+// Unless `headless` is set the application opens a window (WindowFrontEnd) when a display is
+// available, and falls back to headless when it cannot. Windowed runs read the real clock and are
+// paced by the window; headless runs advance a virtual clock by 1/targetFrameRate per frame and
+// never sleep. A run ends after `frames` frames, when `Application::Quit()` is called or the window
+// is closed, or (headless without a frame limit) after `demoFrames`. With `screenshot` the last
+// frame is written there as a PNG. Quitting runs OnApplicationQuit and flushes the preferences.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +27,13 @@ namespace engine {
 
 class CommandLine;
 class PreferenceStore;
+class WindowFrontEnd;
 
 struct ApplicationOptions {
     bool headless = true;
     std::optional<uint64_t> frames;
+    std::optional<std::string> screenshot;  ///< PNG of the last frame; needs `frames` and a window
+    std::optional<std::string> font;        ///< UI font file for the window
     std::optional<uint32_t> seed;
     std::optional<std::string> dataDir;
     std::optional<std::string> logFile;
@@ -36,6 +42,8 @@ struct ApplicationOptions {
     /// Declares the engine's options on `commandLine`.
     static void Declare(CommandLine& commandLine);
     static ApplicationOptions From(const CommandLine& commandLine);
+    /// Empty when the options go together, else a one-line reason they do not.
+    std::string Conflict() const;
 };
 
 class Application {
@@ -53,12 +61,17 @@ public:
     static void Quit();
 
 private:
+    void OpenWindow();
     void StepHeadless();
+    /// One windowed frame; false when the screenshot of the last frame could not be written.
+    bool StepWindowed(bool lastFrame);
     bool Finished(uint64_t framesRun) const;
 
     ApplicationOptions options_;
     std::filesystem::path dataPath_;
     VirtualClock clock_;
+    SteadyClock steadyClock_;
+    std::unique_ptr<WindowFrontEnd> window_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Engine> engine_;
     std::vector<std::function<void()>> startupHooks_;

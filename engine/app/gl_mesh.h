@@ -1,0 +1,38 @@
+// GlMesh: a primitive mesh on the GPU, drawn instanced: one call draws every instance of the shape
+// in a range of an instance buffer. Per-vertex attributes: 0 position, 1 normal; per instance:
+// 2..5 the model matrix's columns, 6 the colour. Needs a current context.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/app/gl_api.h"
+#include "engine/app/primitive_mesh.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+/// One drawn copy of a mesh, as the instance buffer holds it.
+struct MeshInstance {
+    float model[16];  ///< column-major, object to world
+    Color color;
+};
+
+class GlMesh {
+public:
+    explicit GlMesh(const PrimitiveMesh& mesh);
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    /// Draws `count` instances starting at instance `first` of `instances` (a buffer of
+    /// MeshInstance).
+    void DrawInstances(GLuint instances, std::size_t first, int count) const;
+
+private:
+    GLuint array_ = 0;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+    GLsizei indexCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// GlRenderer: draws the 3D world from the engine's render state (OpenGL 3.3 core).
+//
+//   GlRenderer renderer(targets);           // with the window's context current
+//   renderer.Render(registry, viewport);    // once a frame, in the Render phase
+//
+// Every enabled camera draws, lowest depth first; cameras with a target texture draw first, into
+// their framebuffer (RenderTargetCache), the others into `screenViewport` (drawable pixels of the
+// window's framebuffer) shrunk to their `rect`. Each camera clears as its flags say (Skybox clears
+// to the background colour too: there is no sky), then draws the renderers on its culling mask:
+//   meshes      lit primitives in their first material's colour (white without one), instanced per
+//               shape; a material in the transparent queue or with alpha below 1 is blended,
+//               farthest first, after the opaque ones;
+//   effects     sprites, lines, trails, particles, range rings and lightning (WorldGeometry),
+//               unlit and blended, after the meshes.
+// Lighting: the first enabled directional Light (colour times intensity), else a white light from
+// the default sun direction, plus RenderSettings' ambient; fog as RenderSettings says, by view
+// distance. Outlines are not drawn. Faces are not culled (mirroring scales stay visible).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/app/gl_mesh.h"
+#include "engine/app/gl_shader.h"
+#include "engine/app/gl_vertex_stream.h"
+#include "engine/app/world_geometry.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/rect.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+class Camera;
+class RenderRegistry;
+class RenderTargetCache;
+
+class GlRenderer {
+public:
+    explicit GlRenderer(RenderTargetCache& targets);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Render(RenderRegistry& registry, const Rect& screenViewport);
+
+private:
+    static constexpr std::size_t kShapes = 6;
+    struct Transparent {
+        float viewDepth;  // view-space z: more negative is farther
+        PrimitiveType shape;
+        MeshInstance instance;
+    };
+    struct Uniforms {
+        GLint viewProjection, view, lightDirection, lightColor, ambient, fogMode, fogParams,
+            fogColor;
+    };
+
+    void RenderCamera(RenderRegistry& registry, const Camera& camera, const Rect& viewport);
+    void Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view);
+    void UploadInstances();
+    void DrawMeshes() const;
+    void DrawEffects();
+    void SetFrameUniforms(const GlShader& shader, const Uniforms& uniforms,
+                          RenderRegistry& registry, const Matrix4x4& view,
+                          const Matrix4x4& viewProjection) const;
+
+    RenderTargetCache& targets_;
+    GlShader litShader_;
+    GlShader effectShader_;
+    Uniforms lit_{};
+    Uniforms effect_{};
+    std::array<std::unique_ptr<GlMesh>, kShapes> meshes_;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;  // bytes
+
+    // Reused every camera.
+    std::vector<Camera*> cameras_;
+    std::array<std::vector<MeshInstance>, kShapes> opaque_;
+    std::vector<Transparent> transparent_;
+    std::vector<MeshInstance> instances_;
+    std::array<std::size_t, kShapes> opaqueFirst_{};
+    WorldGeometry effects_;
+    GlVertexStream stream_;
+};
+
+}  // namespace engine

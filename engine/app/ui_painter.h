@@ -1,0 +1,79 @@
+// UiPainter: draws the UI from the engine's UI state, over the 3D picture.
+//
+// Canvases draw in the order the event system hit-tests them: overlay canvases above the others,
+// then by sorting order, then in the order they were enabled. A nested canvas draws with its parent
+// unless it overrides sorting. Within a canvas the hierarchy draws parents first, siblings in
+// order. Screen-space canvases (overlay and camera) draw in screen pixels (1080 x 1920 unless the
+// game changed Screen) through the letterbox; world-space canvases draw through their camera (or
+// the main camera) without depth testing.
+//
+// What is drawn, all in flat colour (sprite and texture names are not resolved):
+//   Image      its rect, or the filled part of it (UiMesh);
+//   RawImage   the colour texture of its RenderTexture (what its camera drew), white without one;
+//   Text       the quads of TextRenderer, each in its run's colour;
+//   widgets    nothing of their own: buttons, toggles, sliders, dropdowns and scroll views are the
+//              graphics on their objects and children.
+// Colours are graphic colour x tint, with the canvas groups' alphas multiplied down the tree (a
+// group that ignores its parents starts again). RectMask2D clips what is below it to its rect.
+// Off-screen indicators draw first, as arrows of their colour at the main camera's placement.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/app/gl_shader.h"
+#include "engine/app/gl_vertex_stream.h"
+#include "engine/app/letterbox.h"
+#include "engine/app/ui_mesh.h"
+#include "engine/math/matrix4x4.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class RenderRegistry;
+class RenderTargetCache;
+class TextRenderer;
+class UiRegistry;
+
+class UiPainter {
+public:
+    /// Both must outlive the painter; needs the window's GL context.
+    UiPainter(const RenderTargetCache& targets, TextRenderer& text);
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    /// Either registry may be missing (nothing of it is drawn).
+    void Paint(UiRegistry* ui, RenderRegistry* render, const Letterbox& letterbox);
+
+private:
+    struct Unit {
+        const Canvas* canvas;
+        bool overlay;
+        int order;
+        std::size_t enabled;  // position in the registry
+    };
+
+    void CollectUnits(const UiRegistry& ui);
+    void AddUnit(const Unit& unit, RenderRegistry* render);
+    void Walk(const GameObject& object, float alpha, std::optional<Rect> clip, bool unitRoot);
+    void AddGraphic(const Graphic& graphic, float alpha);
+    void AddIndicators(RenderRegistry& render);
+    void Draw(const Letterbox& letterbox);
+
+    const RenderTargetCache& targets_;
+    TextRenderer& text_;
+    GlShader shader_;
+    GLint projectionUniform_ = -1;
+    GlVertexStream stream_;
+    GLuint white_ = 0;
+    UiMesh mesh_;
+    std::vector<Unit> units_;
+    std::vector<Matrix4x4> projections_;  // 0: screen pixels
+    float pixelsPerScreenPixel_ = 1.f;
+    bool clipping_ = true;  // false while walking a world-space canvas
+};
+
+}  // namespace engine
