@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
+#include "scenes/scene_camera.h"
 #include "shell/game_data_manager.h"
 #include "shell/game_installer.h"
 #include "shell/m_ab.h"
@@ -48,6 +49,9 @@ void MakeHero(engine::Transform* parent) {
 
 void BuildGameScene() {
     NameLayers();
+    // High enough to frame the whole arena in portrait.
+    MakeMainCamera({0.f, 55.f, 45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
+    MakeSun();
     EnsureSharedServices();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();

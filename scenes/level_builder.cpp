@@ -171,11 +171,12 @@ GameObject* MakeGround(const LevelData& data, Transform* root) {
                                    {0, -kGroundThickness / 2, 0}, size, {0.45f, 0.6f, 0.35f});
     ground->AddComponent<engine::BoxCollider>();
     ground->AddComponent<engine::NavMeshSource>();
-    ground->AddComponent<engine::NavMeshSurface>();
+    // On the level root, so it gathers the ground and the obstacles without them inheriting the
+    // ground's scale.
+    root->gameObject()->AddComponent<engine::NavMeshSurface>();
     for (const BoxData& box : data.obstacles) {
         GameObject* obstacle =
             Primitive("Obstacle", root, box.shape, box.center, box.size, box.color);
-        obstacle->transform()->SetParent(ground->transform());
         obstacle->AddComponent<engine::BoxCollider>();
         obstacle->AddComponent<engine::NavMeshSource>()->walkable = false;
     }

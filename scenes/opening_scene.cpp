@@ -4,20 +4,16 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/cover_animation.h"
+#include "scenes/scene_camera.h"
+#include "scenes/scene_ui.h"
 #include "shell/dont_destroy.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
 #include "shell/opening_installer.h"
 #include "shell/quellon_localization_initializer.h"
 #include "shell/quellon_localization_settings.h"
-#include "shell/scene_opening_transition.h"
 #include "shell/scene_transition.h"
 #include "shell/user_data_manager.h"
 
@@ -27,34 +23,14 @@ namespace {
 using namespace engine;
 using namespace game;
 
-constexpr int kCoverSortingOrder = 1000;
-
 GameObject* Persistent(const char* name) {
     GameObject* object = GameObject::Create(name);
     object->AddComponent<DontDestroy>();
     return object;
 }
 
-// A full-screen UI object under `parent` with a flat image of `color`.
-GameObject* FullScreenImage(const char* name, Transform* parent, Color color) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    static_cast<RectTransform*>(object->transform())->SetAnchors({0, 0}, {1, 1});
-    object->AddComponent<Image>()->color = color;
-    return object;
-}
-
-GameObject* Cover(const char* name, Transform* parent, Color color,
-                  std::shared_ptr<const AnimatorController> controller) {
-    GameObject* cover = FullScreenImage(name, parent, color);
-    cover->AddComponent<Canvas>()->sortingOrder = kCoverSortingOrder;
-    cover->AddComponent<CanvasGroup>()->alpha = 0.f;
-    auto* animator = cover->AddComponent<Animator>();
-    animator->controller = std::move(controller);
-    return cover;
-}
-
 Transition* TransitionCover(const char* name, Transform* parent, Color color) {
-    GameObject* cover = Cover(name, parent, color, TransitionCoverController());
+    GameObject* cover = MakeCover(name, parent, color, TransitionCoverController());
     auto* transition = cover->AddComponent<Transition>();
     transition->Animator = cover->GetComponent<Animator>();
     return transition;
@@ -67,21 +43,6 @@ void BuildSceneTransition() {
         TransitionCover("StandartTransition", root->transform(), Color{0.12f, 0.16f, 0.3f, 1.f});
     sceneTransition->MetaTransition =
         TransitionCover("MetaTransition", root->transform(), Color{0.3f, 0.18f, 0.1f, 1.f});
-}
-
-void BuildOpeningCanvas() {
-    GameObject* canvas = GameObject::Create<RectTransform>("OpeningCanvas");
-    canvas->AddComponent<Canvas>();
-    FullScreenImage("Background", canvas->transform(), Color{0.95f, 0.75f, 0.3f, 1.f});
-    GameObject* title = GameObject::Create<RectTransform>("Title", canvas->transform());
-    auto* titleRect = static_cast<RectTransform*>(title->transform());
-    titleRect->SetAnchors({0.5f, 0.6f}, {0.5f, 0.6f});
-    titleRect->SetSizeDelta({900, 200});
-    auto* text = title->AddComponent<Text>();
-    text->SetText("<size=120>STACKFORT</size>");
-    GameObject* cover =
-        Cover("OpeningCover", canvas->transform(), Color::black, OpeningCoverController());
-    cover->AddComponent<SceneOpeningTransition>()->Animator = cover->GetComponent<Animator>();
 }
 
 // Localisation is on for the languages the game has codes for; the texts are shown as written.
@@ -120,7 +81,8 @@ void BuildOpeningScene() {
     ab->M_ConnectionObject = connection;
 
     GameObject::Create("OpeningInstaller")->AddComponent<OpeningInstaller>();
-    BuildOpeningCanvas();
+    MakeMainCamera({0.f, 1.f, -10.f}, {0.f, 1.f, 0.f}, Color::black);
+    TitledCanvas("OpeningCanvas", Color{0.95f, 0.75f, 0.3f, 1.f}, "STACKFORT");
 }
 
 }  // namespace scenes

@@ -1,0 +1,16 @@
+#include "scenes/meta_scene.h"
+
+#include "engine/core/game_object.h"
+#include "scenes/scene_camera.h"
+#include "scenes/scene_ui.h"
+
+namespace scenes {
+
+void BuildMetaScene() {
+    MakeMainCamera({0.f, 1.f, -10.f}, {0.f, 1.f, 0.f}, engine::Color::black);
+    engine::GameObject* canvas =
+        TitledCanvas("MetaCanvas", engine::Color{0.35f, 0.55f, 0.85f, 1.f}, "CITY");
+    MakeOpeningCover(canvas->transform());
+}
+
+}  // namespace scenes

@@ -1,0 +1,19 @@
+// The cameras and light every scene carries: a main camera (tagged "MainCamera") and the sun.
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace scenes {
+
+/// A main camera at `position` looking at `target`, clearing to `background`.
+engine::Camera* MakeMainCamera(const engine::Vector3& position, const engine::Vector3& target,
+                               const engine::Color& background);
+/// A directional light from the upper left, shining down at 50 degrees.
+void MakeSun();
+
+}  // namespace scenes
