@@ -1,6 +1,6 @@
 // Cost of advancing tweens: the manager's update over 10,000 running float tweens (endless
-// loops, OutQuad) against a plain loop that applies the same ease to the same number of values.
-// Both report the time per tween.
+// loops, OutQuad) against a plain loop that applies the same ease to the same number of values
+// and stores them through the same kind of setter. Both report the time per tween.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,6 +21,12 @@ constexpr int kTweens = 10000;
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kDuration = 1.f;
 
+// What both sides store through: a callable holding the value's address.
+auto SetterOf(float* value) {
+    return [value](float v) { *value = v; };
+}
+using Setter = decltype(SetterOf(nullptr));
+
 void PerTween(benchmark::State& state) {
     state.counters["per_tween"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
@@ -34,8 +40,8 @@ void BM_TweenManagerUpdate(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.f);
     for (int i = 0; i < kTweens; ++i) {
         float* value = &values[static_cast<std::size_t>(i)];
-        Tweens::To<float>([value] { return *value; }, [value](float v) { *value = v; },
-                          static_cast<float>(i), kDuration)
+        Tweens::To<float>([value] { return *value; }, SetterOf(value), static_cast<float>(i),
+                          kDuration)
             .SetLoops(-1);
     }
     TweenManager& manager = TweenManager::Get();
@@ -52,17 +58,19 @@ BENCHMARK(BM_TweenManagerUpdate);
 void BM_PlainEaseLoop(benchmark::State& state) {
     struct Plain {
         float start, change, elapsed;
+        Setter set;
     };
-    std::vector<Plain> tweens(kTweens);
     std::vector<float> values(kTweens, 0.f);
-    for (int i = 0; i < kTweens; ++i) tweens[static_cast<std::size_t>(i)] = {0.f, float(i), 0.f};
+    std::vector<Plain> tweens;
+    tweens.reserve(kTweens);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        tweens.push_back({0.f, static_cast<float>(i), 0.f, SetterOf(&values[i])});
     for (auto _ : state) {
-        for (std::size_t i = 0; i < tweens.size(); ++i) {
-            Plain& tween = tweens[i];
+        for (Plain& tween : tweens) {
             tween.elapsed += kFrame;
             if (tween.elapsed >= kDuration) tween.elapsed -= kDuration;
-            values[i] = tween.start + tween.change * Evaluate(Ease::OutQuad, tween.elapsed,
-                                                              kDuration, kDefaultOvershoot, 0.f);
+            tween.set(tween.start + tween.change * Evaluate(Ease::OutQuad, tween.elapsed, kDuration,
+                                                            kDefaultOvershoot, 0.f));
         }
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();

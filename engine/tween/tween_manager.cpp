@@ -17,6 +17,11 @@ constexpr std::string_view kOwner = "tween";
 // jumps to where it should be; values do not depend on the path, only its callbacks would.
 constexpr int kMaxLoopsPerStep = 64;
 
+// Inline: the common frame runs it for every tween.
+inline void Apply(TweenDriver& driver, TweenSample sample) {
+    Guarded(kOwner, [&] { driver.Apply(sample); });
+}
+
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
@@ -118,13 +123,44 @@ int TweenManager::ActiveCount() const {
 
 // --- frame --------------------------------------------------------------------------------------
 
+// Inline: the common frame runs it for every tween.
+inline void TweenManager::Render(uint32_t slot, int loop, float position) {
+    const TweenRecord& record = At(slot);
+    if (record.driver == nullptr) return;
+    const float linear = record.duration > 0.f ? position / record.duration : 1.f;
+    const bool backwards = record.loopType == LoopType::Yoyo && (loop & 1) != 0;
+    const float t = backwards ? 1.f - linear : linear;
+    float eased = record.hasCurve
+                      ? extras_[slot]->curve->Evaluate(t)
+                      : EvaluateNormalized(record.ease, t, record.overshoot, record.period);
+    if (record.loopType == LoopType::Incremental) eased += static_cast<float>(loop);
+    Apply(*record.driver, {eased, t});
+}
+
+bool TweenManager::Steady(const TweenRecord& record, float position) const {
+    return record.started && record.delayDone && !record.isSequence && position < record.duration &&
+           TargetAlive(record);
+}
+
+inline void TweenManager::Glide(uint32_t slot, float position) {
+    Render(slot, At(slot).loop, position);
+    if (!Alive(slot)) return;
+    At(slot).position = position;
+    Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const std::size_t count = active_.size();  // tweens made during the update wait a frame
     for (std::size_t i = 0; i < count; ++i) {
         const uint32_t slot = active_[i];
         const TweenRecord& record = records_[slot];
-        if (!record.alive || record.parent != 0 || !record.playing || record.complete) continue;
-        Advance(slot, record.independent ? unscaledDeltaTime : deltaTime);
+        if (!record.alive || !record.playing || record.complete || record.parent != 0) continue;
+        const float step = record.independent ? unscaledDeltaTime : deltaTime;
+        const float position = record.position + step;
+        if (Steady(record, position))
+            Glide(slot, position);
+        else
+            Advance(slot, step);
     }
     Flush();
 }
@@ -142,13 +178,7 @@ void TweenManager::Advance(uint32_t slot, float deltaTime) {
     TweenRecord& now = At(slot);  // OnStart may have grown the table
     int loop = now.loop;
     float position = now.position + deltaTime;
-    if (position < now.duration && !now.isSequence) {
-        // The common frame: still inside the current loop, nothing to finish.
-        Render(slot, loop, position);
-        if (!Alive(slot)) return;
-        At(slot).position = position;
-        return Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
-    }
+    if (position < now.duration && !now.isSequence) return Glide(slot, position);
     if (now.duration > 0.f && position >= now.duration) {
         const float wraps = std::floor(position / now.duration);
         loop += static_cast<int>(wraps);
@@ -210,20 +240,6 @@ void TweenManager::MoveToElapsed(uint32_t slot, float elapsed) {
     if (duration <= 0.f) return MoveTo(slot, 0, 0.f, false);
     const float loops = std::floor(elapsed / duration);
     MoveTo(slot, static_cast<int>(loops), elapsed - loops * duration, false);
-}
-
-void TweenManager::Render(uint32_t slot, int loop, float position) {
-    const TweenRecord& record = At(slot);
-    if (record.driver == nullptr) return;
-    const float linear = record.duration > 0.f ? position / record.duration : 1.f;
-    const bool backwards = record.loopType == LoopType::Yoyo && (loop & 1) != 0;
-    const float t = backwards ? 1.f - linear : linear;
-    float eased = record.hasCurve
-                      ? extras_[slot]->curve->Evaluate(t)
-                      : EvaluateNormalized(record.ease, t, record.overshoot, record.period);
-    if (record.loopType == LoopType::Incremental) eased += static_cast<float>(loop);
-    TweenDriver& driver = *record.driver;
-    Guarded(kOwner, [&] { driver.Apply({eased, t}); });
 }
 
 void TweenManager::Fire(uint32_t slot, TweenCallback bit, Callback which) {

@@ -80,6 +80,9 @@ private:
     using Callback = std::function<void()> TweenExtras::*;
 
     uint32_t Allocate();
+    // The common frame: a started tween that stays inside its current loop, nothing to finish.
+    bool Steady(const TweenRecord& record, float position) const;
+    void Glide(uint32_t slot, float position);
     void Advance(uint32_t slot, float deltaTime);
     bool Start(uint32_t slot);
     void MoveTo(uint32_t slot, int loop, float position, bool forceFinish);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,44 @@ TEST_F(TweenTest, PauseGotoAndRestart) {
     world.StepSeconds(1.f);
     EXPECT_FLOAT_EQ(value, 10.f);
     EXPECT_EQ(calls, (std::vector<std::string>{"complete", "complete"}));
+}
+
+TEST_F(TweenTest, RestartWaitsOutTheDelayAgain) {
+    Tween tween = FloatTo(10.f, 1.f).SetDelay(0.25f).SetAutoKill(false);
+    world.StepSeconds(0.75f);
+    EXPECT_FLOAT_EQ(value, 5.f);
+    tween.Restart();
+    world.StepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(value, 0.f);
+    world.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(value, 5.f);
+}
+
+// Setters run on the frame's common path too, so they may throw or kill their own tween there.
+TEST_F(TweenTest, ASetterMayThrowOrKillItsOwnTween) {
+    float killed = 0.f;
+    Tween self;
+    self = Tweens::To<float>([&] { return killed; },
+                             [&](float v) {
+                                 killed = v;
+                                 if (v >= 5.f) self.Kill();
+                             },
+                             10.f, 1.f)
+               .SetEase(Ease::Linear)
+               .OnKill(Note("kill"));
+    Tweens::To<float>([this] { return value; },
+                      [this](float v) {
+                          value = v;
+                          if (v == 5.f) throw std::runtime_error("bad setter");
+                      },
+                      10.f, 1.f)
+        .SetEase(Ease::Linear);
+    world.StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(killed, 5.f);
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(calls, std::vector<std::string>{"kill"});
+    EXPECT_FLOAT_EQ(value, 10.f);
+    EXPECT_TRUE(world.log().ContainsError("bad setter"));
 }
 
 TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
