@@ -51,6 +51,23 @@ void ClearChanged(Transform& transform) {
     transform.hasChanged = false;
 }
 
+// Wakes the sleeping bodies a static object may pair with. Bullet narrowphases no pair of two
+// sleeping sides, and a static object never wakes what it touches the way a kinematic one does.
+class SleeperWaker final : public btBroadphaseAabbCallback {
+public:
+    SleeperWaker(const PhysicsWorld& world, const btCollisionObject& mover)
+        : world_(world), mover_(mover) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!other->isActive() && world_.ShouldPair(&mover_, other)) other->activate();
+        return true;
+    }
+
+private:
+    const PhysicsWorld& world_;
+    const btCollisionObject& mover_;
+};
+
 constexpr std::array<const char*, 6> kDefaultLayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 
@@ -149,6 +166,10 @@ void PhysicsWorld::MakeStandalone(Collider& collider) {
     object->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
+    // A static one added among sleeping bodies (or re-made in place after a rescale) must meet
+    // them, or it would lose the touches it had.
+    const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+    if (!moving) WakeSleepersIn(*object, proxy.m_aabbMin, proxy.m_aabbMax);
     collider.object_ = std::move(object);
     if (collider.body_ != nullptr) collider.body_->followers_.push_back(&collider);
 }
@@ -340,9 +361,24 @@ void PhysicsWorld::PushCollider(Collider& collider) {
 }
 
 void PhysicsWorld::SyncStandalone(Collider& collider) {
-    if (!collider.object_) return;
-    collider.object_->setWorldTransform(ToBt(collider.WorldCenter(), collider.WorldRotation()));
-    world_->updateSingleAabb(collider.object_.get());
+    btCollisionObject* object = collider.object_.get();
+    if (object == nullptr) return;
+    const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+    btVector3 min = proxy.m_aabbMin;
+    btVector3 max = proxy.m_aabbMax;
+    object->setWorldTransform(ToBt(collider.WorldCenter(), collider.WorldRotation()));
+    world_->updateSingleAabb(object);
+    if (!object->isStaticObject()) return;
+    // Where it was as well as where it is: sleeping bodies it left have pairs to end.
+    min.setMin(proxy.m_aabbMin);
+    max.setMax(proxy.m_aabbMax);
+    WakeSleepersIn(*object, min, max);
+}
+
+void PhysicsWorld::WakeSleepersIn(const btCollisionObject& object, const btVector3& min,
+                                  const btVector3& max) {
+    SleeperWaker waker(*this, object);
+    broadphase_->aabbTest(min, max, waker);
 }
 
 void PhysicsWorld::WriteBackBodies() {

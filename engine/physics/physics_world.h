@@ -59,7 +59,8 @@ public:
     void ReinsertBody(Rigidbody& body);
     /// Recomputes mass, inertia and continuous-detection sizes after the compound changed.
     void RefreshBody(Rigidbody& body);
-    /// Moves a collider's own world object to its Transform now.
+    /// Moves a collider's own world object to its Transform now; a static one wakes the sleeping
+    /// bodies around its old and new place, so the next step sees what it reached or left.
     void SyncStandalone(Collider& collider);
 
     void Step(float deltaTime);
@@ -84,6 +85,9 @@ private:
     void JoinCompound(Rigidbody& body, Collider& collider);
     void LeaveCompound(Rigidbody& body, Collider& collider);
     void MakeStandalone(Collider& collider);
+    /// Wakes the sleeping bodies inside [min, max] that may pair with a static `object`.
+    void WakeSleepersIn(const btCollisionObject& object, const btVector3& min,
+                        const btVector3& max);
     static btTransform LocalPoseInBody(const Rigidbody& body, const Collider& collider);
     static Rigidbody* FindBody(const Collider& collider);
     void PushMovedTransforms();

@@ -101,5 +101,32 @@ TEST_F(RigidbodyTest, BodyCollectsChildCollidersIntoOneCompound) {
     EXPECT_NEAR(root->transform()->position().y, 1.f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, SolidMovedByItsTransformWakesAndPushesSleepingBox) {
+    Ground();
+    GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, true);
+    auto* body = box->GetComponent<Rigidbody>();
+    auto* log = box->AddComponent<MessageLog>();
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic body" : "static collider");
+        ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
+        const float start = box->transform()->position().x;
+        GameObject* pusher = Box("Pusher", {start - 2, 0.5f, 0}, {1, 1, 1}, false);
+        if (kinematic) pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        world.StepFrames(3);
+        ASSERT_TRUE(body->IsSleeping());
+        // Tweened in until it overlaps the box by 0.3.
+        for (int frame = 1; frame <= 26; ++frame) {
+            pusher->transform()->SetPosition({start - 2 + 0.05f * frame, 0.5f, 0});
+            world.StepFrame();
+        }
+        world.StepFrames(3);
+        EXPECT_FALSE(body->IsSleeping());
+        EXPECT_GT(box->transform()->position().x, start + 0.1f);
+        EXPECT_EQ(log->Count("CollisionEnter:Pusher"), 1);
+        log->lines.clear();
+        pusher->SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

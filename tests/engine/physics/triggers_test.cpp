@@ -3,6 +3,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -124,6 +125,37 @@ TEST_F(TriggerTest, StaticTriggerMovedByItsTransformMeetsKinematicBody) {
     pickup->transform()->SetPosition({5, 1, 0});
     world.StepFrames(3);
     EXPECT_EQ(pickupLog->Count("Enter:Carrier"), 1);
+}
+
+TEST_F(TriggerTest, StaticTriggerMovedByItsTransformEntersAndExitsSleepingBrick) {
+    // A pick-up without a body, carried by an agent through a resting pile.
+    GameObject* pickup = GameObject::Create("Pickup");
+    pickup->transform()->SetPosition({0, 0.125f, 3});
+    auto* sphere = pickup->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.3f);
+    sphere->SetIsTrigger(true);
+    auto* pickupLog = pickup->AddComponent<MessageLog>();
+    auto* body = brick->GetComponent<Rigidbody>();
+    world.StepFrames(3);
+    ASSERT_TRUE(body->IsSleeping());
+
+    pickup->transform()->SetPosition({0, 0.125f, 0});
+    world.StepFrames(3);
+    EXPECT_EQ(pickupLog->Count("Enter:Brick"), 1);
+    EXPECT_EQ(brickLog->Count("Enter:Pickup"), 1);
+
+    // The brick dozes off with the pick-up inside. Growing in place keeps the touch; a short
+    // step out (boxes still overlapping) ends it.
+    ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
+    pickup->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
+    world.StepFrames(3);
+    EXPECT_EQ(pickupLog->Count("Exit:Brick"), 0);
+    ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
+    pickup->transform()->SetPosition({0, 0.125f, 0.5f});
+    world.StepFrames(3);
+    EXPECT_EQ(pickupLog->Count("Exit:Brick"), 1);
+    EXPECT_EQ(brickLog->Count("Exit:Pickup"), 1);
+    EXPECT_EQ(pickupLog->Count("Enter:Brick"), 1);
 }
 
 }  // namespace
