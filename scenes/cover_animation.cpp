@@ -39,21 +39,6 @@ StateBehaviourFactory Fade(std::function<float(float)> closedness) {
     return [closedness] { return std::make_unique<CoverFade>(closedness); };
 }
 
-AnimatorStateDef State(std::string name, float length, bool loop) {
-    AnimatorStateDef state;
-    state.name = std::move(name);
-    state.length = length;
-    state.loop = loop;
-    return state;
-}
-
-AnimatorTransitionDef Transition(std::string from, std::string to) {
-    AnimatorTransitionDef transition;
-    transition.from = std::move(from);
-    transition.to = std::move(to);
-    return transition;
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimatorController> TransitionCoverController() {
@@ -63,16 +48,16 @@ std::shared_ptr<const AnimatorController> TransitionCoverController() {
         def.parameters.push_back({"Translate", AnimatorParameterType::Trigger});
         AnimatorLayerDef layer;
         layer.defaultState = "Idle";
-        AnimatorStateDef idle = State("Idle", 1.f, true);
+        AnimatorStateDef idle = MakeState("Idle", 1.f, true);
         idle.behaviours.push_back(Fade([](float) { return 0.f; }));
-        AnimatorStateDef translate = State("Translate", 1.f, false);
+        AnimatorStateDef translate = MakeState("Translate", 1.f, false);
         translate.events.push_back({0.5f, "AnimEvent", std::monostate{}});
         translate.behaviours.push_back(
             Fade([](float t) { return t < 0.5f ? t / 0.5f : (1.f - t) / 0.5f; }));
         layer.states = {idle, translate};
-        AnimatorTransitionDef close = Transition("Idle", "Translate");
+        AnimatorTransitionDef close = MakeTransition("Idle", "Translate");
         close.conditions.push_back({"Translate", AnimatorConditionMode::If, 0.f});
-        AnimatorTransitionDef lifted = Transition("Translate", "Idle");
+        AnimatorTransitionDef lifted = MakeTransition("Translate", "Idle");
         lifted.hasExitTime = true;
         lifted.exitTime = 1.f;
         layer.transitions = {close, lifted};
@@ -88,9 +73,9 @@ std::shared_ptr<const AnimatorController> OpeningCoverController() {
         def.name = "OpeningCover";
         AnimatorLayerDef layer;
         layer.defaultState = "Closed";
-        AnimatorStateDef closed = State("Closed", 1.f, true);
+        AnimatorStateDef closed = MakeState("Closed", 1.f, true);
         closed.behaviours.push_back(Fade([](float) { return 1.f; }));
-        AnimatorStateDef open = State("Open", 0.5f, false);
+        AnimatorStateDef open = MakeState("Open", 0.5f, false);
         open.behaviours.push_back(Fade([](float t) { return 1.f - t; }));
         layer.states = {closed, open};
         def.layers.push_back(layer);

@@ -71,6 +71,22 @@ struct AnimatorLayerDef {
     std::vector<AnimatorTransitionDef> transitions;
 };
 
+/// Shorthands for scene builders.
+inline AnimatorStateDef MakeState(std::string name, float length, bool loop = false) {
+    AnimatorStateDef state;
+    state.name = std::move(name);
+    state.length = length;
+    state.loop = loop;
+    return state;
+}
+
+inline AnimatorTransitionDef MakeTransition(std::string from, std::string to) {
+    AnimatorTransitionDef transition;
+    transition.from = std::move(from);
+    transition.to = std::move(to);
+    return transition;
+}
+
 struct AnimatorControllerDef {
     std::string name;
     std::vector<AnimatorParameterDef> parameters;

@@ -33,18 +33,11 @@ public:
 };
 
 AnimatorStateDef State(std::string name, float length, bool loop = false) {
-    AnimatorStateDef state;
-    state.name = std::move(name);
-    state.length = length;
-    state.loop = loop;
-    return state;
+    return MakeState(std::move(name), length, loop);
 }
 
 AnimatorTransitionDef Transition(std::string from, std::string to) {
-    AnimatorTransitionDef transition;
-    transition.from = std::move(from);
-    transition.to = std::move(to);
-    return transition;
+    return MakeTransition(std::move(from), std::move(to));
 }
 
 AnimatorLayerDef Layer(std::vector<AnimatorStateDef> states,
