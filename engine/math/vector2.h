@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/math/smooth_damp.h"
 
 namespace engine {
 
@@ -48,18 +49,42 @@ struct Vector2 {
         return mag > kEpsilon ? Vector2(x / mag, y / mag) : Vector2();
     }
     void Normalize() { *this = normalized(); }
-    constexpr void Set(float nx, float ny) { x = nx; y = ny; }
+    constexpr void Set(float nx, float ny) {
+        x = nx;
+        y = ny;
+    }
     /// Component-wise multiplication in place.
-    constexpr void Scale(const Vector2& s) { x *= s.x; y *= s.y; }
+    constexpr void Scale(const Vector2& s) {
+        x *= s.x;
+        y *= s.y;
+    }
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float d) { x *= d; y *= d; return *this; }
-    constexpr Vector2& operator/=(float d) { x /= d; y /= d; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float d) {
+        x *= d;
+        y *= d;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float d) {
+        x /= d;
+        y /= d;
+        return *this;
+    }
 
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
-    static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
+    static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) {
+        return {a.x * b.x, a.y * b.y};
+    }
     static constexpr Vector2 Min(const Vector2& a, const Vector2& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
     }
@@ -82,10 +107,12 @@ struct Vector2 {
     static float Distance(const Vector2& a, const Vector2& b) {
         return Vector2(a.x - b.x, a.y - b.y).magnitude();
     }
-    static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
+    static Vector2 MoveTowards(const Vector2& current, const Vector2& target,
+                               float maxDistanceDelta) {
         const float dx = target.x - current.x, dy = target.y - current.y;
         const float sqDist = dx * dx + dy * dy;
-        if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
+        if (sqDist == 0.0f ||
+            (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
             return target;
         const float s = maxDistanceDelta / std::sqrt(sqDist);
         return {current.x + dx * s, current.y + dy * s};
@@ -112,14 +139,28 @@ struct Vector2 {
                               float smoothTime, float maxSpeed, float deltaTime);
 };
 
-constexpr Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2 operator*(const Vector2& a, float d) { return {a.x * d, a.y * d}; }
-constexpr Vector2 operator*(float d, const Vector2& a) { return {a.x * d, a.y * d}; }
-constexpr Vector2 operator/(const Vector2& a, float d) { return {a.x / d, a.y / d}; }
+constexpr Vector2 operator+(const Vector2& a, const Vector2& b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2 operator-(const Vector2& a, const Vector2& b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2 operator*(const Vector2& a, float d) {
+    return {a.x * d, a.y * d};
+}
+constexpr Vector2 operator*(float d, const Vector2& a) {
+    return {a.x * d, a.y * d};
+}
+constexpr Vector2 operator/(const Vector2& a, float d) {
+    return {a.x / d, a.y / d};
+}
 /// Approximate: true when the squared distance is below 1e-10.
-constexpr bool operator==(const Vector2& a, const Vector2& b) { return (a - b).sqrMagnitude() < 1e-10f; }
-constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+constexpr bool operator==(const Vector2& a, const Vector2& b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+constexpr bool operator!=(const Vector2& a, const Vector2& b) {
+    return !(a == b);
+}
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};
 inline constexpr Vector2 Vector2::one{1.0f, 1.0f};
@@ -132,22 +173,7 @@ inline constexpr Vector2 Vector2::negativeInfinity{-Mathf::Infinity, -Mathf::Inf
 
 inline Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 target, Vector2& currentVelocity,
                                    float smoothTime, float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector2 originalTo = target;
-    const Vector2 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    target = current - change;
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector2 output = target + (change + temp) * exp;
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {  // overshot
-        output = originalTo;
-        currentVelocity = zero;
-    }
-    return output;
+    return SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/math/smooth_damp.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -50,15 +51,43 @@ struct Vector3 {
         return mag > kEpsilon ? Vector3(x / mag, y / mag, z / mag) : Vector3();
     }
     void Normalize() { *this = normalized(); }
-    constexpr void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
+    constexpr void Set(float nx, float ny, float nz) {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
     /// Component-wise multiplication in place.
-    constexpr void Scale(const Vector3& s) { x *= s.x; y *= s.y; z *= s.z; }
+    constexpr void Scale(const Vector3& s) {
+        x *= s.x;
+        y *= s.y;
+        z *= s.z;
+    }
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float d) { x *= d; y *= d; z *= d; return *this; }
-    constexpr Vector3& operator/=(float d) { x /= d; y /= d; z /= d; return *this; }
+    constexpr Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float d) {
+        x *= d;
+        y *= d;
+        z *= d;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float d) {
+        x /= d;
+        y /= d;
+        z /= d;
+        return *this;
+    }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -103,10 +132,12 @@ struct Vector3 {
     static float Distance(const Vector3& a, const Vector3& b) {
         return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude();
     }
-    static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+    static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
+                               float maxDistanceDelta) {
         const Vector3 d(target.x - current.x, target.y - current.y, target.z - current.z);
         const float sqDist = d.sqrMagnitude();
-        if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
+        if (sqDist == 0.0f ||
+            (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
             return target;
         const float s = maxDistanceDelta / std::sqrt(sqDist);
         return {current.x + d.x * s, current.y + d.y * s, current.z + d.z * s};
@@ -150,12 +181,22 @@ constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
 constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-constexpr Vector3 operator*(const Vector3& a, float d) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3 operator*(float d, const Vector3& a) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3 operator/(const Vector3& a, float d) { return {a.x / d, a.y / d, a.z / d}; }
+constexpr Vector3 operator*(const Vector3& a, float d) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3 operator*(float d, const Vector3& a) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3 operator/(const Vector3& a, float d) {
+    return {a.x / d, a.y / d, a.z / d};
+}
 /// Approximate: true when the squared distance is below 1e-10.
-constexpr bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
-constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+constexpr bool operator==(const Vector3& a, const Vector3& b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+constexpr bool operator!=(const Vector3& a, const Vector3& b) {
+    return !(a == b);
+}
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::one{1.0f, 1.0f, 1.0f};
@@ -165,8 +206,10 @@ inline constexpr Vector3 Vector3::left{-1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
-inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
-inline constexpr Vector3 Vector3::negativeInfinity{-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
+inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infinity,
+                                                   Mathf::Infinity};
+inline constexpr Vector3 Vector3::negativeInfinity{-Mathf::Infinity, -Mathf::Infinity,
+                                                   -Mathf::Infinity};
 
 constexpr Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
@@ -189,22 +232,7 @@ inline Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float
 
 inline Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                                    float smoothTime, float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector3 originalTo = target;
-    const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    target = current - change;
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector3 output = target + (change + temp) * exp;
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {  // overshot
-        output = originalTo;
-        currentVelocity = zero;
-    }
-    return output;
+    return SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine

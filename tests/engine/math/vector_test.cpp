@@ -52,8 +52,21 @@ TEST(Vector3, LengthsAndAngles) {
 TEST(Vector3, SmoothDampConverges) {
     Vector3 pos, vel;
     const Vector3 target(5, -2, 8);
-    for (int i = 0; i < 300; ++i) pos = Vector3::SmoothDamp(pos, target, vel, 0.25f, Mathf::Infinity, 1.0f / 60.0f);
+    for (int i = 0; i < 300; ++i)
+        pos = Vector3::SmoothDamp(pos, target, vel, 0.25f, Mathf::Infinity, 1.0f / 60.0f);
     EXPECT_TRUE(Near(pos, target, 1e-3f));
+}
+
+TEST(Vector2, SmoothDampConvergesHoldsWithoutTimeAndRespectsTheSpeedCap) {
+    Vector2 pos, vel;
+    const Vector2 target(3, -4);
+    EXPECT_EQ(Vector2::SmoothDamp(pos, target, vel, 0.25f, Mathf::Infinity, 0.f), pos);
+    for (int i = 0; i < 300; ++i)
+        pos = Vector2::SmoothDamp(pos, target, vel, 0.25f, Mathf::Infinity, 1.0f / 60.0f);
+    EXPECT_LT(Vector2::Distance(pos, target), 1e-3f);
+    Vector2 capped, cappedVel;
+    capped = Vector2::SmoothDamp(capped, Vector2(100, 0), cappedVel, 0.1f, 1.f, 0.1f);
+    EXPECT_LT(capped.magnitude(), 0.2f);  // at most maxSpeed x smoothTime of change at a time
 }
 
 TEST(Vector2, ConversionsAndBasics) {
