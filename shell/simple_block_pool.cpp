@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ PrefabPoolMember& SimpleBlockPool::Pool::AddMember(GameObject& instance) {
 
 void SimpleBlockPool::Pool::OnDespawn(GameObject& brick) {
     brick.transform()->SetParent(&Root());
+    // Whatever state the brick was given back in (already inactive, collider switched off while
+    // carried or thrown), it waits collectable.
+    if (auto* collider = brick.GetComponent<BoxCollider>()) collider->SetEnabled(true);
 }
 
 void SimpleBlockPool::Awake() {

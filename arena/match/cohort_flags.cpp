@@ -3,10 +3,19 @@
 #include "shell/m_ab.h"
 
 namespace game {
+namespace {
+
+/// What the cohort manager answers for every cohort.
+bool OnForEveryCohort(AB flag) {
+    return flag == AB::MetaRanking || flag == AB::FSOnUpgrade || flag == AB::Tournament ||
+           flag == AB::StartRvs || flag == AB::ZoningAndRewards;
+}
+
+}  // namespace
 
 bool CohortFlags::IsOn(AB flag) {
-    const M_AB* ab = M_AB::Singleton();
-    return ab != nullptr && ab->CurrentABCheck(flag);
+    if (const M_AB* ab = M_AB::Singleton()) return ab->CurrentABCheck(flag);
+    return OnForEveryCohort(flag) || flag == AB::Control1;
 }
 
 std::string CohortFlags::Current() {

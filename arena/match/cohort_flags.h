@@ -1,5 +1,6 @@
 // CohortFlags: the match's view of the A/B cohort, through the cohort manager (`M_AB`). A match
-// without a cohort manager in reach has every flag off.
+// without a cohort manager in reach (a `Game` scene opened on its own, a test) reads as the default
+// cohort `Control1`: the five flags on for every cohort answer true, every other flag false.
 #pragma once
 
 #include <string>

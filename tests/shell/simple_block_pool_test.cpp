@@ -8,6 +8,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/physics/box_collider.h"
 #include "tests/support/test_world.h"
 
 namespace game {
@@ -27,8 +28,11 @@ protected:
     std::size_t Waiting() const { return pool->PoolCreated->inactive.size(); }
     Transform* Root() const { return pool->PoolCreated->root->transform(); }
 
-    static inline const Prefab brick{
-        "Brick", [](Transform* parent) { return GameObject::Create("Brick", parent); }};
+    static inline const Prefab brick{"Brick", [](Transform* parent) {
+                                         GameObject* object = GameObject::Create("Brick", parent);
+                                         object->AddComponent<BoxCollider>();
+                                         return object;
+                                     }};
     SimpleBlockPool* pool = nullptr;
 };
 
@@ -64,6 +68,17 @@ TEST_F(SimpleBlockPoolTest, GivenBackBricksReturnUnderTheRootOnce) {
     EXPECT_EQ(carried->transform()->parent(), Root());
     EXPECT_FALSE(carried->activeSelf());
     EXPECT_EQ(Waiting(), 300u);
+}
+
+TEST_F(SimpleBlockPoolTest, GivenBackBricksWaitWithTheirColliderOnWhateverTheirState) {
+    for (const bool alreadyInactive : {false, true}) {
+        GameObject* brick = Take();
+        brick->GetComponent<BoxCollider>()->SetEnabled(false);
+        if (alreadyInactive) brick->SetActive(false);
+        SimpleBlockPool::Despawn(brick);
+        EXPECT_TRUE(brick->GetComponent<BoxCollider>()->enabled()) << alreadyInactive;
+        EXPECT_EQ(Take(), brick);
+    }
 }
 
 TEST_F(SimpleBlockPoolTest, DespawnAllOf500Keeps401DestroysTheRestAndSparesCarriedBricks) {
