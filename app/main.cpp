@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "arena/match/arena_digest.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "scenes/game_startup.h"
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
     }
     engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
-    return app.Run();
+    const int exitCode = app.Run();
+    game::ArenaDigest::LogRunEnd();
+    return exitCode;
 }

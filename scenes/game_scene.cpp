@@ -1,18 +1,31 @@
 #include "scenes/game_scene.h"
 
+#include <iterator>
+#include <memory>
 #include "arena/actors/hero.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
+
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
+#include "scenes/effect_prefabs.h"
+#include "scenes/game_audio.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "shell/game_data_manager.h"
 #include "shell/game_installer.h"
+#include "shell/loading_scene_localizer.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
+#include "shell/opening_scene_localizer.h"
 #include "shell/simple_block_pool.h"
 #include "shell/user_data_manager.h"
 #include "tournament/searching_players.h"
@@ -21,6 +34,12 @@ namespace scenes {
 namespace {
 
 using engine::GameObject;
+
+// Above the transition covers.
+constexpr int kLoadingSortingOrder = 1001;
+// The playing order of the `Tutorial` and `Update` cohorts (entry 0 is never read): the first
+// three levels once, then 4 to 6 over and over, as in the plain numbering.
+constexpr int kLevelOrder[] = {0, 1, 2, 3, 4, 5, 6};
 
 void NameLayers() {
     int slot = 8;
@@ -38,11 +57,50 @@ void EnsureSharedServices() {
 }
 
 void MakeHero(engine::Transform* parent) {
-    GameObject* body = GameObject::Create("Hero", parent);
-    body->tag = "Player";
-    body->AddComponent<engine::MeshRenderer>()->primitive = engine::PrimitiveType::Capsule;
-    body->AddComponent<game::Hero>();
-    body->SetActive(false);
+    GameObject* hero = GameObject::Create("Hero", parent);
+    hero->tag = "Player";
+    LevelBuilder::MakeActorBody(hero->transform(), {0.95f, 0.95f, 0.95f});
+    // The one-shot sounds without a source of their own play here.
+    hero->AddComponent<engine::AudioSource>();
+    hero->AddComponent<game::Hero>();
+    hero->SetActive(false);
+}
+
+/// The sea around the arena, shown while no zone scenery is loaded (the tutorial).
+GameObject* MakeWater() {
+    GameObject* water = GameObject::Create("WaterObj");
+    water->transform()->SetPosition({0.f, -0.4f, 0.f});
+    water->transform()->SetLocalScale({20.f, 1.f, 20.f});
+    auto* renderer = water->AddComponent<engine::MeshRenderer>();
+    renderer->primitive = engine::PrimitiveType::Plane;
+    auto material = std::make_shared<engine::Material>("Standard", "Water");
+    material->SetColor({0.2f, 0.45f, 0.75f});
+    renderer->SetSharedMaterial(std::move(material));
+    return water;
+}
+
+engine::Text* LoadingLabel(const char* name, engine::Transform* parent, float anchorY) {
+    GameObject* object = GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(object->transform());
+    rect->SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
+    rect->SetSizeDelta({800, 120});
+    auto* label = object->AddComponent<engine::Text>();
+    label->fontSize = 64.f;
+    return label;
+}
+
+/// The "Loading..." labels over the closed cover; they go once the level is in place.
+void MakeLoadingLabels(game::GameInstaller& installer) {
+    GameObject* canvas = GameObject::Create<engine::RectTransform>("LoadingCanvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = kLoadingSortingOrder;
+    auto* opening = canvas->AddComponent<game::OpeningSceneLocalizer>();
+    opening->LoadingText = LoadingLabel("LoadingText", canvas->transform(), 0.5f);
+    opening->LoadingText2 = LoadingLabel("LoadingText2", canvas->transform(), 0.42f);
+    canvas->AddComponent<game::LoadingSceneLocalizer>()->LoadingText =
+        LoadingLabel("LoadingSceneText", canvas->transform(), 0.34f);
+    installer.OnLoadcompleted.Add([labels = engine::Ref<GameObject>(canvas)] {
+        if (labels) labels->SetActive(false);
+    });
 }
 
 }  // namespace
@@ -61,10 +119,17 @@ void BuildGameScene() {
     auto* gameManager = match->AddComponent<game::GameManager>();
     match->AddComponent<game::GameDataManager>();
 
+    MakePoolSystem(nullptr);
+    MakeGameAudio(nullptr);
+
     GameObject* installer = GameObject::Create("GameInstaller");
-    installer->AddComponent<game::HandleLevelAssetReference>();
-    installer->AddComponent<game::GameInstaller>()->GameManager = gameManager;
+    auto* loader = installer->AddComponent<game::HandleLevelAssetReference>();
+    loader->WaterObj = MakeWater();
+    loader->LevelOrder.assign(std::begin(kLevelOrder), std::end(kLevelOrder));
+    auto* bootstrap = installer->AddComponent<game::GameInstaller>();
+    bootstrap->GameManager = gameManager;
     MakeHero(installer->transform());
+    MakeLoadingLabels(*bootstrap);
 }
 
 }  // namespace scenes

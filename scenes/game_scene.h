@@ -1,6 +1,7 @@
-// The `Game` scene: the match's bootstrap with its level loader, the match and screen managers,
-// the brick pool, the matchmaking overlay and the hero, which waits under the bootstrap until the
-// level is in place.
+// The `Game` scene: the match's bootstrap with its level loader (its water and level order), the
+// match and screen managers, the brick and effect pools, the sound players, the matchmaking
+// overlay, the loading labels and the hero, which waits under the bootstrap until the level is in
+// place.
 #pragma once
 
 namespace scenes {

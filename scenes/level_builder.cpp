@@ -167,13 +167,15 @@ GameObject* Primitive(const std::string& name, Transform* parent, PrimitiveType 
 
 GameObject* MakeGround(const LevelData& data, Transform* root) {
     const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
+    // Unpainted grey: the level paints it in its zone's material when it wakes.
     GameObject* ground = Primitive("Ground", root, PrimitiveType::Cube,
-                                   {0, -kGroundThickness / 2, 0}, size, {0.45f, 0.6f, 0.35f});
+                                   {0, LevelBuilder::kGroundTop - kGroundThickness / 2, 0}, size,
+                                   {0.55f, 0.55f, 0.55f});
     ground->AddComponent<engine::BoxCollider>();
     ground->AddComponent<engine::NavMeshSource>();
-    // On the level root, so it gathers the ground and the obstacles without them inheriting the
-    // ground's scale.
-    root->gameObject()->AddComponent<engine::NavMeshSurface>();
+    // The surface sits on the visible ground, which the zone material dresses. It gathers every
+    // source, so the obstacles stay siblings and keep their own scale.
+    ground->AddComponent<engine::NavMeshSurface>()->collectObjects = engine::CollectObjects::All;
     for (const BoxData& box : data.obstacles) {
         GameObject* obstacle =
             Primitive("Obstacle", root, box.shape, box.center, box.size, box.color);
@@ -191,10 +193,11 @@ game::Castle* MakeCastle(const std::string& name, Transform* root, const ActorDa
 }
 
 game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData& actor) {
-    GameObject* body = Primitive(name, root, PrimitiveType::Capsule, actor.spot + Vector3::up,
-                                 Vector3::one, actor.color);
-    body->tag = "Enemy";
-    auto* enemy = body->AddComponent<game::Enemy>();
+    GameObject* object = GameObject::Create(name, root);
+    object->transform()->SetPosition(actor.spot);
+    object->tag = "Enemy";
+    LevelBuilder::MakeActorBody(object->transform(), actor.color);
+    auto* enemy = object->AddComponent<game::Enemy>();
     enemy->color = actor.color;
     game::Castle* castle = MakeCastle(name + "Castle", root, actor);
     castle->ActorBelong = enemy;
@@ -264,10 +267,20 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     return root;
 }
 
-GameObject* BuildEnvironment(const std::string& key, const std::vector<BoxData>& props,
-                             Transform* parent) {
-    GameObject* root = GameObject::Create(key, parent);
-    for (const BoxData& prop : props)
+struct EnvironmentData {
+    std::string key;
+    Color groundColor = Color::white;
+    std::vector<BoxData> props;
+};
+
+/// The zone scenery: a round ground around the arena, just below the arena's own, and its props.
+GameObject* BuildEnvironment(const EnvironmentData& data, Transform* parent) {
+    GameObject* root = GameObject::Create(data.key, parent);
+    const float diameter = 2.f * LevelBuilder::kEnvironmentGroundRadius;
+    Primitive("EnvironmentGround", root->transform(), PrimitiveType::Cylinder,
+              {0, LevelBuilder::kEnvironmentGroundTop - kGroundThickness / 2, 0},
+              {diameter, kGroundThickness / 2, diameter}, data.groundColor);
+    for (const BoxData& prop : data.props)
         Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color);
     return root;
 }
@@ -302,12 +315,13 @@ void RegisterEnvironments(const std::filesystem::path& file) {
     if (!json) return;
     try {
         for (const Json& environment : json->at("environments")) {
-            std::vector<BoxData> props;
-            for (const Json& prop : environment.at("props")) props.push_back(ReadBox(prop));
-            const std::string key = environment.at("key").get<std::string>();
-            engine::Catalogue::RegisterPrefab(key, {key, [key, props](Transform* parent) {
-                                                        return BuildEnvironment(key, props, parent);
-                                                    }});
+            auto data = std::make_shared<EnvironmentData>();
+            data->key = environment.at("key").get<std::string>();
+            data->groundColor = ReadColor(environment.at("groundColor"));
+            for (const Json& prop : environment.at("props")) data->props.push_back(ReadBox(prop));
+            engine::Catalogue::RegisterPrefab(
+                data->key,
+                {data->key, [data](Transform* parent) { return BuildEnvironment(*data, parent); }});
         }
     } catch (const std::exception& error) {
         engine::Debug::LogError("Environment data " + file.string() +
@@ -322,14 +336,16 @@ void RegisterMaterials() {
     for (int i = 0; i < kBrickSkins; ++i)
         engine::Resources::Register<Material>("Mats/tas_" + std::to_string(i),
                                               Colored("tas_" + std::to_string(i), skins[i]));
+    // One ground colour per zone: meadow, sand, snow, clay, moss, ash, lilac, autumn, ice, basalt,
+    // jungle.
+    const Color grounds[game::ZoningController::kZoneCount] = {
+        {0.42f, 0.7f, 0.3f},  {0.86f, 0.76f, 0.5f}, {0.9f, 0.92f, 0.96f},  {0.76f, 0.5f, 0.35f},
+        {0.32f, 0.5f, 0.3f},  {0.5f, 0.5f, 0.53f},  {0.66f, 0.56f, 0.76f}, {0.82f, 0.56f, 0.25f},
+        {0.66f, 0.82f, 0.9f}, {0.36f, 0.3f, 0.3f},  {0.22f, 0.6f, 0.36f}};
     auto zones = std::make_shared<game::ZoningScriptableObject>();
-    for (int i = 0; i < game::ZoningController::kZoneCount; ++i) {
-        const float shade = static_cast<float>(i) / game::ZoningController::kZoneCount;
+    for (int i = 0; i < game::ZoningController::kZoneCount; ++i)
         zones->ZoneTempletes.push_back(
-            {"zone_" + std::to_string(i),
-             Colored("zone_" + std::to_string(i),
-                     {0.35f + 0.4f * shade, 0.6f, 0.5f - 0.3f * shade})});
-    }
+            {"zone_" + std::to_string(i), Colored("zone_" + std::to_string(i), grounds[i])});
     engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
 }
 
@@ -351,6 +367,13 @@ int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
                                 " is not readable: " + error.message());
     RegisterEnvironments(assetsDir / "environments.json");
     return registered;
+}
+
+GameObject* LevelBuilder::MakeActorBody(Transform* actor, const Color& color) {
+    GameObject* body =
+        Primitive("Body", actor, PrimitiveType::Capsule, Vector3::zero, Vector3::one, color);
+    body->transform()->SetLocalPosition(Vector3::up * kActorBodyHalfHeight);
+    return body;
 }
 
 const engine::Prefab& LevelBuilder::BrickPrefab() {

@@ -10,15 +10,31 @@
 #include <filesystem>
 
 #include "engine/core/prefab.h"
+#include "engine/math/color.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace scenes {
 
 class LevelBuilder {
 public:
+    /// The top of every level's ground: actors stand and castles sit at this height.
+    static constexpr float kGroundTop = 0.f;
+    /// The zone scenery's round ground lies just below the arena's, out to this radius.
+    static constexpr float kEnvironmentGroundTop = -0.05f;
+    static constexpr float kEnvironmentGroundRadius = 45.f;
+    /// An actor's capsule body is 2 m tall, its feet at the actor's position.
+    static constexpr float kActorBodyHalfHeight = 1.f;
+
     static std::filesystem::path AssetsDir();
     /// Registers every level and environment found under `assetsDir`, the brick skins
     /// ("Mats/tas_N") and the zone table; returns how many levels were registered.
     static int RegisterAll(const std::filesystem::path& assetsDir);
+    /// The visible capsule of a fighter, standing on the fighter's position.
+    static engine::GameObject* MakeActorBody(engine::Transform* actor, const engine::Color& color);
     /// The brick template of the brick pool.
     static const engine::Prefab& BrickPrefab();
 };

@@ -5,6 +5,7 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/castles/castle.h"
+#include "arena/match/arena_digest.h"
 #include "arena/match/cohort_flags.h"
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
@@ -66,6 +67,7 @@ bool GameManager::ClaimEnd() {
 void GameManager::LooseGame() {
     if (!ClaimEnd()) return;
     GameEnd = true;
+    Ended("Lose");
     SaveProgress(false);
     StartOnUi(&UIManager::GameOver);
 }
@@ -74,6 +76,7 @@ void GameManager::TimeIsUp() {
     if (!ClaimEnd()) return;
     StartOnUi(&UIManager::ITimeIsUp);
     GameEnd = true;
+    Ended("TimeUp");
 }
 
 Routine GameManager::WinGame() {
@@ -91,8 +94,14 @@ Routine GameManager::WinGame() {
         MoveCameraTarget(cameraTarget->transform(), hero->Castles[0]->transform(), 4.f);
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
+    Ended("Win");
     SaveProgress(true);
     StartOnUi(&UIManager::WinGame);
+}
+
+void GameManager::Ended(std::string_view result) {
+    result_ = result;
+    ArenaDigest::Log(result);
 }
 
 void GameManager::LoadGame(bool isHide, const std::string& eventname) {

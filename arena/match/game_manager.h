@@ -4,11 +4,12 @@
 //
 // Only the first end acts. The win claims the end when its sequence begins, although `GameEnd`
 // itself is set only after the sequence's slow-motion wait, so a loss or time-up arriving during
-// that wait changes nothing.
+// that wait changes nothing. Each end logs the arena's digest line (arena_digest.h).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -54,12 +55,17 @@ public:
     /// Back to the menu scene: clears `OnGameStart`, then an interstitial at `eventname` unless
     /// `isHide`.
     void LoadGame(bool isHide, const std::string& eventname);
+    /// How the match ended ("Win", "Lose", "TimeUp"), or "Running".
+    std::string_view Result() const { return result_; }
 
 private:
     /// Claims the end of the match for the caller; false when another end came first.
     bool ClaimEnd();
+    /// `GameEnd` is set: the result is kept and logged with the arena's digest.
+    void Ended(std::string_view result);
 
     bool endClaimed_ = false;
+    std::string_view result_ = "Running";
 };
 
 }  // namespace game
