@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -25,21 +26,24 @@ struct Mixer {
     AudioMixerGroup* background;
 };
 
-/// The registered mixer keeps its groups for the run.
-const Mixer& GameMixer() {
-    static const Mixer mixer = [] {
+/// The mixer registered with this engine's resources (made on first use), which keeps its groups.
+Mixer GameMixer() {
+    constexpr const char* kPath = "Audio/GameMixer";
+    AudioMixer* mixer = engine::Resources::Load<AudioMixer>(kPath);
+    if (mixer == nullptr) {
         std::shared_ptr<AudioMixer> created = AudioMixer::Create("GameMixer");
-        Mixer groups{};
-        groups.master = created->AddGroup("Master");
-        groups.effects = created->AddGroup("Effects", groups.master);
-        groups.background = created->AddGroup("Background", groups.master);
-        created->ExposeParameter("masterVol", 0.f, groups.master);
-        created->ExposeParameter("effectsMasterVol", 0.f, groups.effects);
-        created->ExposeParameter("backgroundMasterVol", 0.f, groups.background);
-        engine::Resources::Register<AudioMixer>("Audio/GameMixer", std::move(created));
-        return groups;
-    }();
-    return mixer;
+        AudioMixerGroup* master = created->AddGroup("Master");
+        created->ExposeParameter("masterVol", 0.f, master);
+        created->ExposeParameter("effectsMasterVol", 0.f, created->AddGroup("Effects", master));
+        created->ExposeParameter("backgroundMasterVol", 0.f,
+                                 created->AddGroup("Background", master));
+        mixer = created.get();
+        engine::Resources::Register<AudioMixer>(kPath, std::move(created));
+    }
+    const auto group = [mixer](std::string_view path) {
+        return mixer->FindMatchingGroups(path).front();
+    };
+    return {group("Master"), group("Master/Effects"), group("Master/Background")};
 }
 
 /// A placeholder clip registered under "Audio/" + name, made on first use.
@@ -53,7 +57,7 @@ AudioClip* Clip(const std::string& name, float seconds) {
 }
 
 void MakeAudioManager(engine::Transform* parent) {
-    const Mixer& mixer = GameMixer();
+    const Mixer mixer = GameMixer();
     auto* manager =
         engine::GameObject::Create("AudioManager", parent)->AddComponent<game::AudioManager>();
     manager->Mixer = mixer.master;

@@ -6,16 +6,31 @@
 #include <fstream>
 #include <string>
 
+#include <algorithm>
+#include <vector>
+
 #include "arena/actors/enemy.h"
+#include "arena/actors/hero.h"
+#include "arena/castles/balista.h"
+#include "arena/castles/castle.h"
+#include "arena/match/handle_level_asset_reference.h"
 #include "arena/match/level.h"
+#include "arena/match/zoning_scriptable_object.h"
 #include "engine/assets/catalogue.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/io/player_prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
+#include "shell/audio_groups.h"
+#include "shell/audio_manager.h"
 #include "shell/kestrane.h"
 #include "shell/m_ab.h"
+#include "shell/pool_system.h"
 #include "shell/user_data_manager.h"
 #include "tests/support/test_world.h"
 
@@ -35,10 +50,43 @@ protected:
     /// Opens `Game` and runs until the arena is laid out.
     game::Level* OpenGame() {
         world.engine().Scenes().LoadScene("Game");
+        return WaitForArena();
+    }
+    game::Level* WaitForArena() {
         const bool laidOut =
             world.RunUntil([this] { return LogIndex("Arena laid out") >= 0; }, 600);
         EXPECT_TRUE(laidOut);
         return engine::FindObjectOfType<game::Level>();
+    }
+    /// Opens `Game` at `savedLevel` (the user record kept across the load).
+    game::Level* OpenGameAt(int savedLevel) {
+        if (game::UserDataManager::Singleton() == nullptr) {
+            auto* user =
+                GameObject::Create("UserDataManager")->AddComponent<game::UserDataManager>();
+            engine::DontDestroyOnLoad(user->gameObject());
+        }
+        game::UserDataManager::Singleton()->UserData.Progress.Level = savedLevel;
+        world.log().Clear();
+        return OpenGame();
+    }
+    static void UseCohort(game::AB cohort) {
+        game::Kestrane::settings.cohort = std::string(game::kABNames[static_cast<int>(cohort)]);
+        game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
+        GameObject* object = GameObject::Create("M_AB");
+        engine::DontDestroyOnLoad(object);
+        object->AddComponent<game::M_AB>()->CurrentAB = static_cast<int>(cohort);
+    }
+    static engine::Material* ZoneMaterial(int index) {
+        return engine::Resources::Load<game::ZoningScriptableObject>(
+                   "ScriptableObjects/ZoningScriptableObject")
+            ->ZoneTempletes.at(index)
+            .Material.get();
+    }
+    static engine::Material* GroundMaterial(const game::Level& level) {
+        return level.transform()
+            ->Find("Ground")
+            ->GetComponent<engine::MeshRenderer>()
+            ->sharedMaterial();
     }
     int LogIndex(const std::string& fragment) const {
         const auto& lines = world.log().Lines();
@@ -65,17 +113,15 @@ TEST_F(GameSceneTest, FreshStartLoadsLevelOneLiftsTheCoverAndLaysOutTheArena) {
 
 TEST_F(GameSceneTest, TutorialCohortLoadsTheTutorialWithItsEnemyWaiting) {
     // The cohort manager comes from the opening scene, its cohort decided from the kit.
-    game::Kestrane::settings.cohort = "Tutorial";
-    game::Kestrane::settings.abTests = "Tutorial";
-    GameObject* cohort = GameObject::Create("M_AB");
-    engine::DontDestroyOnLoad(cohort);
-    cohort->AddComponent<game::M_AB>()->CurrentAB = static_cast<int>(game::AB::Tutorial);
+    UseCohort(game::AB::Tutorial);
     game::Level* level = OpenGame();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->gameObject()->name, "NTUT");
     EXPECT_TRUE(level->Enemies.empty());
     EXPECT_FALSE(GameObject::Find("TutorialEnemy"));
     EXPECT_NE(level->transform()->Find("TutorialEnemy"), nullptr);
+    world.StepFrames(5);
+    EXPECT_TRUE(GameObject::Find("WaterObj"));  // no zone scenery around the tutorial
 }
 
 TEST_F(GameSceneTest, SavedLevelEightLoadsLevelFiveInZoneTwo) {
@@ -85,8 +131,114 @@ TEST_F(GameSceneTest, SavedLevelEightLoadsLevelFiveInZoneTwo) {
     game::Level* level = OpenGame();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->gameObject()->name, "NLVL5");
+    EXPECT_EQ(GroundMaterial(*level), ZoneMaterial(1));
     world.StepFrames(5);
     EXPECT_NE(GameObject::Find("ENV2"), nullptr);
+}
+
+TEST_F(GameSceneTest, ANewPlayersGroundWearsTheFirstZoneAndItsFightersStandOnIt) {
+    game::Level* level = OpenGame();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(GroundMaterial(*level), ZoneMaterial(0));
+    const float groundTop =
+        level->transform()->Find("Ground")->GetComponent<engine::MeshRenderer>()->bounds().max().y;
+    EXPECT_NEAR(groundTop, LevelBuilder::kGroundTop, 1e-4f);
+    std::vector<game::Actor*> fighters{game::Hero::Singleton()};
+    for (const auto& enemy : level->Enemies) fighters.push_back(enemy.Get());
+    for (game::Actor* fighter : fighters) {
+        SCOPED_TRACE(fighter->gameObject()->name);
+        EXPECT_NEAR(fighter->transform()->position().y, groundTop, 1e-4f);
+        const engine::Bounds body =
+            fighter->GetComponentInChildren<engine::MeshRenderer>(true)->bounds();
+        EXPECT_NEAR(body.min().y, groundTop, 1e-3f);
+        // At its castle's spot: the castles stand 4 m behind the spots in every level.
+        EXPECT_NEAR(engine::Vector3::Distance(fighter->transform()->position(),
+                                              fighter->Castles.at(0)->transform()->position()),
+                    4.f, 0.1f);
+    }
+    world.StepFrames(5);
+    EXPECT_FALSE(GameObject::Find("WaterObj"));  // the zone scenery replaces the water
+}
+
+TEST_F(GameSceneTest, TheSceneHoldsItsPoolsSoundsLabelsAndLevelOrder) {
+    world.engine().Scenes().LoadScene("Game");
+    world.StepFrame();
+    std::vector<engine::Ref<engine::Text>> labels;
+    for (const char* name : {"LoadingText", "LoadingText2", "LoadingSceneText"})
+        labels.emplace_back(GameObject::Find(name)->GetComponent<engine::Text>());
+    world.StepFrame();
+    for (const auto& label : labels) EXPECT_EQ(label->text(), "Loading...");
+    ASSERT_TRUE(WaitForArena());
+    EXPECT_FALSE(GameObject::Find("LoadingCanvas"));  // gone once the level is in place
+
+    game::PoolSystem* pools = game::PoolSystem::singleton.Get();
+    ASSERT_NE(pools, nullptr);
+    ASSERT_FALSE(pools->SpawnObjects.empty());
+    EXPECT_EQ(pools->SpawnObjects[0].obj->name, "Arrow");
+    EXPECT_NE(pools->transform()->Find("SimplePool.Arrow"), nullptr);
+
+    game::AudioManager* audio = game::AudioManager::Singleton.Get();
+    ASSERT_NE(audio, nullptr);
+    audio->Play(game::AudioType::Win);
+    EXPECT_EQ(engine::AudioService::Current().recorder().Plays().back().clipName, "win");
+    ASSERT_NE(game::AudioGroups::singleton.Get(), nullptr);
+    game::AudioGroups::singleton->PlayPlayerHit();
+    EXPECT_EQ(engine::AudioService::Current().recorder().Plays().back().sourceName, "Hero");
+
+    auto* loader =
+        GameObject::Find("GameInstaller")->GetComponent<game::HandleLevelAssetReference>();
+    ASSERT_GE(loader->LevelOrder.size(), 7u);
+    for (const std::string& key : {"NLVL" + std::to_string(loader->LevelOrder[1]),
+                                   "NLVL" + std::to_string(loader->LevelOrder.back())})
+        EXPECT_TRUE(engine::Catalogue::Contains(key)) << key;
+}
+
+TEST_F(GameSceneTest, EveryHomeCastleLinksToTheBalistaBesideIt) {
+    const auto nearest = [](const game::Level& level, const game::Castle& castle) {
+        game::Balista* best = nullptr;
+        for (const auto& balista : level.Balistas)
+            if (best == nullptr || engine::Vector3::Distance(balista->transform()->position(),
+                                                             castle.transform()->position()) <
+                                       engine::Vector3::Distance(best->transform()->position(),
+                                                                 castle.transform()->position()))
+                best = balista.Get();
+        return best;
+    };
+    const auto check = [&](game::Level& level) {
+        SCOPED_TRACE(level.gameObject()->name);
+        std::vector<game::Actor*> fighters{game::Hero::Singleton()};
+        for (const auto& enemy : level.Enemies) fighters.push_back(enemy.Get());
+        for (game::Actor* fighter : fighters) {
+            game::Castle* home = fighter->Castles.at(0).Get();
+            EXPECT_EQ(home->Balista.Get(), nearest(level, *home)) << fighter->gameObject()->name;
+            EXPECT_EQ(home->Balista->ActorBelong.Get(), fighter);
+        }
+    };
+    for (int saved = 1; saved <= 6; ++saved)
+        if (game::Level* level = OpenGameAt(saved)) check(*level);
+    UseCohort(game::AB::Tutorial);
+    game::Level* tutorial = OpenGameAt(1);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->gameObject()->name, "NTUT");
+    check(*tutorial);
+}
+
+// Needs every object of the level active before the level wakes (the engine's activation order).
+TEST_F(GameSceneTest, DISABLED_ANewPlayersLevelListsItsEnemiesCastlesAndHero) {
+    game::Level* level = OpenGame();
+    ASSERT_NE(level, nullptr);
+    std::vector<engine::Transform*> listed;
+    for (const auto& target : level->Damageable) listed.push_back(target->transform());
+    std::vector<engine::Transform*> expected{game::Hero::Singleton()->transform()};
+    for (const auto& enemy : level->Enemies) {
+        expected.push_back(enemy->transform());
+        expected.push_back(enemy->Castles.at(0)->transform());
+    }
+    expected.push_back(level->PlayerCastle->transform());
+    for (engine::Transform* target : expected)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), target), listed.end())
+            << target->gameObject()->name;
+    EXPECT_EQ(listed.size(), expected.size());
 }
 
 TEST_F(GameSceneTest, EveryLevelAndZoneIsInTheCatalogue) {
