@@ -115,11 +115,12 @@ void BuildGameScene() {
         &LevelBuilder::BrickPrefab();
     GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();
     GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+    // Started before the match singleton, which takes back its effects when it starts.
+    MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     match->AddComponent<game::GameDataManager>();
 
-    MakePoolSystem(nullptr);
     MakeGameAudio(nullptr);
 
     GameObject* installer = GameObject::Create("GameInstaller");

@@ -1,0 +1,61 @@
+// Runs the real program headless and compares the arena digest line it logs when it ends.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace scenes {
+namespace {
+
+class RunDigestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("stackfort-digest-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    /// The last digest line of a fresh headless run with `seed`, its digest cut out.
+    std::string RunEnd(int seed, std::string* digest = nullptr) {
+        const auto data = folder_ / ("data" + std::to_string(runs_++));
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY "' --headless --frames 600 --seed " +
+            std::to_string(seed) + " --data-dir '" + data.string() + "' 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string line;
+        std::array<char, 4096> buffer{};
+        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) {
+            const std::string text = buffer.data();
+            if (text.find("Arena digest => ") != std::string::npos) line = text;
+        }
+        const auto at = line.find("digest=");
+        if (digest != nullptr && at != std::string::npos) *digest = line.substr(at);
+        return line;
+    }
+
+    std::filesystem::path folder_;
+    int runs_ = 0;
+};
+
+TEST_F(RunDigestTest, TheSameSeedEndsOnTheSameLineAndSeedsAreToldApart) {
+    const std::string first = RunEnd(7);
+    ASSERT_NE(first.find("result=Running time="), std::string::npos) << first;
+    EXPECT_EQ(RunEnd(7), first);
+    // Seeds reorder the start spots; among three seeds at least two orders differ.
+    std::set<std::string> digests;
+    for (const int seed : {1, 2, 3}) {
+        std::string digest;
+        RunEnd(seed, &digest);
+        digests.insert(digest);
+    }
+    EXPECT_GT(digests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace scenes
