@@ -2,8 +2,8 @@
 //
 // Made by `Tweens::To`, the Transform shortcuts and the like; set up with the fluent setters in the
 // frame it is made (it starts advancing in the next Tweens phase). A handle goes stale when its
-// tween is removed (killed, completed with auto-kill, or its target destroyed): every setter and
-// control on a stale or empty handle does nothing and every query reads false or 0. Handles are
+// tween is removed (killed, completed with auto-kill, its target or owner destroyed): every setter
+// and control on a stale or empty handle does nothing and every query reads false or 0. Handles are
 // cheap values; keep them across frames freely, but not across engines.
 //
 // Owners: a tween whose callbacks use a component should be linked to it with `SetLink`; once the
@@ -63,7 +63,7 @@ public:
     Tween& OnUpdate(std::function<void()> callback);
     /// When it reaches its end (each time, if restarted); not when killed, unless Kill(true).
     Tween& OnComplete(std::function<void()> callback);
-    /// Whenever it is removed, except when its target was destroyed.
+    /// Whenever it is removed, except when its target or linked owner was destroyed.
     Tween& OnKill(std::function<void()> callback);
 
     /// Removes it; with `complete` it first completes it (see Complete).
