@@ -340,12 +340,15 @@ void Animator::Notify(int layer, const Playing& playing, Hook hook) {
 
 // --- transitions --------------------------------------------------------------------------------
 
-const Animator::Transition* Animator::FindTransition(int layer, float from, float to) const {
+const Animator::Transition* Animator::FindTransition(int layer, float from, float to) {
     const AnimatorController::Layer& definition = built_->layers()[layer];
     const int current = layers_[layer].current.state;
     const State& state = definition.states[current];
-    for (const Transition& transition : definition.anyState)
-        if (transition.to != current && Holds(transition, state, from, to)) return &transition;
+    for (const Transition& transition : definition.anyState) {
+        if (!Holds(transition, state, from, to)) continue;
+        if (transition.to != current || transition.canTransitionToSelf) return &transition;
+        ConsumeTriggers(transition);  // a hit that may not restart the state must not linger
+    }
     for (const Transition& transition : state.transitions)
         if (Holds(transition, state, from, to)) return &transition;
     return nullptr;
@@ -382,10 +385,14 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& condition) co
     return false;
 }
 
-void Animator::StartTransition(int layer, const Transition& transition) {
+void Animator::ConsumeTriggers(const Transition& transition) {
     for (const AnimatorController::Condition& condition : transition.conditions)
         if (built_->parameters()[condition.parameter].type == AnimatorParameterType::Trigger)
             values_[condition.parameter].b = false;
+}
+
+void Animator::StartTransition(int layer, const Transition& transition) {
+    ConsumeTriggers(transition);
     LayerRuntime& runtime = layers_[layer];
     runtime.next = {transition.to, 0.f, true, false};
     runtime.inTransition = true;

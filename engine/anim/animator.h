@@ -114,7 +114,9 @@ private:
     void FireEvent(const State& state, const AnimationEvent& event);
     void Notify(int layer, const Playing& playing, Hook hook);
     bool Enter(int layer, Playing& playing);
-    const Transition* FindTransition(int layer, float from, float to) const;
+    // Uses up the triggers of any-state transitions that hold but may not restart the state.
+    const Transition* FindTransition(int layer, float from, float to);
+    void ConsumeTriggers(const Transition& transition);
     bool Holds(const Transition& transition, const State& state, float from, float to) const;
     bool ConditionHolds(const AnimatorController::Condition& condition) const;
     void StartTransition(int layer, const Transition& transition);

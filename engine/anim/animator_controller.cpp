@@ -93,7 +93,12 @@ void AnimatorController::AddTransition(Layer& layer, const AnimatorTransitionDef
         Error(label + " names a state the layer does not have; it is ignored.");
         return;
     }
-    Transition transition{to, {}, def.hasExitTime, def.exitTime, Mathf::Max(0.f, def.duration)};
+    Transition transition{to,
+                          {},
+                          def.hasExitTime,
+                          def.exitTime,
+                          Mathf::Max(0.f, def.duration),
+                          def.canTransitionToSelf};
     for (const AnimatorConditionDef& condition : def.conditions) {
         if (!ResolveCondition(condition, transition.conditions.emplace_back())) {
             Error(label + fmt::format(" has a condition on '{}' that names no parameter or does "

@@ -29,6 +29,7 @@ public:
         bool hasExitTime;
         float exitTime;
         float duration;  // seconds
+        bool canTransitionToSelf;
     };
     struct State {
         std::string name;

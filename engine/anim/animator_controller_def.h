@@ -8,7 +8,9 @@
 //   transitions  from a named state or from any state, to a named state; all conditions must hold;
 //                with `hasExitTime` also the source must pass `exitTime` (normalised; a looping
 //                source passes it once per loop); `duration` is the blend in seconds. A transition
-//                needs a condition or an exit time.
+//                needs a condition or an exit time. An any-state transition to the state already
+//                playing restarts it unless `canTransitionToSelf` is off; then its triggers are
+//                used up all the same, so they cannot fire it later.
 #pragma once
 
 #include <string>
@@ -51,7 +53,8 @@ struct AnimatorTransitionDef {
     std::vector<AnimatorConditionDef> conditions;
     bool hasExitTime = false;
     float exitTime = 1.f;
-    float duration = 0.f;  // seconds
+    float duration = 0.f;             // seconds
+    bool canTransitionToSelf = true;  // any-state transitions only
 };
 
 struct AnimatorStateDef {

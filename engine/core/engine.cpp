@@ -143,12 +143,13 @@ void Engine::RunStarts() {
 void Engine::RunFixedSteps() {
     if (Time::timeScale_ <= 0.f) return;
     fixedAccumulator_ += Time::deltaTime_;
-    const double step = Time::fixedDeltaTime_;
     const float frameDelta = Time::deltaTime_;
-    while (fixedAccumulator_ + 1e-6 * step >= step) {
+    // The step is read afresh each time, so a change made inside a step applies from the next.
+    for (double step = Time::fixedDeltaTime_; fixedAccumulator_ + 1e-6 * step >= step;
+         step = Time::fixedDeltaTime_) {
         fixedAccumulator_ -= step;
         Time::inFixedStep_ = true;
-        Time::deltaTime_ = Time::fixedDeltaTime_;
+        Time::deltaTime_ = static_cast<float>(step);
         Time::fixedTime_ += step;
         RunTickList(FixedList);
         RunHooks(FramePhase::FixedStep);

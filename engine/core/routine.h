@@ -7,7 +7,9 @@
 //
 // Waits: `NextFrame()` (passes even at time scale 0), `WaitForSeconds` (scaled game time; stalls at
 // time scale 0), `WaitForSecondsRealtime`, `WaitForEndOfFrame`, `WaitUntil(pred)`,
-// `WaitWhile(pred)`, and `co_await OtherRoutine()` (started on the same host; waits until it ends).
+// `WaitWhile(pred)`, and `co_await OtherRoutine()` (started on the same host; the caller goes on in
+// the frame it ends). Timed waits count from when they are awaited, so a wait kept in a variable
+// can be awaited again and again.
 // Routines due in the same frame resume in the order they were started. A routine that is stopped
 // while it runs goes on to its next wait and ends there. A Routine that is never started is freed
 // without running.
@@ -29,6 +31,7 @@ struct NestedRoutineAwaiter;
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, Realtime, EndOfFrame, Until, While, Nested };
     Kind kind = Kind::None;
+    double seconds = 0.0;  // as asked; the deadline `until` is taken when awaited
     double until = 0.0;
     uint64_t frame = 0;
     std::function<bool()> predicate;

@@ -12,30 +12,35 @@
 namespace engine {
 namespace {
 
-RoutineAwaiter MakeWait(RoutineWait::Kind kind, double until = 0.0,
+RoutineAwaiter MakeWait(RoutineWait::Kind kind, double seconds = 0.0,
                         std::function<bool()> predicate = {}) {
     RoutineAwaiter awaiter;
     awaiter.wait.kind = kind;
-    awaiter.wait.until = until;
+    awaiter.wait.seconds = seconds;
     awaiter.wait.predicate = std::move(predicate);
     return awaiter;
 }
 
 }  // namespace
 
+// The deadline counts from the await, so one wait object serves a whole loop.
 void RoutineAwaiter::await_suspend(Routine::Handle handle) {
-    wait.frame = Time::frameCount();
-    handle.promise().wait = std::move(wait);
+    RoutineWait& next = handle.promise().wait;
+    next = std::move(wait);
+    next.frame = Time::frameCount();
+    if (next.kind == RoutineWait::Kind::Seconds) next.until = Time::timeAsDouble() + next.seconds;
+    if (next.kind == RoutineWait::Kind::Realtime)
+        next.until = Time::realtimeSinceStartupAsDouble() + next.seconds;
 }
 
 RoutineAwaiter NextFrame() {
     return MakeWait(RoutineWait::Kind::NextFrame);
 }
 RoutineAwaiter WaitForSeconds(float seconds) {
-    return MakeWait(RoutineWait::Kind::Seconds, Time::timeAsDouble() + seconds);
+    return MakeWait(RoutineWait::Kind::Seconds, seconds);
 }
 RoutineAwaiter WaitForSecondsRealtime(float seconds) {
-    return MakeWait(RoutineWait::Kind::Realtime, Time::realtimeSinceStartupAsDouble() + seconds);
+    return MakeWait(RoutineWait::Kind::Realtime, seconds);
 }
 RoutineAwaiter WaitForEndOfFrame() {
     return MakeWait(RoutineWait::Kind::EndOfFrame);
@@ -56,6 +61,7 @@ bool NestedRoutineAwaiter::await_suspend(Routine::Handle outer) {
     wait = {};
     wait.kind = RoutineWait::Kind::Nested;
     wait.frame = Time::frameCount();
+    nested->waiter = parent->weak_from_this();
     wait.nested = std::move(nested);
     return true;
 }
@@ -99,6 +105,18 @@ void RoutineScheduler::Step(RoutineRecord& record) {
         record.finished = true;
     }
     if (record.handle.done() || record.stopped) record.finished = true;
+    if (record.finished) ResumeWaiter(record);
+}
+
+// The routine that awaits a finished one goes on in the same frame, as if the inner body were
+// its own.
+void RoutineScheduler::ResumeWaiter(RoutineRecord& finished) {
+    const std::shared_ptr<RoutineRecord> waiter = finished.waiter.lock();
+    if (!waiter || waiter->finished || waiter->stopped || waiter->running) return;
+    const RoutineWait& wait = waiter->handle.promise().wait;
+    if (wait.kind != RoutineWait::Kind::Nested || wait.nested.get() != &finished) return;
+    if (ObjectRegistry::Resolve(waiter->host) == nullptr) return;
+    Step(*waiter);
 }
 
 bool RoutineScheduler::IsDue(RoutineRecord& record) const {

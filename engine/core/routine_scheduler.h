@@ -21,11 +21,12 @@ struct Coroutine {
     explicit operator bool() const { return id != 0; }
 };
 
-struct RoutineRecord {
+struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {
     Routine::Handle handle;
     ObjectId host;
     MonoBehaviour* hostPointer = nullptr;
-    std::string name;  // empty unless started by name
+    std::string name;                     // empty unless started by name
+    std::weak_ptr<RoutineRecord> waiter;  // the routine awaiting this one, if any
     uint64_t id = 0;
     bool stopped = false;
     bool finished = false;
@@ -50,6 +51,7 @@ public:
 
 private:
     void Step(RoutineRecord& record);
+    void ResumeWaiter(RoutineRecord& finished);
     bool IsDue(RoutineRecord& record) const;
     void Compact();
 

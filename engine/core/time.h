@@ -2,7 +2,8 @@
 // only reads them, except `timeScale`, `fixedDeltaTime`, `targetFrameRate` and `vSyncCount`.
 //
 // Units are seconds. `deltaTime` = unscaled frame time (capped at `maximumDeltaTime`) times
-// `timeScale`; inside FixedUpdate and the physics step it reads `fixedDeltaTime`. At time scale 0
+// `timeScale`; inside FixedUpdate and the physics step it reads `fixedDeltaTime` and `time` reads
+// `fixedTime`. A change of `fixedDeltaTime` applies from the next fixed step. At time scale 0
 // Update still runs, with `deltaTime` 0.
 #pragma once
 
@@ -14,8 +15,9 @@ class Time {
 public:
     static float deltaTime() { return deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
-    static float time() { return static_cast<float>(time_); }
-    static double timeAsDouble() { return time_; }
+    /// Inside FixedUpdate and the physics step: the fixed-step time.
+    static float time() { return static_cast<float>(timeAsDouble()); }
+    static double timeAsDouble() { return inFixedStep_ ? fixedTime_ : time_; }
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
     static float realtimeSinceStartup() { return static_cast<float>(realtime_); }

@@ -91,7 +91,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     collisionMatrix_.fill(~0u);
     std::copy(kDefaultLayerNames.begin(), kDefaultLayerNames.end(), layerNames_.begin());
-    hookId_ = engine_.AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+    // Inside a fixed step deltaTime is that step's length, even when FixedUpdate just changed
+    // fixedDeltaTime for the steps to come.
+    hookId_ = engine_.AddHook(FramePhase::FixedStep, [this] { Step(Time::deltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -98,6 +98,12 @@ Tween& Tween::SetTarget(const Object* target) {
     });
 }
 
+Tween& Tween::SetLink(const Object* owner) {
+    EditExtras(
+        [&](TweenExtras& extras) { extras.link = owner ? owner->GetInstanceID() : ObjectId{}; });
+    return Edit([&](TweenRecord& record) { record.linked = owner != nullptr; });
+}
+
 Tween& Tween::SetAutoKill(bool autoKill) {
     return Edit([&](TweenRecord& record) { record.autoKill = autoKill; });
 }

@@ -2,9 +2,14 @@
 //
 // Made by `Tweens::To`, the Transform shortcuts and the like; set up with the fluent setters in the
 // frame it is made (it starts advancing in the next Tweens phase). A handle goes stale when its
-// tween is removed (killed, completed with auto-kill, or its target destroyed): every setter and
-// control on a stale or empty handle does nothing and every query reads false or 0. Handles are
+// tween is removed (killed, completed with auto-kill, its target or owner destroyed): every setter
+// and control on a stale or empty handle does nothing and every query reads false or 0. Handles are
 // cheap values; keep them across frames freely, but not across engines.
+//
+// Owners: a tween whose callbacks use a component should be linked to it with `SetLink`; once the
+// linked object (or the target) is destroyed the tween is killed silently at the next Tweens phase
+// and none of its callbacks runs again, not even OnKill. Callbacks that may outlive what they
+// touch capture a `Ref` to it, never a raw pointer.
 //
 // Defaults: ease OutQuad, no delay, one loop, absolute end, scaled time, auto-kill on completion.
 // Times are seconds. Setters that shape the start (delay, relative, speed-based) only count before
@@ -45,6 +50,10 @@ public:
     /// The object the tween works on: it is killed silently once that object is destroyed, and
     /// `Tweens::Kill(target)` finds it. The shortcuts set it for you.
     Tween& SetTarget(const Object* target);
+    /// Links the tween to its owner (a component or a game object): it dies with it, silently,
+    /// and no callback runs once the owner is destroyed. Unlike the target, the link is not a
+    /// key for `Tweens::Kill(target)`. nullptr removes the link.
+    Tween& SetLink(const Object* owner);
     /// false keeps the tween after it completes (so it can be restarted); kill it yourself.
     Tween& SetAutoKill(bool autoKill);
 
@@ -54,12 +63,14 @@ public:
     Tween& OnUpdate(std::function<void()> callback);
     /// When it reaches its end (each time, if restarted); not when killed, unless Kill(true).
     Tween& OnComplete(std::function<void()> callback);
-    /// Whenever it is removed, except when its target was destroyed.
+    /// Whenever it is removed, except when its target or linked owner was destroyed.
     Tween& OnKill(std::function<void()> callback);
 
-    /// Removes it; with `complete` it first jumps to the end and runs OnComplete.
+    /// Removes it; with `complete` it first completes it (see Complete).
     void Kill(bool complete = false);
-    /// Jumps to the end (of the current loop when endless) and runs OnComplete.
+    /// Jumps to the end (of the current loop when endless) and runs OnComplete. A sequence applies
+    /// every end value but skips its inner callbacks (inserted callbacks and the callbacks of the
+    /// tweens it holds): only its own run.
     void Complete();
     void Pause();
     void Play();

@@ -137,9 +137,10 @@ inline void TweenManager::Render(uint32_t slot, int loop, float position) {
     Apply(*record.driver, {eased, t});
 }
 
-bool TweenManager::Steady(const TweenRecord& record, float position) const {
+bool TweenManager::Steady(uint32_t slot, float position) const {
+    const TweenRecord& record = records_[slot];
     return record.started && record.delayDone && !record.isSequence && position < record.duration &&
-           TargetAlive(record);
+           OwnersAlive(slot);
 }
 
 inline void TweenManager::Glide(uint32_t slot, float position) {
@@ -157,7 +158,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (!record.alive || !record.playing || record.complete || record.parent != 0) continue;
         const float step = record.independent ? unscaledDeltaTime : deltaTime;
         const float position = record.position + step;
-        if (Steady(record, position))
+        if (Steady(slot, position))
             Glide(slot, position);
         else
             Advance(slot, step);
@@ -167,7 +168,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenManager::Advance(uint32_t slot, float deltaTime) {
     TweenRecord& record = At(slot);
-    if (!TargetAlive(record)) return Remove(slot, false);
+    if (!OwnersAlive(slot)) return Remove(slot, false);
     if (!record.delayDone) {
         record.delayElapsed += deltaTime;
         if (record.delayElapsed < record.delay) return;
@@ -243,13 +244,23 @@ void TweenManager::MoveToElapsed(uint32_t slot, float elapsed) {
 }
 
 void TweenManager::Fire(uint32_t slot, TweenCallback bit, Callback which) {
-    if ((records_[slot].callbacks & bit) == 0) return;
+    if ((records_[slot].callbacks & bit) == 0 || !OwnersAlive(slot)) return;
+    if (bit != kOnKill && Silenced(slot)) return;  // kills are reported as for a plain Kill
     const std::function<void()>& callback = (*extras_[slot]).*which;
     if (callback) Guarded(kOwner, callback);
 }
 
-bool TweenManager::TargetAlive(const TweenRecord& record) const {
-    return !record.target || ObjectRegistry::Resolve(record.target) != nullptr;
+bool TweenManager::Silenced(uint32_t slot) const {
+    if (silenced_ == kNone) return false;
+    for (uint32_t parent = records_[slot].parent; parent != 0; parent = records_[parent - 1].parent)
+        if (parent - 1 == silenced_) return true;
+    return false;
+}
+
+bool TweenManager::OwnersAlive(uint32_t slot) const {
+    const TweenRecord& record = records_[slot];
+    if (record.target && ObjectRegistry::Resolve(record.target) == nullptr) return false;
+    return !record.linked || ObjectRegistry::Resolve(extras_[slot]->link) != nullptr;
 }
 
 float TweenManager::SpanOf(const TweenRecord& record) const {
@@ -300,7 +311,9 @@ bool TweenManager::WalkItems(uint32_t slot, float from, float to) {
     for (const SequenceItem& item : items) {
         if (item.child != SequenceItem::kCallback || !(from < item.at && item.at <= to)) continue;
         if (!MoveChildren(slot, item.at, true)) return false;
-        if (item.callback) Guarded(kOwner, item.callback);
+        // Inserted callbacks are inner ones of their sequence, even of the one being completed.
+        const bool silenced = slot == silenced_ || Silenced(slot);
+        if (item.callback && !silenced && OwnersAlive(slot)) Guarded(kOwner, item.callback);
         if (!Alive(slot)) return false;
     }
     return MoveChildren(slot, to, true);
@@ -314,7 +327,7 @@ bool TweenManager::MoveChildren(uint32_t slot, float to, bool forward) {
         const SequenceItem& item = items[forward ? k : count - 1 - k];
         if (item.child == SequenceItem::kCallback) continue;
         const TweenRecord& child = At(item.child);
-        if (!TargetAlive(child)) {
+        if (!OwnersAlive(item.child)) {
             Remove(slot, false);
             return false;
         }
@@ -431,7 +444,11 @@ void TweenManager::Complete(TweenId id) {
     TweenRecord* record = Controllable(id);
     if (record == nullptr || record->complete) return;
     record->delayDone = true;
-    MoveTo(id.index - 1, record->loop, 0.f, true);
+    const uint32_t slot = id.index - 1;
+    // Only the completed tween's own callbacks run; what a sequence holds just lands on its end.
+    const uint32_t outer = std::exchange(silenced_, slot);
+    MoveTo(slot, record->loop, 0.f, true);
+    silenced_ = outer;
 }
 
 void TweenManager::Restart(TweenId id) {

@@ -49,9 +49,10 @@ public:
     /// Advances every playing top-level tween (the Tweens phase calls it with the frame times).
     void Update(float deltaTime, float unscaledDeltaTime);
 
-    /// Removes the tween; with `complete` it first jumps to its end and runs OnComplete.
+    /// Removes the tween; with `complete` it first completes it.
     void Kill(TweenId id, bool complete);
-    /// Jumps to the end (of the current loop when endless) and runs OnComplete.
+    /// Jumps to the end (of the current loop when endless) and runs OnComplete; a sequence's inner
+    /// callbacks are skipped.
     void Complete(TweenId id);
     /// Rewinds to the start value and plays again, delay included.
     void Restart(TweenId id);
@@ -81,7 +82,7 @@ private:
 
     uint32_t Allocate();
     // The common frame: a started tween that stays inside its current loop, nothing to finish.
-    bool Steady(const TweenRecord& record, float position) const;
+    bool Steady(uint32_t slot, float position) const;
     void Glide(uint32_t slot, float position);
     void Advance(uint32_t slot, float deltaTime);
     bool Start(uint32_t slot);
@@ -100,7 +101,10 @@ private:
     void InsertItem(uint32_t sequence, SequenceItem item);
     void Flush();
 
-    bool TargetAlive(const TweenRecord& record) const;
+    // The target and the linked owner, when set, still exist.
+    bool OwnersAlive(uint32_t slot) const;
+    // Held (at any depth) by the sequence being completed.
+    bool Silenced(uint32_t slot) const;
     float SpanOf(const TweenRecord& record) const;
     float ElapsedOf(const TweenRecord& record) const;
     bool Alive(uint32_t slot) const { return records_[slot].alive; }
@@ -114,6 +118,8 @@ private:
     std::vector<uint32_t> dead_;    // removed, recycled at the next flush
     std::vector<uint32_t> active_;  // top-level slots in creation order (dead ones until flush)
     bool activeChanged_ = false;    // some slot in active_ died or was nested since the flush
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t silenced_ = kNone;  // slot whose Complete is running: its inner callbacks are skipped
 };
 
 }  // namespace engine

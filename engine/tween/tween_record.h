@@ -43,6 +43,7 @@ struct SequenceItem {
 
 struct TweenExtras {
     std::unique_ptr<TweenDriver> driver;
+    ObjectId link;                        // the owner the tween dies with (see Tween::SetLink)
     std::optional<AnimationCurve> curve;  // replaces the ease, sampled over [0, 1]
     std::function<void()> onStart, onUpdate, onComplete, onKill;
     std::string stringId;
@@ -52,6 +53,7 @@ struct TweenExtras {
 
     void Reset() {
         driver.reset();
+        link = {};
         curve.reset();
         onStart = onUpdate = onComplete = onKill = nullptr;
         stringId.clear();
@@ -93,6 +95,7 @@ struct alignas(64) TweenRecord {
     bool speedBased : 1 = false;
     bool hasCurve : 1 = false;  // the extras hold a curve that replaces the ease
     bool walked : 1 = false;    // a sequence has walked its items in the current loop
+    bool linked : 1 = false;    // the extras hold a link to an owner
 };
 static_assert(sizeof(TweenRecord) == 64);
 

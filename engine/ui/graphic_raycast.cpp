@@ -20,10 +20,10 @@ int Depth(const Transform* node) {
 // Depth-first (drawing) order: true when `a` comes after `b`.
 bool LaterInHierarchy(const Transform* a, const Transform* b) {
     int depthA = Depth(a), depthB = Depth(b);
-    const Transform* deeper = depthA > depthB ? a : b;
+    const bool aDeeper = depthA > depthB;
     for (; depthA > depthB; --depthA) a = a->parent();
     for (; depthB > depthA; --depthB) b = b->parent();
-    if (a == b) return deeper != b;  // one is an ancestor of the other: the descendant is later
+    if (a == b) return aDeeper;  // one is an ancestor of the other: the descendant is later
     while (a->parent() != b->parent()) {
         a = a->parent();
         b = b->parent();

@@ -91,6 +91,38 @@ TEST_F(AnimatorTest, TriggerStartsATransitionAndIsConsumedByIt) {
     EXPECT_EQ(Current(animator), "Idle");
 }
 
+TEST_F(AnimatorTest, AnyStateTransitionsRestartTheStateOnlyWhenAllowedAndUseUpTheTrigger) {
+    for (bool toSelf : {true, false}) {
+        SCOPED_TRACE(toSelf);
+        AnimatorControllerDef def;
+        def.parameters = {{"Hit", AnimatorParameterType::Trigger}};
+        AnimatorTransitionDef hit;
+        hit.fromAnyState = true;
+        hit.to = "Hurt";
+        hit.conditions = {{"Hit", AnimatorConditionMode::If}};
+        hit.canTransitionToSelf = toSelf;
+        AnimatorTransitionDef back = Transition("Hurt", "Idle");
+        back.hasExitTime = true;
+        def.layers = {Layer({State("Idle", 1.f, true), State("Hurt", 1.f)}, {hit, back})};
+        Animator* animator = Make(def);
+
+        world.StepFrame();
+        animator->SetTrigger("Hit");
+        world.StepFrame();
+        EXPECT_EQ(Current(animator), "Hurt");
+        world.StepSeconds(0.5f);
+        animator->SetTrigger("Hit");  // a second hit while hurt
+        world.StepFrame();
+        const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        EXPECT_FLOAT_EQ(time, toSelf ? 0.f : 0.625f);
+        world.StepSeconds(toSelf ? 1.f : 0.5f);
+        EXPECT_EQ(Current(animator), "Idle");
+        world.StepSeconds(1.f);  // no hurt replayed from a trigger left over
+        EXPECT_EQ(Current(animator), "Idle");
+        Destroy(animator->gameObject());
+    }
+}
+
 TEST_F(AnimatorTest, ExitTimeWaitsForItsConditionOncePerLoopOrAnyTimeAfter) {
     struct Case {
         bool loop;

@@ -46,6 +46,37 @@ TEST_F(FrameTest, FixedStepsFollowScaledTime) {
     EXPECT_GT(Time::unscaledDeltaTime(), 0.f);
 }
 
+class FixedClock : public MonoBehaviour {
+public:
+    struct Step {
+        double time, fixedTime, deltaTime;
+    };
+    std::vector<Step> steps;
+    std::size_t switchAt = 5;
+    void FixedUpdate() override {
+        steps.push_back({Time::timeAsDouble(), Time::fixedTime(), Time::deltaTime()});
+        if (steps.size() == switchAt) Time::SetFixedDeltaTime(0.01f);
+    }
+};
+
+TEST_F(FrameTest, FixedStepsReadTheFixedClockAndAStepChangeAppliesFromTheNextStep) {
+    world.frameTime = 0.05f;  // two or three fixed steps a frame, so the change lands mid-frame
+    auto* clock = GameObject::Create("c")->AddComponent<FixedClock>();
+    world.StepFrames(20);  // 1 s
+    ASSERT_GT(clock->steps.size(), clock->switchAt);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < clock->steps.size(); ++i) {
+        const FixedClock::Step& step = clock->steps[i];
+        sum += step.deltaTime;
+        EXPECT_FLOAT_EQ(static_cast<float>(step.time), static_cast<float>(step.fixedTime)) << i;
+        EXPECT_NEAR(step.fixedTime, sum, 1e-5) << i;  // the clock moves by the step it reports
+        EXPECT_FLOAT_EQ(static_cast<float>(step.deltaTime), i < clock->switchAt ? 0.02f : 0.01f)
+            << i;
+    }
+    // 5 steps of 0.02 s, then 0.01 s steps for the rest of the second.
+    EXPECT_NEAR(static_cast<double>(clock->steps.size()), 5 + 90, 1);
+}
+
 TEST_F(FrameTest, FrameTimeIsCappedAtAThirdOfASecond) {
     world.frameTime = 2.f;
     world.StepFrame();

@@ -109,15 +109,46 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
     EXPECT_TRUE(world.log().ContainsError("inactive"));
 }
 
-TEST_F(RoutineTest, WaitingOnAnotherRoutineResumesAfterItEnds) {
+TEST_F(RoutineTest, WaitingOnAnotherRoutineResumesInTheFrameItEnds) {
     Routine outer = [](RoutineTest* t) -> Routine {
         t->steps.push_back("outer");
         co_await t->Seconds(0.1f);
         t->steps.push_back("outer done");
+        co_await t->Steps("end", &WaitForEndOfFrame);
+        t->steps.push_back("outer end");
     }(this);
     host->StartCoroutine(std::move(outer));
-    world.RunUntil([&] { return steps.size() == 3; }, 30);
-    EXPECT_EQ(steps, (std::vector<std::string>{"outer", "seconds", "outer done"}));
+    ASSERT_TRUE(world.RunUntil([&] { return steps.size() >= 2; }, 30));
+    // All in the frame the timed wait passed: the end-of-frame wait ends in that frame too.
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer", "seconds", "outer done", "end:begin",
+                                               "end:end", "outer end"}));
+}
+
+TEST_F(RoutineTest, TimedWaitsCountFromTheAwaitSoAKeptWaitServesALoop) {
+    int scaled = 0, realtime = 0;
+    auto loop = [](RoutineAwaiter wait, int& count) -> Routine {
+        for (;;) {
+            co_await wait;
+            ++count;
+        }
+    };
+    host->StartCoroutine(loop(WaitForSeconds(0.5f), scaled));
+    host->StartCoroutine(loop(WaitForSecondsRealtime(0.5f), realtime));
+    world.StepSeconds(2.25f);  // four waits end by 2.07 s, each up to a frame late
+    EXPECT_EQ(scaled, 4);
+    EXPECT_EQ(realtime, 4);
+
+    RoutineAwaiter made = WaitForSeconds(1.f);
+    world.StepSeconds(2.f);  // made long before it is awaited
+    bool done = false;
+    host->StartCoroutine([](RoutineAwaiter wait, bool& out) -> Routine {
+        co_await wait;
+        out = true;
+    }(std::move(made), done));
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(done);
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(RoutineTest, TasksRunInRealTimeAndAllOfWaitsForEvery) {

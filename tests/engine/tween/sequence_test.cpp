@@ -106,6 +106,30 @@ TEST_F(SequenceTest, KillingASequenceKillsWhatItHoldsAndNestedTweensCannotBeCont
     EXPECT_FLOAT_EQ(a, 0.25f);
 }
 
+TEST_F(SequenceTest, KillWithCompleteLandsOnTheEndAndRunsOnlyTheSequencesOwnCallbacks) {
+    Sequence inner = Tweens::Sequence();
+    inner.Append(To(b, 3.f, 0.5f).OnComplete(Note("deep complete")))
+        .AppendCallback(Note("deep callback"));
+    Sequence sequence = Tweens::Sequence();
+    sequence
+        .Append(To(a, 1.f, 1.f)
+                    .OnStart(Note("a start"))
+                    .OnComplete(Note("a complete"))
+                    .OnKill(Note("a kill")))
+        .AppendCallback(Note("callback"))
+        .Append(inner)
+        .InsertCallback(1.8f, Note("late callback"))
+        .OnComplete(Note("complete"))
+        .OnKill(Note("kill"));
+    world.StepSeconds(0.5f);
+    calls.clear();
+    sequence.Kill(true);
+    EXPECT_FLOAT_EQ(a, 1.f);
+    EXPECT_FLOAT_EQ(b, 3.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"complete", "a kill", "kill"}));  // as a plain kill
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(SequenceTest, OnlyFreshTweensCanBeAddedAndOnlyBeforeTheSequenceStarts) {
     Tween running = To(b, 1.f, 1.f);
     world.StepFrame();

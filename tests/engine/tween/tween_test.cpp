@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/mono_behaviour.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_manager.h"
@@ -192,6 +193,40 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweensSilently) {
     world.StepFrames(2);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_TRUE(calls.empty());
+}
+
+class Owner : public MonoBehaviour {};
+
+TEST_F(TweenTest, ALinkedTweenDiesWithItsOwnerAndNoCallbackRunsAfter) {
+    // The owner goes between frames (gone at the end of the next one), from the tween's own
+    // callback, or with its game object just before a kill early in the next frame.
+    enum class Death { Later, InOwnCallback, BeforeKill };
+    for (Death death : {Death::Later, Death::InOwnCallback, Death::BeforeKill}) {
+        SCOPED_TRACE(static_cast<int>(death));
+        calls.clear();
+        Owner* owner = GameObject::Create("owner")->AddComponent<Owner>();
+        Tween tween = FloatTo(1.f, 1.f).SetLink(owner).OnKill(Note("kill"));
+        tween.OnUpdate([&, owner] {
+            calls.push_back("update");
+            if (death == Death::InOwnCallback) Destroy(owner);
+            if (death == Death::BeforeKill) Destroy(owner->gameObject());
+        });
+        tween.OnComplete(Note("complete"));
+        const int hook = world.engine().AddHook(FramePhase::Input, [&] {
+            if (death == Death::BeforeKill && !calls.empty()) tween.Kill(true);
+        });
+        world.StepFrame();
+        if (death == Death::Later) Destroy(owner);
+        world.StepFrames(10);
+        world.engine().RemoveHook(hook);
+        EXPECT_EQ(calls, std::vector<std::string>(death == Death::Later ? 2 : 1, "update"));
+        EXPECT_FALSE(tween.IsActive());
+    }
+    Owner* kept = GameObject::Create("kept")->AddComponent<Owner>();
+    FloatTo(2.f, 0.25f).SetLink(kept->gameObject()).OnComplete(Note("kept"));
+    world.StepFrames(3);
+    EXPECT_EQ(calls.back(), "kept");
+    EXPECT_FALSE(Tweens::IsTweening(kept->gameObject()));  // a link is no target
 }
 
 TEST_F(TweenTest, KillByTargetOrIdLeavesTheRest) {

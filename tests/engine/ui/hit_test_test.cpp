@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycast.h"
@@ -16,6 +18,14 @@ protected:
         const Graphic* hit =
             RaycastTopmostGraphic(world.engine().Service<UiRegistry>().graphics(), point);
         return hit ? hit->gameObject()->name : "";
+    }
+    struct Row {
+        Vector2 point;
+        const char* expected;
+    };
+    void ExpectTopmost(std::initializer_list<Row> rows) {
+        for (const Row& row : rows)
+            EXPECT_EQ(TopAt(row.point), row.expected) << row.point.x << "," << row.point.y;
     }
 };
 
@@ -44,17 +54,49 @@ TEST_F(HitTest, TopmostTargetUnderOverlapAndSorting) {
     shared->gameObject()->AddComponent<Canvas>()->sortingOrder = 50;  // no override: low's order
     MakeImage("shared", shared, {0, 0, 20, 20});
 
-    const struct {
-        Vector2 point;
-        const char* expected;
-    } rows[] = {
-        {{50, 50}, "backChild"},     {{150, 150}, "front"},   {{450, 450}, "top"},
-        {{430, 430}, "popup"},       {{415, 465}, "top"},     {{650, 650}, "under"},
-        {{50, 1050}, "behindGroup"}, {{850, 250}, "visible"}, {{1000, 1800}, ""},
-        {{499.9f, 10}, "back"},      {{500, 10}, ""},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(TopAt(row.point), row.expected) << row.point.x << "," << row.point.y;
+    ExpectTopmost({
+        {{50, 50}, "backChild"},
+        {{150, 150}, "front"},
+        {{450, 450}, "top"},
+        {{430, 430}, "popup"},
+        {{415, 465}, "top"},
+        {{650, 650}, "under"},
+        {{50, 1050}, "behindGroup"},
+        {{850, 250}, "visible"},
+        {{1000, 1800}, ""},
+        {{499.9f, 10}, "back"},
+        {{500, 10}, ""},
+    });
+}
+
+TEST_F(HitTest, DeeperObjectsAndLaterSiblingsWinWhateverTheRegistrationOrder) {
+    Canvas* canvas = MakeCanvas("canvas");
+    RectTransform* late = MakeRect("late", canvas, {0, 0, 400, 400});
+    MakeImage("lateChild", late, {0, 0, 100, 100});
+    late->gameObject()->AddComponent<Image>();  // the parent's graphic registers after its child's
+    Image* toggled = MakeImage("toggled", canvas, {500, 0, 400, 400});
+    MakeImage("toggledChild", toggled, {0, 0, 100, 100});
+    toggled->SetEnabled(false);
+    toggled->SetEnabled(true);
+    Image* first = MakeImage("first", canvas, {0, 500, 400, 400});
+    MakeImage("second", canvas, {0, 500, 400, 400});
+    first->transform()->SetAsLastSibling();
+    RectTransform* deep = MakeRect("deep", canvas, {500, 500, 400, 400});
+    Image* leaf = MakeImage("leaf", MakeRect("mid", deep, {0, 0, 100, 100}), {0, 0, 100, 100});
+    Image* cousin = MakeImage("cousin", canvas, {500, 500, 400, 400});
+    cousin->transform()->SetAsFirstSibling();  // under the whole "deep" branch
+    leaf->SetEnabled(false);
+    leaf->SetEnabled(true);
+
+    ExpectTopmost({
+        {{50, 50}, "lateChild"},
+        {{200, 200}, "late"},
+        {{550, 50}, "toggledChild"},
+        {{700, 200}, "toggled"},
+        {{50, 550}, "first"},
+        {{550, 550}, "leaf"},
+        {{700, 700}, "cousin"},
+    });
 }
 
 TEST_F(HitTest, PointerOverUiOnlyWhereATargetIs) {
