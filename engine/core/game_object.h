@@ -3,7 +3,9 @@
 // Created with `GameObject::Create(name, parent)` (owned by the engine; the root goes to the active
 // scene), destroyed with `Object::Destroy` at the end of the frame. Activation follows the
 // lifecycle of component.h: `SetActive(true)` on an object that becomes active in the hierarchy
-// runs Awake and OnEnable of its components synchronously, parents before children.
+// first marks its whole tree active, then runs Awake and OnEnable of its components synchronously,
+// parents before children. Destruction frees what is still under the object once its callbacks
+// are done: a child its callbacks moved away lives on (after its own OnDestroy if it had run).
 // Component lookups accept interfaces (`GetComponent<IDamageable>()`).
 #pragma once
 
