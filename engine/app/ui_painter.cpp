@@ -125,7 +125,7 @@ void UiPainter::AddUnit(const Unit& unit, RenderRegistry* render) {
     if (clipping_) {
         mesh_.SetProjection(0);
     } else {
-        const Camera* camera = root->worldCamera;
+        const Camera* camera = root->worldCamera.Get();
         if (camera == nullptr && render != nullptr) camera = render->mainCamera();
         if (camera == nullptr) return;
         projections_.push_back(camera->projectionMatrix() * camera->worldToCameraMatrix());

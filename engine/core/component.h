@@ -8,7 +8,8 @@
 //   Update / FixedUpdate / LateUpdate while enabled and active (only for classes that override
 //   them); OnDisable when disabled or when leaving the active hierarchy; OnDestroy when destroyed.
 // Only components whose class overrides a per-frame callback are put on the engine's tick lists.
-// The lookup templates are defined in game_object.h: include it where you call them.
+// The lookup templates are defined here, over one walker in component.cpp, so they work wherever
+// this header is seen.
 #pragma once
 
 #include <string>
@@ -40,15 +41,25 @@ public:
     bool CompareTag(std::string_view tag) const;
 
     template <typename T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return FindFirst<T>(LookupScope::Self, true);
+    }
     template <typename T>
-    void GetComponents(std::vector<T*>& out) const;
+    void GetComponents(std::vector<T*>& out) const {
+        CollectAll(LookupScope::Self, true, out);
+    }
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return FindFirst<T>(LookupScope::Children, includeInactive);
+    }
     template <typename T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        CollectAll(LookupScope::Children, includeInactive, out);
+    }
     template <typename T>
-    T* GetComponentInParent() const;
+    T* GetComponentInParent() const {
+        return FindFirst<T>(LookupScope::Parents, true);
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -60,6 +71,41 @@ protected:
 
 private:
     friend class GameObject;
+
+    enum class LookupScope { Self, Children, Parents };
+    /// Calls `visit(context, component)` on each component in `scope` (this object's, then its
+    /// children's depth first, or then its ancestors'), until it returns true.
+    using Visitor = bool (*)(void* context, Component& component);
+    void VisitComponents(LookupScope scope, bool includeInactive, Visitor visit,
+                         void* context) const;
+    static bool VisitOwn(const GameObject& object, Visitor visit, void* context);
+    static bool VisitSubtree(const GameObject& object, bool includeInactive, Visitor visit,
+                             void* context);
+
+    template <typename T>
+    T* FindFirst(LookupScope scope, bool includeInactive) const {
+        T* found = nullptr;
+        VisitComponents(
+            scope, includeInactive,
+            [](void* context, Component& component) {
+                *static_cast<T**>(context) = dynamic_cast<T*>(&component);
+                return *static_cast<T**>(context) != nullptr;
+            },
+            &found);
+        return found;
+    }
+    template <typename T>
+    void CollectAll(LookupScope scope, bool includeInactive, std::vector<T*>& out) const {
+        VisitComponents(
+            scope, includeInactive,
+            [](void* context, Component& component) {
+                if (auto* match = dynamic_cast<T*>(&component))
+                    static_cast<std::vector<T*>*>(context)->push_back(match);
+                return false;
+            },
+            &out);
+    }
+
     friend class Engine;
 
     GameObject* gameObject_ = nullptr;

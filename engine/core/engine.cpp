@@ -306,8 +306,8 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
 }
 
 void Engine::MarkDestroying(GameObject& object) {
-    object.destroying_ = true;
-    for (Transform* child : object.transform()->children()) MarkDestroying(*child->gameObject());
+    object.destroyRequested_ = true;
+    object.UpdateDestroying();
 }
 
 void Engine::Destroy(Component* component) {
@@ -352,30 +352,53 @@ void Engine::DestroyComponentNow(Component* component) {
     component->gameObject()->RemoveComponent(component);
 }
 
+// Callbacks may move objects out of the dying tree (they live on) or into it (they die with it), so
+// OnDestroy repeats over the tree as it now stands until no component is left untold, and only
+// what is still under the object at the end is freed.
 void Engine::DestroyNow(GameObject* object) {
-    object->destroying_ = true;
+    MarkDestroying(*object);
     if (object->activeInHierarchy()) object->Propagate(false);
-
-    // Children first, then this object's components in reverse order.
-    std::vector<GameObject*> tree;
-    auto collect = [&tree](auto& self, GameObject* node) -> void {
-        for (Transform* child : node->transform()->children()) self(self, child->gameObject());
-        tree.push_back(node);
-    };
-    collect(collect, object);
-    for (GameObject* node : tree) {
-        node->destroying_ = true;
-        for (std::size_t i = node->components_.size(); i-- > 0;) {
-            Component& component = *node->components_[i];
-            if (component.awoken_ && !component.destroyed_)
-                Guarded(node->name, [&] { component.OnDestroy(); });
-            component.destroyed_ = true;
-            RemoveFromTickLists(component);
-            if (component.startQueued_) std::erase(pendingStart_, &component);
+    const ObjectId id = object->GetInstanceID();
+    std::vector<ObjectId> tree;
+    bool told = true;
+    while (told && ObjectRegistry::Resolve(id) != nullptr) {
+        told = false;
+        tree.clear();
+        CollectTree(*object, tree);
+        for (ObjectId nodeId : tree) {
+            auto* node = static_cast<GameObject*>(ObjectRegistry::Resolve(nodeId));
+            if (node != nullptr && node->transform()->IsChildOf(object->transform()))
+                told |= TellDestroyed(*node);
         }
     }
+    if (ObjectRegistry::Resolve(id) == nullptr) return;
+    tree.clear();
+    CollectTree(*object, tree);
     std::erase(object->transform()->SiblingList(), object->transform());
-    for (GameObject* node : tree) RemoveFromStore(node);
+    for (ObjectId nodeId : tree)
+        RemoveFromStore(static_cast<GameObject*>(ObjectRegistry::Resolve(nodeId)));
+}
+
+// Children before their parent.
+void Engine::CollectTree(GameObject& node, std::vector<ObjectId>& tree) {
+    for (Transform* child : node.transform()->children()) CollectTree(*child->gameObject(), tree);
+    tree.push_back(node.GetInstanceID());
+}
+
+// OnDestroy for the components of `node` not yet told, last first; whether any was.
+bool Engine::TellDestroyed(GameObject& node) {
+    bool told = false;
+    for (std::size_t i = node.components_.size(); i-- > 0;) {
+        if (i >= node.components_.size()) continue;
+        Component& component = *node.components_[i];
+        if (component.destroyed_) continue;
+        told = true;
+        component.destroyed_ = true;
+        if (component.awoken_) Guarded(node.name, [&] { component.OnDestroy(); });
+        RemoveFromTickLists(component);
+        if (component.startQueued_) std::erase(pendingStart_, &component);
+    }
+    return told;
 }
 
 void Engine::RemoveFromStore(GameObject* object) {

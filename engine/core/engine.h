@@ -107,6 +107,9 @@ public:
     void OnBehaviourDisabled(Behaviour& behaviour);
     void OnObjectDeactivated(GameObject& object);
     void MarkLevelLoaded();
+    /// Objects a running activation switched on, in hierarchy order; nested activations stack
+    /// their own range on top (kept here so activating allocates nothing once warm).
+    std::vector<ObjectId>& ActivationScratch() { return activationScratch_; }
 
 private:
     struct Hook {
@@ -130,6 +133,8 @@ private:
     void FlushDestroys();
     void DestroyNow(GameObject* object);
     void MarkDestroying(GameObject& object);
+    static void CollectTree(GameObject& node, std::vector<ObjectId>& tree);
+    bool TellDestroyed(GameObject& node);
     void DestroyComponentNow(Component* component);
     void AddToTickLists(Behaviour& behaviour);
     void RemoveFromTickLists(Component& component);
@@ -155,6 +160,7 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<GameObject*> deferredRoots_;
     int constructionDepth_ = 0;
+    std::vector<ObjectId> activationScratch_;
 
     // Boxed so a hook may add or remove hooks (or make a service that adds them) while it runs;
     // removed ones are swept at the end of the frame.

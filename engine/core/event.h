@@ -4,7 +4,9 @@
 // remove handlers (the change applies from the next invoke) and a handler added twice runs twice.
 // `Remove` takes away one matching handler: the last one added under that key. Add, Remove and
 // Clear are thread-safe; Invoke takes no allocation (the handler list is copy-on-write).
-// Each handler runs inside the exception guard.
+// Each handler runs inside the exception guard. A member handler whose object is an engine object
+// (a component, a game object) is dropped once that object is destroyed: it never runs on a dead
+// subscriber. Invoke runs on the main thread, where objects die.
 #pragma once
 
 #include <algorithm>
@@ -13,9 +15,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/guard.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -58,8 +62,10 @@ public:
     /// Adds `(object->*method)(args...)`; removed again by `Remove(object, method)`.
     template <typename T, typename M>
     void Add(T* object, M method) {
-        Add(HandlerKey::Of(object, method),
-            [object, method](Args... args) { (object->*method)(args...); });
+        std::lock_guard lock(mutex_);
+        AddLocked(
+            HandlerKey::Of(object, method),
+            [object, method](Args... args) { (object->*method)(args...); }, SubscriberOf(object));
     }
     template <typename T, typename M>
     void Remove(T* object, M method) {
@@ -103,8 +109,15 @@ public:
             snapshot = handlers_;
         }
         if (!snapshot) return;
-        for (const Entry& entry : *snapshot)
+        bool dead = false;
+        for (const Entry& entry : *snapshot) {
+            if (entry.subscriber && ObjectRegistry::Resolve(entry.subscriber) == nullptr) {
+                dead = true;
+                continue;
+            }
             Guarded("event handler", [&] { entry.handler(args...); });
+        }
+        if (dead) DropDead();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -112,17 +125,40 @@ private:
     struct Entry {
         HandlerKey key;
         Handler handler;
+        ObjectId subscriber{};  // set when the handler calls into an engine object
     };
     using List = std::vector<Entry>;
 
-    void AddLocked(const HandlerKey& key, Handler handler) {
+    template <typename T>
+    static ObjectId SubscriberOf(T* object) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return object->GetInstanceID();
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            const auto* engineObject = dynamic_cast<const Object*>(object);
+            return engineObject ? engineObject->GetInstanceID() : ObjectId{};
+        } else {
+            return ObjectId{};
+        }
+    }
+
+    void AddLocked(const HandlerKey& key, Handler handler, ObjectId subscriber = {}) {
         auto copy = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
-        copy->push_back({key, std::move(handler)});
+        copy->push_back({key, std::move(handler), subscriber});
+        handlers_ = std::move(copy);
+    }
+
+    void DropDead() const {
+        std::lock_guard lock(mutex_);
+        if (!handlers_) return;
+        auto copy = std::make_shared<List>(*handlers_);
+        std::erase_if(*copy, [](const Entry& entry) {
+            return entry.subscriber && ObjectRegistry::Resolve(entry.subscriber) == nullptr;
+        });
         handlers_ = std::move(copy);
     }
 
     mutable std::mutex mutex_;
-    std::shared_ptr<const List> handlers_;
+    mutable std::shared_ptr<const List> handlers_;
     uint64_t serial_ = 0;
 };
 

@@ -23,6 +23,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> transform, Transform
     if (parent != nullptr) {
         parent->children_.push_back(transform_);
         transform_->parent_ = parent;
+        destroying_ = parent->gameObject()->destroying_;
     } else {
         scene_ = engine.Scenes().GetActiveScene();
         scene_->roots_.push_back(transform_);
@@ -48,22 +49,28 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::OnParentChanged() {
+    UpdateDestroying();
     if (ShouldBeActive() != activeInHierarchy_) Propagate(!activeInHierarchy_);
 }
 
-// Enters parents first and leaves children first; a callback that changes this object's state
-// again ends the walk, since that change ran its own propagation.
+// Switching on marks the whole tree active before any callback runs, so an Awake sees its active
+// children; the callbacks then go parents first. Leaving runs children first. A callback that
+// changes an object's state again ran its own propagation, so the walk skips that object.
 void GameObject::Propagate(bool active) {
     Engine& engine = Engine::Instance();
     if (active) {
-        activeInHierarchy_ = true;
-        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
-            engine.ActivateComponent(*components_[i]);
-        const auto& children = transform_->children();
-        for (std::size_t i = 0; i < children.size() && activeInHierarchy_; ++i) {
-            GameObject* child = children[i]->gameObject();
-            if (child->ShouldBeActive() && !child->activeInHierarchy_) child->Propagate(true);
+        std::vector<ObjectId>& switched = engine.ActivationScratch();
+        const std::size_t begin = switched.size();
+        MarkActiveTree(switched);
+        const std::size_t end = switched.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            auto* node = static_cast<GameObject*>(ObjectRegistry::Resolve(switched[i]));
+            for (std::size_t c = 0; node != nullptr && c < node->components_.size(); ++c) {
+                if (!node->activeInHierarchy_) break;
+                engine.ActivateComponent(*node->components_[c]);
+            }
         }
+        switched.resize(begin);
     } else {
         const auto& children = transform_->children();
         for (std::size_t i = children.size(); i-- > 0;) {
@@ -78,6 +85,21 @@ void GameObject::Propagate(bool active) {
             engine.DeactivateComponent(*components_[i]);
         }
     }
+}
+
+void GameObject::MarkActiveTree(std::vector<ObjectId>& switched) {
+    activeInHierarchy_ = true;
+    switched.push_back(GetInstanceID());
+    for (Transform* child : transform_->children()) {
+        GameObject* node = child->gameObject();
+        if (node->ShouldBeActive() && !node->activeInHierarchy_) node->MarkActiveTree(switched);
+    }
+}
+
+void GameObject::UpdateDestroying() {
+    const Transform* parent = transform_->parent();
+    destroying_ = destroyRequested_ || (parent != nullptr && parent->gameObject()->destroying_);
+    for (Transform* child : transform_->children()) child->gameObject()->UpdateDestroying();
 }
 
 void GameObject::AddComponentInternal(std::unique_ptr<Component> component, unsigned tickFlags) {

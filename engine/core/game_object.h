@@ -3,7 +3,9 @@
 // Created with `GameObject::Create(name, parent)` (owned by the engine; the root goes to the active
 // scene), destroyed with `Object::Destroy` at the end of the frame. Activation follows the
 // lifecycle of component.h: `SetActive(true)` on an object that becomes active in the hierarchy
-// runs Awake and OnEnable of its components synchronously, parents before children.
+// first marks its whole tree active, then runs Awake and OnEnable of its components synchronously,
+// parents before children. Destruction frees what is still under the object once its callbacks
+// are done: a child its callbacks moved away lives on (after its own OnDestroy if it had run).
 // Component lookups accept interfaces (`GetComponent<IDamageable>()`).
 #pragma once
 
@@ -42,7 +44,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(std::string_view value) const { return tag == value; }
-    /// True once Destroy was called on it or an ancestor (it goes at the end of the frame).
+    /// True once Destroy was called on it or on an ancestor it is still under (it goes at the end
+    /// of the frame); moving it out from under a dying parent spares it.
     bool IsDestroying() const { return destroying_; }
 
     template <typename T, typename... Args>
@@ -54,36 +57,23 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
-        return nullptr;
+        return transform_->GetComponent<T>();
     }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        transform_->GetComponents(out);
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
-        for (Transform* child : transform_->children())
-            if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
-                return found;
-        return nullptr;
+        return transform_->GetComponentInChildren<T>(includeInactive);
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        GetComponents(out);
-        for (Transform* child : transform_->children())
-            child->gameObject()->GetComponentsInChildren(out, includeInactive);
+        transform_->GetComponentsInChildren(out, includeInactive);
     }
     template <typename T>
     T* GetComponentInParent() const {
-        for (Transform* node = transform_; node != nullptr; node = node->parent())
-            if (T* found = node->gameObject()->GetComponent<T>()) return found;
-        return nullptr;
+        return transform_->GetComponentInParent<T>();
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -104,6 +94,8 @@ private:
     void OnParentChanged();
     bool ShouldBeActive() const;
     void Propagate(bool active);
+    void MarkActiveTree(std::vector<ObjectId>& switched);
+    void UpdateDestroying();
     void RemoveComponent(Component* component);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -114,27 +106,7 @@ private:
     bool activeInHierarchy_ = false;
     bool deferred_ = false;  // built inside a construction scope, activated when it closes
     bool destroying_ = false;
+    bool destroyRequested_ = false;  // Destroy was called on this object itself
 };
-
-template <typename T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-template <typename T>
-void Component::GetComponents(std::vector<T*>& out) const {
-    gameObject_->GetComponents(out);
-}
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <typename T>
-void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    gameObject_->GetComponentsInChildren(out, includeInactive);
-}
-template <typename T>
-T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
-}
 
 }  // namespace engine

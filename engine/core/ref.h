@@ -19,6 +19,12 @@ public:
     explicit MissingReferenceError(const std::string& what) : std::runtime_error(what) {}
 };
 
+/// Whether `T` is complete where this is first asked.
+template <typename T, typename = void>
+struct IsCompleteType : std::false_type {};
+template <typename T>
+struct IsCompleteType<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
 template <typename T>
 class Ref {
 public:
@@ -36,6 +42,9 @@ public:
 
     ObjectId id() const { return id_; }
     void Reset(T* pointer = nullptr) {
+        static_assert(IsCompleteType<T>::value,
+                      "Ref<T> made from a T*: T is incomplete here; include the header that "
+                      "defines T.");
         pointer_ = pointer;
         id_ = pointer ? ObjectOf(pointer)->GetInstanceID() : ObjectId{};
     }

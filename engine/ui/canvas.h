@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ public:
     int sortingOrder = 0;
     /// Nested canvases only: sort by this canvas's own sortingOrder.
     bool overrideSorting = false;
-    /// ScreenSpaceCamera / WorldSpace: the camera that draws it (not owned; may be nullptr).
-    Camera* worldCamera = nullptr;
+    /// ScreenSpaceCamera / WorldSpace: the camera that draws it (not owned; may be empty).
+    Ref<Camera> worldCamera;
     /// ScreenSpaceCamera: distance in front of the camera, world units.
     float planeDistance = 100.f;
 

@@ -224,7 +224,7 @@ TEST_F(GameSceneTest, EveryHomeCastleLinksToTheBalistaBesideIt) {
 }
 
 // Needs every object of the level active before the level wakes (the engine's activation order).
-TEST_F(GameSceneTest, DISABLED_ANewPlayersLevelListsItsEnemiesCastlesAndHero) {
+TEST_F(GameSceneTest, ANewPlayersLevelListsItsEnemiesCastlesAndHero) {
     game::Level* level = OpenGame();
     ASSERT_NE(level, nullptr);
     std::vector<engine::Transform*> listed;

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/mono_behaviour.h"
+#include "engine/core/objects.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "tests/support/test_world.h"
@@ -116,6 +117,32 @@ TEST(EventTest, HandlersChangingTheListDuringInvokeApplyNextTime) {
     EXPECT_EQ(calls, 1);
     event.Invoke();
     EXPECT_EQ(calls, 101);
+}
+
+class Subscriber : public MonoBehaviour {
+public:
+    int* heard = nullptr;
+    void Hear(int value) { *heard += value; }
+};
+
+class EventSubscriberTest : public testing::WorldTest {};
+
+TEST_F(EventSubscriberTest, ADestroyedSubscriberNeverRunsAndItsHandlerIsDropped) {
+    int heard = 0;
+    Event<int> event;
+    auto* alive = GameObject::Create("alive")->AddComponent<Subscriber>();
+    auto* doomed = GameObject::Create("doomed")->AddComponent<Subscriber>();
+    alive->heard = doomed->heard = &heard;
+    event.Add(alive, &Subscriber::Hear);
+    event.Add(doomed, &Subscriber::Hear);
+    event.Invoke(1);
+    EXPECT_EQ(heard, 2);
+
+    Destroy(doomed->gameObject());
+    world.StepFrame();
+    event.Invoke(10);
+    EXPECT_EQ(heard, 12);
+    EXPECT_EQ(event.Count(), 1u);
 }
 
 TEST(MainThreadQueueTest, CallbacksFromOtherThreadsRunInOrderOnDrain) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
+#include "engine/core/objects.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "tests/support/test_world.h"
@@ -107,6 +109,29 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
     host->gameObject()->SetActive(false);
     EXPECT_FALSE(host->StartCoroutine(Forever("late")));
     EXPECT_TRUE(world.log().ContainsError("inactive"));
+}
+
+TEST_F(RoutineTest, RoutinesOfADestroyedHostAreDroppedAndNeverResume) {
+    Host* sibling = host->gameObject()->AddComponent<Host>();
+    Host* other = GameObject::Create("other")->AddComponent<Host>();
+    host->StartCoroutine(Forever("own"));
+    host->StartCoroutine(Seconds(0.5f));
+    sibling->StartCoroutine(Forever("sibling"));
+    other->StartCoroutine(Forever("other"));
+    Destroy(sibling);  // the component alone
+    Destroy(other->gameObject());
+    world.StepFrame();
+    steps.clear();
+    world.StepSeconds(1.f);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "sibling"), 0);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "other"), 0);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "seconds"), 1);
+
+    Destroy(host->gameObject());
+    world.StepFrame();
+    steps.clear();
+    world.StepSeconds(1.f);
+    EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(RoutineTest, WaitingOnAnotherRoutineResumesInTheFrameItEnds) {
