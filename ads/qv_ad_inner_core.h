@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "ads/const_string.h"
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "shell/prelude.h"
 
 namespace game {
 

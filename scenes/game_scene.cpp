@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "arena/actors/hero.h"
+#include "arena/match/game_installer.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 #include "engine/core/game_object.h"
@@ -10,7 +11,6 @@
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "shell/game_data_manager.h"
-#include "shell/game_installer.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
 #include "shell/simple_block_pool.h"
@@ -56,9 +56,10 @@ void BuildGameScene() {
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();
-    GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+    auto* screens = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
+    gameManager->UIManager = screens;
     match->AddComponent<game::GameDataManager>();
 
     GameObject* installer = GameObject::Create("GameInstaller");

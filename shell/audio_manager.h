@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/audio_type.h"
+#include "common/prelude.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "shell/audio_item.h"
-#include "shell/audio_type.h"
-#include "shell/prelude.h"
 #include "shell/serializable_audio_type.h"
 
 namespace game {

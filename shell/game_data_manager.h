@@ -2,9 +2,9 @@
 // result to analytics and, after a win, advances the saved level or marks the tutorial as done.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

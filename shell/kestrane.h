@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/io/json.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "common/prelude.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "common/quellon_scene.h"
 #include "engine/core/event.h"
-#include "shell/quellon_scene.h"
 
 namespace game {
 

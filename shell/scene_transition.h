@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "common/prelude.h"
+#include "common/quellon_scene.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
-#include "shell/quellon_scene.h"
 #include "shell/transition.h"
 
 namespace game {

@@ -11,11 +11,11 @@
 
 #include <memory>
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "shell/prefab_pool.h"
-#include "shell/prelude.h"
 #include "shell/simple_block_pool_member.h"
 
 namespace game {

@@ -11,11 +11,11 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/prelude.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "shell/prefab_pool.h"
 #include "shell/prefab_pool_member.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // spawns, since the level subscribes to `Onbootcompleted` when it is created.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

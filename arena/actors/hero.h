@@ -2,8 +2,8 @@
 #pragma once
 
 #include "arena/actors/actor.h"
+#include "common/prelude.h"
 #include "engine/core/event.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -5,13 +5,12 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/castles/castle.h"
-#include "arena/match/cohort_flags.h"
+#include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "engine/render/screen.h"
 #include "engine/tween/transform_tweens.h"
-#include "meta/hud/ui_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/m_ab.h"
@@ -24,10 +23,6 @@ namespace {
 
 constexpr float kFixedStepPerScale = 0.02f;
 constexpr float kCameraMoveSeconds = 0.5f;
-
-void StartOnUi(Routine (UIManager::*routine)()) {
-    if (UIManager* ui = UIManager::singleton.Get()) ui->StartCoroutine((ui->*routine)());
-}
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
@@ -67,12 +62,12 @@ void GameManager::LooseGame() {
     if (!ClaimEnd()) return;
     GameEnd = true;
     SaveProgress(false);
-    StartOnUi(&UIManager::GameOver);
+    if (UIManager) UIManager->ShowGameOver();
 }
 
 void GameManager::TimeIsUp() {
     if (!ClaimEnd()) return;
-    StartOnUi(&UIManager::ITimeIsUp);
+    if (UIManager) UIManager->ShowTimeIsUp();
     GameEnd = true;
 }
 
@@ -92,7 +87,7 @@ Routine GameManager::WinGame() {
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     SaveProgress(true);
-    StartOnUi(&UIManager::WinGame);
+    if (UIManager) UIManager->ShowWinGame();
 }
 
 void GameManager::LoadGame(bool isHide, const std::string& eventname) {
