@@ -32,7 +32,7 @@ public:
     void MakeGroundBrick();
 
     /// The level whose ground list this brick joins while it lies there.
-    void JoinLevel(Level* level) { level_ = level; }
+    void JoinLevel(Level* level);
 
     void OnDisable() override;
 
