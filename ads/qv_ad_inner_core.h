@@ -24,6 +24,7 @@
 
 #include "ads/const_string.h"
 #include "common/prelude.h"
+#include "common/static_state.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
@@ -118,6 +119,7 @@ public:
 
     /// Puts the class-wide state back to its starting values, as in a new run (tests).
     static void ResetSharedState();
+    static inline const bool resetListed_ = StaticState::Add(&ResetSharedState);
 
     static bool IsMainThread();
 

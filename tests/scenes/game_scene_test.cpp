@@ -27,11 +27,9 @@ using engine::GameObject;
 class GameSceneTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
-        game::Kestrane::settings = {};
         RegisterScenes(world.engine().Scenes());
         LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
     }
-    void TearDown() override { game::Kestrane::settings = {}; }
     /// Opens `Game` and runs until the arena is laid out.
     game::Level* OpenGame() {
         world.engine().Scenes().LoadScene("Game");

@@ -30,7 +30,6 @@ protected:
         game::RegisterAdResources();
         game::Initialize::Initializes();
     }
-    void TearDown() override { game::Kestrane::settings = {}; }
 
     std::filesystem::path SavePath() const { return world.dataDir() / "PlayerProgress_{0}.dat"; }
     std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
