@@ -7,11 +7,13 @@
 #include <string>
 
 #include "arena/actors/enemy.h"
+#include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/io/player_prefs.h"
+#include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
@@ -59,6 +61,15 @@ TEST_F(GameSceneTest, FreshStartLoadsLevelOneLiftsTheCoverAndLaysOutTheArena) {
     EXPECT_NE(GameObject::Find("ENV1"), nullptr);
     for (const auto& line : world.log().Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(GameSceneTest, TheMatchReachesTheScreensOfItsScene) {
+    ASSERT_NE(OpenGame(), nullptr);
+    game::GameManager* match = game::GameManager::Singleton();
+    ASSERT_NE(match, nullptr);
+    const game::IMatchScreens* screens = game::UIManager::singleton.Get();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(match->UIManager.Get(), screens);
 }
 
 TEST_F(GameSceneTest, TutorialCohortLoadsTheTutorialWithItsEnemyWaiting) {
