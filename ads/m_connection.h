@@ -12,7 +12,7 @@ namespace game {
 class M_Connection : public MonoBehaviour {
 public:
     static inline SingletonSlot<M_Connection> II;
-    static inline Ref<M_Connection> singleton;
+    static inline SingletonSlot<M_Connection> singleton;
 
     /// The instance, found by the object's name when none is registered.
     static M_Connection* I();

@@ -24,6 +24,7 @@
 
 #include "ads/const_string.h"
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "common/static_state.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
@@ -213,7 +214,7 @@ private:
     void OnNativeShow(std::string tag);
     void OnNativeClosed(std::string tag);
 
-    static inline Ref<QVAdInnerCore> _instance;
+    static inline SingletonSlot<QVAdInnerCore> _instance;
 
     // The records this core made, so it can take its handlers off them when it goes.
     std::shared_ptr<SdkInitListener> sdkInitListener_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/mono_behaviour.h"
@@ -18,7 +19,7 @@ namespace game {
 
 class AudioGroups : public MonoBehaviour {
 public:
-    static inline Ref<AudioGroups> singleton;
+    static inline SingletonSlot<AudioGroups> singleton;
 
     Ref<AudioSource> StoneAudioSource;
     Ref<AudioSource> CastleAudioSource;

@@ -15,6 +15,7 @@
 
 #include "common/audio_type.h"
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -27,7 +28,7 @@ namespace game {
 
 class AudioManager : public Behaviour {
 public:
-    static inline Ref<AudioManager> Singleton;
+    static inline SingletonSlot<AudioManager> Singleton;
 
     std::vector<AudioItem> _audioPool;
     std::vector<SerializableAudioType> AllAudioTypes;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 class GameDataManager : public MonoBehaviour {
 public:
-    static inline Ref<GameDataManager> singleton;
+    static inline SingletonSlot<GameDataManager> singleton;
 
     void Awake() override { singleton = this; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -20,7 +21,7 @@ public:
         const Prefab* obj = nullptr;
     };
 
-    static inline Ref<PoolSystem> singleton;
+    static inline SingletonSlot<PoolSystem> singleton;
     std::vector<SpawnObject> SpawnObjects;
 
     void Start() override;

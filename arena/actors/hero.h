@@ -3,6 +3,7 @@
 
 #include "arena/actors/actor.h"
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/event.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class Hero : public Actor {
 public:
     Event<> OnPlayerDie;
-    static inline Ref<Hero> m_instance;
+    static inline SingletonSlot<Hero> m_instance;
 
     /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
     static Hero* Singleton();

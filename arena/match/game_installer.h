@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
@@ -23,7 +24,7 @@ class Level;
 
 class GameInstaller : public MonoBehaviour {
 public:
-    static inline Ref<GameInstaller> singleton;
+    static inline SingletonSlot<GameInstaller> singleton;
 
     Ref<game::GameManager> GameManager;
     /// Spawn the level through the level loader.

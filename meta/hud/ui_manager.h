@@ -5,6 +5,7 @@
 #include "arena/match/game_installer.h"
 #include "common/i_match_screens.h"
 #include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -15,7 +16,7 @@ class Level;
 
 class UIManager : public MonoBehaviour, public IMatchScreens {
 public:
-    static inline Ref<UIManager> singleton;
+    static inline SingletonSlot<UIManager> singleton;
     Ref<game::Level> Level;
 
     void Awake() override { singleton = this; }
