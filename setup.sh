@@ -2,13 +2,15 @@
 # Sets up this machine (Debian packages), builds, and runs the game or the tests.
 #
 #   bash setup.sh run [GAME OPTIONS]   release build, then runs stackfort with the options
-#   bash setup.sh test                 sanitizer build, every test suite, then a short benchmark pass
+#   bash setup.sh test                 format check, sanitizer build (every header compiled on its
+#                                      own), every test suite with the layering check, then a short
+#                                      benchmark pass
 #   bash setup.sh bench                release build, then every benchmark in full
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libpng-dev
@@ -49,6 +51,11 @@ run_tests() {
   fi
 }
 
+# The tracked C++ files as .clang-format wants them.
+check_format() {
+  git -C "$root" ls-files -z '*.h' '*.cpp' | (cd "$root" && xargs -0 clang-format --dry-run --Werror)
+}
+
 run_benchmarks() {
   local extra=("$@")
   for bench in "$root"/build/release/bench/*_bench; do
@@ -68,6 +75,7 @@ case "$command" in
     ;;
   test)
     install_packages
+    check_format
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DSTACKFORT_SANITIZE=ON -DSTACKFORT_BENCH=OFF
     run_tests
     build_release

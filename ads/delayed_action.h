@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "common/prelude.h"
 #include "engine/core/routine.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // `Initialize`: the start-up hook that makes the ad layer's two persistent objects.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
-#include "shell/prelude.h"
 
 namespace game {
 

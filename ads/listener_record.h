@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
-#include "shell/prelude.h"
 
 namespace game {
 

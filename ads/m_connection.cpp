@@ -5,10 +5,7 @@
 namespace game {
 
 M_Connection* M_Connection::I() {
-    if (M_Connection* live = II.Get()) return live;
-    if (GameObject* object = GameObject::Find("M_Connection"))
-        II = object->GetComponent<M_Connection>();
-    return II.Get();
+    return II.OrFindByName("M_Connection");
 }
 
 void M_Connection::Awake() {

@@ -2,16 +2,17 @@
 // the connectivity cohort; the probing loop arrives with the monitor itself.
 #pragma once
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 class M_Connection : public MonoBehaviour {
 public:
-    static inline Ref<M_Connection> II;
-    static inline Ref<M_Connection> singleton;
+    static inline SingletonSlot<M_Connection> II;
+    static inline SingletonSlot<M_Connection> singleton;
 
     /// The instance, found by the object's name when none is registered.
     static M_Connection* I();

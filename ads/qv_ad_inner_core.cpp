@@ -55,11 +55,7 @@ bool QVAdInnerCore::IsMainThread() {
 }
 
 QVAdInnerCore* QVAdInnerCore::Instance() {
-    if (QVAdInnerCore* live = _instance.Get()) return live;
-    if (QVAdInnerCore* found = FindObjectOfType<QVAdInnerCore>()) {
-        _instance = found;
-        return found;
-    }
+    if (QVAdInnerCore* found = _instance.OrFindOfType()) return found;
     // The new core registers itself (and persists) in its Awake, inside AddComponent.
     GameObject* holder = GameObject::Create("QVAdInnerCore");
     QVAdInnerCore* created = holder->AddComponent<QVAdInnerCore>();

@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "ads/const_string.h"
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
+#include "common/static_state.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -118,6 +120,7 @@ public:
 
     /// Puts the class-wide state back to its starting values, as in a new run (tests).
     static void ResetSharedState();
+    static inline const bool resetListed_ = StaticState::Add(&ResetSharedState);
 
     static bool IsMainThread();
 
@@ -211,7 +214,7 @@ private:
     void OnNativeShow(std::string tag);
     void OnNativeClosed(std::string tag);
 
-    static inline Ref<QVAdInnerCore> _instance;
+    static inline SingletonSlot<QVAdInnerCore> _instance;
 
     // The records this core made, so it can take its handlers off them when it goes.
     std::shared_ptr<SdkInitListener> sdkInitListener_;

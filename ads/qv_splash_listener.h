@@ -2,8 +2,8 @@
 // `WillPresentSplash` has no trigger: only an SDK that presents a splash would raise it.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
-#include "shell/prelude.h"
 
 namespace game {
 

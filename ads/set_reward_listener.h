@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
-#include "shell/prelude.h"
 
 namespace game {
 

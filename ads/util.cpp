@@ -4,8 +4,8 @@
 
 #include "ads/event_string.h"
 #include "ads/vantor_ad_manager.h"
+#include "common/prelude.h"
 #include "engine/core/log.h"
-#include "shell/prelude.h"
 
 namespace game {
 

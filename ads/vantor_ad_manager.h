@@ -18,6 +18,7 @@
 #include "ads/set_native_banner_listener.h"
 #include "ads/set_native_listener.h"
 #include "ads/set_reward_listener.h"
+#include "common/static_state.h"
 
 namespace game {
 
@@ -95,6 +96,16 @@ private:
     static AdSdk& Sdk();
 
     static inline AdSdk* sdk_ = nullptr;
+    static inline const bool resetListed_ = StaticState::Add([] {
+        m_SdkListener = nullptr;
+        m_SetRewardListener = nullptr;
+        m_SetNativeBannerListener = nullptr;
+        m_SetBannerListener = nullptr;
+        m_SetInterstitialListener = nullptr;
+        m_SetSplashListener = nullptr;
+        m_SetNativeListener = nullptr;
+        sdk_ = nullptr;
+    });
 };
 
 }  // namespace game

@@ -9,9 +9,9 @@
 
 #include <functional>
 
+#include "common/prelude.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/singleton_component.h"
-#include "shell/prelude.h"
 
 namespace game {
 

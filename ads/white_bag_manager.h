@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "common/prelude.h"
 #include "engine/core/singleton_component.h"
-#include "shell/prelude.h"
 
 namespace game {
 

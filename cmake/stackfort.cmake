@@ -3,11 +3,16 @@
 # -Wrestrict is off: GCC 12 reports std::string internals at -O3 (GCC bug 105329).
 set(STACKFORT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-restrict)
 
-# A library made of every source file below DIR (header-only folders give an INTERFACE target).
-# SYSTEM_INCLUDES are third-party include folders (their warnings are not ours).
+# A library made of every source file below DIR, or of SOURCES (paths below DIR) when given;
+# header-only folders give an INTERFACE target. SYSTEM_INCLUDES are third-party include folders
+# (their warnings are not ours).
 function(stackfort_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_INCLUDES" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_INCLUDES;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${dir}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include "arena/actors/hero.h"
+#include "arena/match/game_installer.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 
@@ -21,7 +22,6 @@
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "shell/game_data_manager.h"
-#include "shell/game_installer.h"
 #include "shell/loading_scene_localizer.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
@@ -114,11 +114,12 @@ void BuildGameScene() {
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();
-    GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+    auto* screens = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
+    gameManager->UIManager = screens;
     match->AddComponent<game::GameDataManager>();
 
     MakeGameAudio(nullptr);

@@ -1,7 +1,7 @@
 #include "shell/analytics_storage_helper.h"
 
+#include "common/prelude.h"
 #include "engine/io/player_prefs.h"
-#include "shell/prelude.h"
 
 namespace game {
 namespace {

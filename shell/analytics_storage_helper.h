@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/static_state.h"
+
 namespace game {
 
 class AnalyticsStorageHelper {
@@ -24,6 +26,7 @@ public:
 
 private:
     static inline int gameCount_ = -1;  // -1: not read yet
+    static inline const bool resetListed_ = StaticState::Add(&ResetCache);
 };
 
 }  // namespace game

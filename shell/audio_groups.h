@@ -8,17 +8,18 @@
 
 #include <vector>
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 class AudioGroups : public MonoBehaviour {
 public:
-    static inline Ref<AudioGroups> singleton;
+    static inline SingletonSlot<AudioGroups> singleton;
 
     Ref<AudioSource> StoneAudioSource;
     Ref<AudioSource> CastleAudioSource;

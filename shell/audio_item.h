@@ -2,11 +2,11 @@
 // once its source has stopped playing.
 #pragma once
 
+#include "common/audio_type.h"
+#include "common/prelude.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
-#include "shell/audio_type.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -13,21 +13,22 @@
 #include <string_view>
 #include <vector>
 
+#include "common/audio_type.h"
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "shell/audio_item.h"
-#include "shell/audio_type.h"
-#include "shell/prelude.h"
 #include "shell/serializable_audio_type.h"
 
 namespace game {
 
 class AudioManager : public Behaviour {
 public:
-    static inline Ref<AudioManager> Singleton;
+    static inline SingletonSlot<AudioManager> Singleton;
 
     std::vector<AudioItem> _audioPool;
     std::vector<SerializableAudioType> AllAudioTypes;

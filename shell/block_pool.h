@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -12,14 +12,14 @@
 // before the object is first activated.
 #pragma once
 
+#include "common/audio_type.h"
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_handlers.h"
-#include "shell/audio_type.h"
-#include "shell/prelude.h"
 
 namespace game {
 

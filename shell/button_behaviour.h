@@ -3,10 +3,10 @@
 // button's only click listener; enabling and disabling clear every other listener.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "shell/prelude.h"
 
 namespace game {
 

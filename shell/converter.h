@@ -6,11 +6,11 @@
 
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // transition has no cover to lift.
 #pragma once
 
-#include "shell/prelude.h"
+#include "common/prelude.h"
 
 namespace game {
 

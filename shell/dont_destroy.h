@@ -1,9 +1,9 @@
 // Keeps its object alive across scene loads, from its Start on.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/objects.h"
-#include "shell/prelude.h"
 
 namespace game {
 

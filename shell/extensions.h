@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/game_object.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "arena/match/cohort_flags.h"
+#include "common/cohort_flags.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
 #include "shell/m_events.h"

@@ -2,15 +2,16 @@
 // result to analytics and, after a win, advances the saved level or marks the tutorial as done.
 #pragma once
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 class GameDataManager : public MonoBehaviour {
 public:
-    static inline Ref<GameDataManager> singleton;
+    static inline SingletonSlot<GameDataManager> singleton;
 
     void Awake() override { singleton = this; }
 

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/prelude.h"
+#include "common/static_state.h"
 #include "engine/io/json.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ public:
         std::filesystem::path eventsFile;
     };
     static inline Settings settings;
+    static inline const bool resetListed_ = StaticState::Add([] { settings = {}; });
 
     Kestrane() = delete;
 

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
+#include "common/prelude.h"
 #include "engine/io/json.h"
-#include "shell/prelude.h"
 
 namespace game {
 

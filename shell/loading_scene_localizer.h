@@ -1,10 +1,10 @@
 // LoadingSceneLocalizer: shows a loading screen's label through the localizer.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "shell/prelude.h"
 
 namespace game {
 

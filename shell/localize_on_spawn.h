@@ -2,8 +2,8 @@
 // starts, then removes itself.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
-#include "shell/prelude.h"
 
 namespace game {
 

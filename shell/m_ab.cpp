@@ -3,53 +3,30 @@
 #include <algorithm>
 
 #include "ads/m_connection.h"
+#include "common/cohort_flags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
-#include "meta/shop/m_shop.h"
 #include "shell/kestrane.h"
 #include "shell/opening_installer.h"
 
 namespace game {
 namespace {
 
-bool AlwaysOn(AB aB) {
-    switch (aB) {
-        case AB::MetaRanking:
-        case AB::FSOnUpgrade:
-        case AB::Tournament:
-        case AB::StartRvs:
-        case AB::ZoningAndRewards:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool OnUnderZoningTutStackFall(AB aB) {
-    return aB == AB::StackFalling || aB == AB::Tutorial;
-}
-
 constexpr int kDebugBlankOptions = 5;
 
 }  // namespace
 
 M_AB* M_AB::Singleton() {
-    if (M_AB* live = II.Get()) return live;
-    if (GameObject* object = GameObject::Find("M_AB")) II = object->GetComponent<M_AB>();
-    return II.Get();
+    return II.OrFindByName("M_AB");
 }
 
 bool M_AB::CurrentABCheck(AB aB) const {
-    if (AlwaysOn(aB)) return true;
-    if (OnUnderZoningTutStackFall(aB))
-        return CurrentAB == static_cast<int>(AB::ZoningTutStackFall) ||
-               CurrentAB == static_cast<int>(aB);
-    return static_cast<int>(aB) == CurrentAB;
+    return CohortFlags::Check(CurrentAB, aB);
 }
 
 bool M_AB::IsWinAB(AB aB) const {
-    return AlwaysOn(aB) ||
-           (OnUnderZoningTutStackFall(aB) && CurrentAB == static_cast<int>(AB::ZoningTutStackFall));
+    return CohortFlags::AlwaysOn(aB) || (CohortFlags::OnUnderZoningTutStackFall(aB) &&
+                                         CurrentAB == static_cast<int>(AB::ZoningTutStackFall));
 }
 
 void M_AB::ShowDropdown(bool visible) {
@@ -64,7 +41,7 @@ void M_AB::Awake() {
         ShowDropdown(false);
         return;
     }
-    if (M_Shop) M_Shop->gameObject()->SetActive(false);
+    if (M_Shop) M_Shop->SetShopActive(false);
     if (ResetButton)
         ResetButton->onClick.Add([button = ResetButton] {
             if (button) button->SetInteractable(false);
@@ -105,7 +82,7 @@ void M_AB::StartServices() {
         if (M_Connection* connection = M_Connection::I())
             connection->CheckConnectionAsyncLoop(1000);
     }
-    if (M_Shop) M_Shop->gameObject()->SetActive(true);
+    if (M_Shop) M_Shop->SetShopActive(true);
 }
 
 void M_AB::ChangeAB() {

@@ -9,35 +9,37 @@
 #include <string>
 #include <vector>
 
+#include "common/ab.h"
+#include "common/i_cohort_source.h"
+#include "common/i_shop.h"
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
-#include "shell/ab.h"
-#include "shell/prelude.h"
 
 namespace game {
 
-class M_Shop;
-
-class M_AB : public MonoBehaviour {
+class M_AB : public MonoBehaviour, public ICohortSource {
 public:
     int CurrentAB = static_cast<int>(AB::Control1);
     bool IsDebug = false;
     Ref<Dropdown> ABChangeDropdown;
     Ref<Button> ResetButton;
     Ref<GameObject> M_ConnectionObject;
-    Ref<game::M_Shop> M_Shop;
+    Ref<IShop> M_Shop;
     std::vector<std::string> ABList;
 
     static M_AB* Singleton();
-    static inline Ref<M_AB> II;
+    static inline SingletonSlot<M_AB> II;
 
     static constexpr float GameSpeed = 1.1f;
 
     bool CurrentABCheck(AB aB) const;
     bool IsWinAB(AB aB) const;
     void ChangeAB();
+    int CurrentCohort() const override { return CurrentAB; }
 
     void Awake() override;
     void Start() override;

@@ -7,10 +7,7 @@
 namespace game {
 
 M_Events* M_Events::I() {
-    if (M_Events* live = II.Get()) return live;
-    GameObject* holder = GameObject::Find("M_Events");
-    II = holder != nullptr ? holder->GetComponent<M_Events>() : nullptr;
-    return II.Get();
+    return II.OrFindByName("M_Events");
 }
 
 void M_Events::Awake() {

@@ -8,16 +8,17 @@
 #include <functional>
 #include <string>
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 class M_Events : public MonoBehaviour {
 public:
-    static inline Ref<M_Events> II;
+    static inline SingletonSlot<M_Events> II;
 
     /// `II` while it lives, else the component of the active object "M_Events" (kept in `II`),
     /// else nullptr.

@@ -1,8 +1,8 @@
 // The opening scene's installer: marks the app as loading and makes the first scene change.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
-#include "shell/prelude.h"
 
 namespace game {
 

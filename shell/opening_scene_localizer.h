@@ -1,10 +1,10 @@
 // OpeningSceneLocalizer: shows the opening scene's two loading labels through the localizer.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -5,10 +5,11 @@
 
 #include <vector>
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
         const Prefab* obj = nullptr;
     };
 
-    static inline Ref<PoolSystem> singleton;
+    static inline SingletonSlot<PoolSystem> singleton;
     std::vector<SpawnObject> SpawnObjects;
 
     void Start() override;

@@ -16,12 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "shell/prefab_pool_member.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "common/prelude.h"
 #include "engine/core/component.h"
-#include "shell/prelude.h"
 
 namespace game {
 

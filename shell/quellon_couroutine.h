@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
-#include "shell/prelude.h"
 
 namespace game {
 

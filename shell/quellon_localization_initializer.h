@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ public:
 
 private:
     // A handle, so an asset released with its engine reads as not loaded.
-    static inline Ref<QuellonLocalizationSettings> _instance;
+    static inline SingletonSlot<QuellonLocalizationSettings> _instance;
 };
 
 }  // namespace game

@@ -10,9 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "common/prelude.h"
+#include "common/static_state.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ public:
     static inline std::optional<std::string> _currentLanguage;
     /// Primary-language text -> language code -> text.
     static inline std::map<std::string, std::map<std::string, std::string>> _texts;
+    static inline const bool resetListed_ = StaticState::Add([] {
+        _currentLanguage.reset();
+        _texts.clear();
+    });
 
     static std::string Localize(std::string text) { return text; }
     /// A label's own text, localised; nothing for nullptr.

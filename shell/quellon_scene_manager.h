@@ -6,8 +6,9 @@
 
 #include <string>
 
+#include "common/quellon_scene.h"
+#include "common/static_state.h"
 #include "engine/core/event.h"
-#include "shell/quellon_scene.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ public:
     static inline engine::Event<QuellonScene> OnSceneLoadStarted;
     static inline engine::Event<QuellonScene> OnSceneLoadCompleted;
     static inline engine::Event<float> OnProgressChangedCallback;
+    static inline const bool resetListed_ = StaticState::Add([] {
+        OnSceneLoadStarted.Clear();
+        OnSceneLoadCompleted.Clear();
+        OnProgressChangedCallback.Clear();
+    });
 };
 
 }  // namespace game

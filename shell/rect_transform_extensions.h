@@ -2,8 +2,8 @@
 // leave the rest alone. Panels slide by tweening these.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/ui/rect_transform.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // A scene's opening cover: at the end of its first frame it cuts its animator to "Open".
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/anim/animator.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

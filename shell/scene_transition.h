@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "common/prelude.h"
+#include "common/quellon_scene.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
-#include "shell/quellon_scene.h"
 #include "shell/transition.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class SceneTransition : public MonoBehaviour {
 public:
     Ref<Transition> StandartTransition;
     Ref<Transition> MetaTransition;
-    static inline Ref<SceneTransition> Singleton;
+    static inline SingletonSlot<SceneTransition> Singleton;
 
     void Awake() override { Singleton = this; }
 

@@ -2,11 +2,11 @@
 // sound plays, how loud (0..1) and through which mixer group (empty: the manager's master group).
 #pragma once
 
+#include "common/audio_type.h"
+#include "common/prelude.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/core/ref.h"
-#include "shell/audio_type.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -11,11 +11,12 @@
 
 #include <memory>
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "shell/prefab_pool.h"
-#include "shell/prelude.h"
 #include "shell/simple_block_pool_member.h"
 
 namespace game {
@@ -31,7 +32,7 @@ public:
         void OnDespawn(GameObject& brick) override;
     };
 
-    static inline Ref<SimpleBlockPool> singleton;
+    static inline SingletonSlot<SimpleBlockPool> singleton;
     static constexpr int DEFAULT_POOL_SIZE = 300;
 
     /// The brick prefab (scene data); it must live for the run.

@@ -11,11 +11,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/prelude.h"
+#include "common/static_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "shell/prefab_pool.h"
 #include "shell/prefab_pool_member.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ public:
     static constexpr int DEFAULT_POOL_SIZE = 3;
 
     static inline std::unordered_map<const Prefab*, std::shared_ptr<Pool>> pools;
+    static inline const bool resetListed_ = StaticState::Add([] { pools.clear(); });
 
     /// An instance of `prefab` at the world pose, active. With a `parent` the pool's root moves
     /// under it (the instance stays under the root). nullptr (logged) without a prefab.

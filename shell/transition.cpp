@@ -4,7 +4,6 @@
 
 #include "engine/anim/animation_messages.h"
 #include "engine/core/engine.h"
-#include "meta/shop/m_shop.h"
 #include "shell/kestrane.h"
 #include "shell/quellon_scene_manager.h"
 
@@ -32,7 +31,7 @@ void Transition::TranslateScene(QuellonScene scene, bool hideInterStatial,
 
 void Transition::AnimEvent() {
     if (ActiveBuildIndex() != build_index::Opening)
-        if (M_Shop* shop = M_Shop::I(); shop && shop->UnlockSystem) shop->UnlockSystem->Close();
+        if (IShop* shop = shop_.OrFindByName("M_Shop")) shop->CloseUnlockPage();
     if (!Animator) return;
     prevSpeed = Animator->speed;
     Animator->speed = 0.f;

@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "common/i_shop.h"
+#include "common/prelude.h"
+#include "common/quellon_scene.h"
+#include "common/singleton_slot.h"
 #include "engine/anim/animator.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
-#include "shell/quellon_scene.h"
 
 namespace game {
 
@@ -29,6 +31,9 @@ public:
     /// Lets a frozen cover lift; a cover that is not frozen is left alone.
     void BootCompleted();
     bool IsFrozen() const;
+
+private:
+    static inline SingletonSlot<IShop> shop_;
 };
 
 }  // namespace game

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
+#include "common/singleton_mono.h"
 #include "engine/core/event.h"
 #include "shell/prefs_manager.h"
-#include "shell/singleton_mono.h"
 #include "shell/user.h"
 
 namespace game {

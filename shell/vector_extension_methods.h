@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/math/vector3.h"
-#include "shell/prelude.h"
 
 namespace game {
 

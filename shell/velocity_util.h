@@ -5,10 +5,10 @@
 // values: there is no elapsed time to divide by.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
-#include "shell/prelude.h"
 
 namespace game {
 

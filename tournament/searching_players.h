@@ -2,16 +2,17 @@
 // spawns, since the level subscribes to `Onbootcompleted` when it is created.
 #pragma once
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 class SearchingPlayers : public MonoBehaviour {
 public:
-    static inline Ref<SearchingPlayers> singleton;
+    static inline SingletonSlot<SearchingPlayers> singleton;
     /// Raised once when every enemy has been revealed; cleared after it fires.
     Event<> Onbootcompleted;
 

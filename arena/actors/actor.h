@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "arena/actors/i_damageable.h"
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/ui/text.h"
-#include "shell/prelude.h"
 
 namespace game {
 

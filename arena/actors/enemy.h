@@ -2,9 +2,9 @@
 #pragma once
 
 #include "arena/actors/actor.h"
+#include "common/prelude.h"
 #include "engine/core/ref.h"
 #include "engine/nav/nav_mesh_agent.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -5,9 +5,7 @@
 namespace game {
 
 Hero* Hero::Singleton() {
-    if (Hero* live = m_instance.Get()) return live;
-    m_instance = FindObjectOfType<Hero>();
-    return m_instance.Get();
+    return m_instance.OrFindOfType();
 }
 
 }  // namespace game

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "arena/actors/actor.h"
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/event.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 class Hero : public Actor {
 public:
     Event<> OnPlayerDie;
-    static inline Ref<Hero> m_instance;
+    static inline SingletonSlot<Hero> m_instance;
 
     /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
     static Hero* Singleton();

@@ -1,8 +1,8 @@
 // IDamageable: anything that can be targeted and damaged (actors and castles).
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/transform.h"
-#include "shell/prelude.h"
 
 namespace game {
 

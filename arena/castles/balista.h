@@ -1,9 +1,9 @@
 // Balista: a castle's ballista; hidden until its castle reaches level four.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

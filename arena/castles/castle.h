@@ -2,9 +2,9 @@
 #pragma once
 
 #include "arena/actors/i_damageable.h"
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 

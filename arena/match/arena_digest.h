@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/prelude.h"
+#include "common/prelude.h"
 
 namespace game {
 

@@ -6,13 +6,12 @@
 #include "arena/actors/hero.h"
 #include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
-#include "arena/match/cohort_flags.h"
+#include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "engine/render/screen.h"
 #include "engine/tween/transform_tweens.h"
-#include "meta/hud/ui_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/m_ab.h"
@@ -25,10 +24,6 @@ namespace {
 
 constexpr float kFixedStepPerScale = 0.02f;
 constexpr float kCameraMoveSeconds = 0.5f;
-
-void StartOnUi(Routine (UIManager::*routine)()) {
-    if (UIManager* ui = UIManager::singleton.Get()) ui->StartCoroutine((ui->*routine)());
-}
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
@@ -69,12 +64,12 @@ void GameManager::LooseGame() {
     GameEnd = true;
     Ended("Lose");
     SaveProgress(false);
-    StartOnUi(&UIManager::GameOver);
+    if (UIManager) UIManager->ShowGameOver();
 }
 
 void GameManager::TimeIsUp() {
     if (!ClaimEnd()) return;
-    StartOnUi(&UIManager::ITimeIsUp);
+    if (UIManager) UIManager->ShowTimeIsUp();
     GameEnd = true;
     Ended("TimeUp");
 }
@@ -96,7 +91,7 @@ Routine GameManager::WinGame() {
     GameEnd = true;
     Ended("Win");
     SaveProgress(true);
-    StartOnUi(&UIManager::WinGame);
+    if (UIManager) UIManager->ShowWinGame();
 }
 
 void GameManager::Ended(std::string_view result) {

@@ -12,25 +12,26 @@
 #include <string_view>
 #include <vector>
 
+#include "common/i_match_screens.h"
+#include "common/prelude.h"
+#include "common/singleton_mono.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/render/material.h"
-#include "shell/prelude.h"
-#include "shell/singleton_mono.h"
 
 namespace game {
 
 class Enemy;
 class Level;
-class UIManager;
 
 class GameManager : public SingletonMono<GameManager> {
 public:
     static constexpr float kWinSlowMotion = 0.25f;
 
-    Ref<game::UIManager> UIManager;
+    /// The end screens; set where the scene is built.
+    Ref<IMatchScreens> UIManager;
     std::vector<Ref<Level>> Levels;
     bool isStarted = false;
     bool GameEnd = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "arena/match/cohort_flags.h"
 #include "arena/match/level.h"
 #include "arena/match/zoning_controller.h"
+#include "common/cohort_flags.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"

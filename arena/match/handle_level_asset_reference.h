@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "shell/prelude.h"
 
 namespace game {
 

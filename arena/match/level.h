@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/prelude.h"
+#include "common/singleton_mono.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/material.h"
-#include "shell/prelude.h"
-#include "shell/singleton_mono.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // A saved level below 1 reads as 1.
 #pragma once
 
-#include "shell/prelude.h"
+#include "common/prelude.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/render/material.h"
-#include "shell/prelude.h"
 
 namespace game {
 

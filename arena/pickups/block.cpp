@@ -9,6 +9,10 @@
 
 namespace game {
 
+void Block::JoinLevel(Level* level) {
+    level_ = level;
+}
+
 void Block::SetBackToLevelMat() {
     isBelongToHero = false;
     GameManager* gameManager = GameManager::Singleton();

@@ -5,13 +5,13 @@
 // level's ground list, so a reused brick is never counted twice and is always collectable.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ public:
     void MakeGroundBrick();
 
     /// The level whose ground list this brick joins while it lies there.
-    void JoinLevel(Level* level) { level_ = level; }
+    void JoinLevel(Level* level);
 
     void OnDisable() override;
 

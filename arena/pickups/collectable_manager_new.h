@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "shell/prelude.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/sphere_collider.h"
-#include "shell/prelude.h"
 
 namespace game {
 

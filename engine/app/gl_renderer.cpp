@@ -26,9 +26,7 @@ vec3 ApplyFog(vec3 color, float distance) {
 }
 )";
 
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+constexpr const char* kLitVertex = R"(layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -60,9 +58,7 @@ void main() {
 }
 )";
 
-constexpr const char* kEffectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aColor;
+constexpr const char* kEffectVertex = R"(layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
 out vec3 vViewPosition;
@@ -84,7 +80,7 @@ void main() {
 )";
 
 std::string Fragment(const char* body) {
-    return std::string("#version 330 core\n") + kFog + body;
+    return std::string(kFog) + body;
 }
 
 /// The sun of a new scene: pitched 50 degrees down, turned 30 degrees left.

@@ -14,11 +14,17 @@ std::string ShaderLog(GLuint shader) {
     return log;
 }
 
+// Every shader opens with the version line; every vertex shader reads its position at location 0.
+constexpr std::string_view kFragmentOpening = "#version 330 core\n";
+constexpr std::string_view kVertexOpening =
+    "#version 330 core\nlayout(location = 0) in vec3 aPosition;\n";
+
 GLuint Compile(GLenum type, std::string_view source) {
     const GLuint shader = glCreateShader(type);
-    const char* text = source.data();
-    const GLint length = static_cast<GLint>(source.size());
-    glShaderSource(shader, 1, &text, &length);
+    const std::string_view opening = type == GL_VERTEX_SHADER ? kVertexOpening : kFragmentOpening;
+    const char* texts[] = {opening.data(), source.data()};
+    const GLint lengths[] = {static_cast<GLint>(opening.size()), static_cast<GLint>(source.size())};
+    glShaderSource(shader, 2, texts, lengths);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

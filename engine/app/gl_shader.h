@@ -1,6 +1,7 @@
 // GlShader: a linked GL program made from a vertex and a fragment shader. Needs a current context
 // for its whole life. A source that fails to compile or link throws std::runtime_error carrying
-// the driver's log (a programming error: the sources are built in).
+// the driver's log (a programming error: the sources are built in). Sources leave out their
+// opening: the version line, and for a vertex shader the position attribute at location 0.
 #pragma once
 
 #include <string_view>

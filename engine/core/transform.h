@@ -2,9 +2,10 @@
 //
 // Local position, rotation and scale are stored; the world pose is computed on demand and cached
 // (a change marks the transform and its descendants dirty). `hasChanged` is set on every change of
-// the world pose, including those inherited from a parent; whoever consumes it (physics) reads the pose, then
-// clears it (a pose read first keeps the flag reaching the children of a transform still dirty).
-// Children are ordered; the order is the sibling index and the hierarchy order of the lifecycle.
+// the world pose, including those inherited from a parent; whoever consumes it (physics) reads the
+// pose, then clears it (a pose read first keeps the flag reaching the children of a transform still
+// dirty). Children are ordered; the order is the sibling index and the hierarchy order of the
+// lifecycle.
 #pragma once
 
 #include <string_view>

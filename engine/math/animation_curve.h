@@ -27,7 +27,8 @@ class AnimationCurve {
 public:
     AnimationCurve() = default;
     /// Keys are sorted by time.
-    AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::span(keys.begin(), keys.size())) {}
+    AnimationCurve(std::initializer_list<Keyframe> keys)
+        : AnimationCurve(std::span(keys.begin(), keys.size())) {}
     explicit AnimationCurve(std::span<const Keyframe> keys) : keys_(keys.begin(), keys.end()) {
         std::stable_sort(keys_.begin(), keys_.end(),
                          [](const Keyframe& l, const Keyframe& r) { return l.time < r.time; });

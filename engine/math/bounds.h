@@ -15,7 +15,8 @@ struct Bounds {
 
     constexpr Bounds() = default;
     /// From centre and full size.
-    constexpr Bounds(const Vector3& center_, const Vector3& size_) : center(center_), extents(size_ * 0.5f) {}
+    constexpr Bounds(const Vector3& center_, const Vector3& size_)
+        : center(center_), extents(size_ * 0.5f) {}
 
     constexpr Vector3 size() const { return extents * 2.0f; }
     constexpr Vector3 min() const { return center - extents; }
@@ -27,7 +28,9 @@ struct Bounds {
     }
 
     /// Grows to include the point.
-    constexpr void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
+    constexpr void Encapsulate(const Vector3& p) {
+        SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p));
+    }
     /// Grows to include the other box.
     constexpr void Encapsulate(const Bounds& b) {
         SetMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max()));
@@ -42,7 +45,8 @@ struct Bounds {
     /// Inclusive of the faces.
     constexpr bool Contains(const Vector3& p) const {
         const Vector3 mn = min(), mx = max();
-        return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z && p.z <= mx.z;
+        return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z &&
+               p.z <= mx.z;
     }
     /// True when the boxes overlap or touch.
     constexpr bool Intersects(const Bounds& b) const {
@@ -53,9 +57,12 @@ struct Bounds {
     /// The point of the box nearest to p (p itself when inside).
     constexpr Vector3 ClosestPoint(const Vector3& p) const {
         const Vector3 mn = min(), mx = max();
-        return {Mathf::Clamp(p.x, mn.x, mx.x), Mathf::Clamp(p.y, mn.y, mx.y), Mathf::Clamp(p.z, mn.z, mx.z)};
+        return {Mathf::Clamp(p.x, mn.x, mx.x), Mathf::Clamp(p.y, mn.y, mx.y),
+                Mathf::Clamp(p.z, mn.z, mx.z)};
     }
-    constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
+    constexpr float SqrDistance(const Vector3& p) const {
+        return (ClosestPoint(p) - p).sqrMagnitude();
+    }
 
     /// Slab test. On a hit, distance is how far along the ray the box is entered (0 when the
     /// origin is inside). Returns false when the ray misses or the box is behind it.
@@ -90,7 +97,11 @@ struct Bounds {
 };
 
 /// Approximate, like Vector3.
-constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
-constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+constexpr bool operator==(const Bounds& a, const Bounds& b) {
+    return a.center == b.center && a.extents == b.extents;
+}
+constexpr bool operator!=(const Bounds& a, const Bounds& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

@@ -52,16 +52,19 @@ public:
 
     /// Opaque white (keys at 0 and 1).
     Gradient() {
-        SetKeys(std::array{GradientColorKey{Color::white, 0.0f}, GradientColorKey{Color::white, 1.0f}},
-                std::array{GradientAlphaKey{1.0f, 0.0f}, GradientAlphaKey{1.0f, 1.0f}});
+        SetKeys(
+            std::array{GradientColorKey{Color::white, 0.0f}, GradientColorKey{Color::white, 1.0f}},
+            std::array{GradientAlphaKey{1.0f, 0.0f}, GradientAlphaKey{1.0f, 1.0f}});
     }
-    Gradient(std::span<const GradientColorKey> colorKeys, std::span<const GradientAlphaKey> alphaKeys) {
+    Gradient(std::span<const GradientColorKey> colorKeys,
+             std::span<const GradientAlphaKey> alphaKeys) {
         SetKeys(colorKeys, alphaKeys);
     }
 
     /// Replaces the keys; they are sorted by time, and keys beyond the first 8 are dropped.
     /// With no colour keys the colour is white; with no alpha keys alpha is 1.
-    void SetKeys(std::span<const GradientColorKey> colorKeys, std::span<const GradientAlphaKey> alphaKeys) {
+    void SetKeys(std::span<const GradientColorKey> colorKeys,
+                 std::span<const GradientAlphaKey> alphaKeys) {
         colorCount_ = std::min(colorKeys.size(), kMaxKeys);
         std::copy_n(colorKeys.begin(), colorCount_, colorKeys_.begin());
         std::stable_sort(colorKeys_.begin(), colorKeys_.begin() + colorCount_,
@@ -79,13 +82,18 @@ public:
         t = Mathf::Clamp01(t);
         Color c = Color::white;
         if (colorCount_ > 0) {
-            c = detail::SampleGradientKeys(colorKeys(), t, mode == GradientMode::Fixed, [](const GradientColorKey& k) { return k.color; },
-                       [](const Color& x, const Color& y, float u) { return Color::LerpUnclamped(x, y, u); });
+            c = detail::SampleGradientKeys(
+                colorKeys(), t, mode == GradientMode::Fixed,
+                [](const GradientColorKey& k) { return k.color; },
+                [](const Color& x, const Color& y, float u) {
+                    return Color::LerpUnclamped(x, y, u);
+                });
         }
-        c.a = alphaCount_ > 0
-                  ? detail::SampleGradientKeys(alphaKeys(), t, mode == GradientMode::Fixed, [](const GradientAlphaKey& k) { return k.alpha; },
-                           [](float x, float y, float u) { return x + (y - x) * u; })
-                  : 1.0f;
+        c.a = alphaCount_ > 0 ? detail::SampleGradientKeys(
+                                    alphaKeys(), t, mode == GradientMode::Fixed,
+                                    [](const GradientAlphaKey& k) { return k.alpha; },
+                                    [](float x, float y, float u) { return x + (y - x) * u; })
+                              : 1.0f;
         return c;
     }
 

@@ -55,11 +55,17 @@ struct Mathf {
     /// Rounds half to even: RoundToInt(2.5f) == 2, RoundToInt(3.5f) == 4 (like the common engine).
     static inline int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
 
-    static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+    static constexpr bool IsPowerOfTwo(int value) {
+        return value > 0 && (value & (value - 1)) == 0;
+    }
     static constexpr int NextPowerOfTwo(int value) {
         if (value <= 1) return 1;
         unsigned v = static_cast<unsigned>(value - 1);
-        v |= v >> 1; v |= v >> 2; v |= v >> 4; v |= v >> 8; v |= v >> 16;
+        v |= v >> 1;
+        v |= v >> 2;
+        v |= v >> 4;
+        v |= v >> 8;
+        v |= v >> 16;
         return static_cast<int>(v + 1);
     }
 

@@ -38,12 +38,22 @@ struct Matrix4x4 {
     constexpr float& operator[](int i) { return m[i]; }
     constexpr const float* data() const { return m; }
 
-    constexpr Vector4 GetColumn(int c) const { return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]}; }
+    constexpr Vector4 GetColumn(int c) const {
+        return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]};
+    }
     constexpr void SetColumn(int c, const Vector4& v) {
-        m[c * 4] = v.x; m[c * 4 + 1] = v.y; m[c * 4 + 2] = v.z; m[c * 4 + 3] = v.w;
+        m[c * 4] = v.x;
+        m[c * 4 + 1] = v.y;
+        m[c * 4 + 2] = v.z;
+        m[c * 4 + 3] = v.w;
     }
     constexpr Vector4 GetRow(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
-    constexpr void SetRow(int r, const Vector4& v) { m[r] = v.x; m[4 + r] = v.y; m[8 + r] = v.z; m[12 + r] = v.w; }
+    constexpr void SetRow(int r, const Vector4& v) {
+        m[r] = v.x;
+        m[4 + r] = v.y;
+        m[8 + r] = v.z;
+        m[12 + r] = v.w;
+    }
     /// Translation part (column 3).
     constexpr Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }
 
@@ -84,15 +94,30 @@ struct Matrix4x4 {
         const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
         const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
         Matrix4x4 r;
-        r.m[0] = (1.0f - (yy + zz)) * s.x; r.m[1] = (xy + wz) * s.x; r.m[2] = (xz - wy) * s.x;
-        r.m[4] = (xy - wz) * s.y; r.m[5] = (1.0f - (xx + zz)) * s.y; r.m[6] = (yz + wx) * s.y;
-        r.m[8] = (xz + wy) * s.z; r.m[9] = (yz - wx) * s.z; r.m[10] = (1.0f - (xx + yy)) * s.z;
-        r.m[12] = pos.x; r.m[13] = pos.y; r.m[14] = pos.z; r.m[15] = 1.0f;
+        r.m[0] = (1.0f - (yy + zz)) * s.x;
+        r.m[1] = (xy + wz) * s.x;
+        r.m[2] = (xz - wy) * s.x;
+        r.m[4] = (xy - wz) * s.y;
+        r.m[5] = (1.0f - (xx + zz)) * s.y;
+        r.m[6] = (yz + wx) * s.y;
+        r.m[8] = (xz + wy) * s.z;
+        r.m[9] = (yz - wx) * s.z;
+        r.m[10] = (1.0f - (xx + yy)) * s.z;
+        r.m[12] = pos.x;
+        r.m[13] = pos.y;
+        r.m[14] = pos.z;
+        r.m[15] = 1.0f;
         return r;
     }
-    static constexpr Matrix4x4 Translate(const Vector3& v) { return TRS(v, Quaternion::identity, Vector3::one); }
-    static constexpr Matrix4x4 Rotate(const Quaternion& q) { return TRS(Vector3::zero, q, Vector3::one); }
-    static constexpr Matrix4x4 Scale(const Vector3& s) { return TRS(Vector3::zero, Quaternion::identity, s); }
+    static constexpr Matrix4x4 Translate(const Vector3& v) {
+        return TRS(v, Quaternion::identity, Vector3::one);
+    }
+    static constexpr Matrix4x4 Rotate(const Quaternion& q) {
+        return TRS(Vector3::zero, q, Vector3::one);
+    }
+    static constexpr Matrix4x4 Scale(const Vector3& s) {
+        return TRS(Vector3::zero, Quaternion::identity, s);
+    }
 
     /// OpenGL-style perspective projection (like gluPerspective and the common engine): view
     /// space looks down -Z, z = -near maps to NDC -1 and z = -far to +1. The camera's view matrix
@@ -147,7 +172,9 @@ constexpr bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
         if (a.m[i] != b.m[i]) return false;
     return true;
 }
-constexpr bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+constexpr bool operator!=(const Matrix4x4& a, const Matrix4x4& b) {
+    return !(a == b);
+}
 
 inline constexpr Matrix4x4 Matrix4x4::identity{Vector4(1, 0, 0, 0), Vector4(0, 1, 0, 0),
                                                Vector4(0, 0, 1, 0), Vector4(0, 0, 0, 1)};
@@ -172,8 +199,8 @@ constexpr void Cofactors4x4(const float* m, float* inv) {
              m[8] * m[3] * m[13] - m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
     inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] +
               m[8] * m[2] * m[13] + m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
-    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] +
-             m[5] * m[3] * m[14] + m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
+    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] +
+             m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
     inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] -
              m[4] * m[3] * m[14] - m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
     inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] +
@@ -182,12 +209,12 @@ constexpr void Cofactors4x4(const float* m, float* inv) {
               m[4] * m[2] * m[13] - m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
     inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] -
              m[5] * m[3] * m[10] - m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
-    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] +
-             m[4] * m[3] * m[10] + m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
-    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] -
-              m[4] * m[3] * m[9] - m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] +
-              m[4] * m[2] * m[9] + m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] +
+             m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
+    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
+              m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
+              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
 }
 }  // namespace detail
 

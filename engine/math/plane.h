@@ -22,7 +22,9 @@ struct Plane {
         : normal(Vector3::Cross(b - a, c - a).normalized()), distance(-Vector3::Dot(normal, a)) {}
 
     /// Signed distance: positive on the side the normal points to.
-    constexpr float GetDistanceToPoint(const Vector3& p) const { return Vector3::Dot(normal, p) + distance; }
+    constexpr float GetDistanceToPoint(const Vector3& p) const {
+        return Vector3::Dot(normal, p) + distance;
+    }
     constexpr bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0.0f; }
     constexpr bool SameSide(const Vector3& a, const Vector3& b) const {
         const float da = GetDistanceToPoint(a), db = GetDistanceToPoint(b);

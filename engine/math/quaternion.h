@@ -27,7 +27,12 @@ struct Quaternion {
 
     constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
     constexpr float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
-    constexpr void Set(float nx, float ny, float nz, float nw) { x = nx; y = ny; z = nz; w = nw; }
+    constexpr void Set(float nx, float ny, float nz, float nw) {
+        x = nx;
+        y = ny;
+        z = nz;
+        w = nw;
+    }
 
     static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
@@ -124,7 +129,8 @@ struct Quaternion {
             .normalized();
     }
     /// Rotates `from` towards `to` by at most maxDegreesDelta degrees.
-    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to,
+                                    float maxDegreesDelta) {
         const float angle = Angle(from, to);
         if (angle == 0.0f) return to;
         return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
@@ -154,7 +160,9 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& p) {
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
     return Mathf::Abs(Quaternion::Dot(a, b)) > 1.0f - Quaternion::kEpsilon;
 }
-constexpr bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+constexpr bool operator!=(const Quaternion& a, const Quaternion& b) {
+    return !(a == b);
+}
 
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
@@ -210,7 +218,8 @@ inline Vector3 Quaternion::eulerAngles() const {
         ey = std::atan2(-r20, r00);
         ez = 0.0f;
     }
-    return {detail::WrapDegrees360(ex * Mathf::Rad2Deg), detail::WrapDegrees360(ey * Mathf::Rad2Deg),
+    return {detail::WrapDegrees360(ex * Mathf::Rad2Deg),
+            detail::WrapDegrees360(ey * Mathf::Rad2Deg),
             detail::WrapDegrees360(ez * Mathf::Rad2Deg)};
 }
 

@@ -34,12 +34,24 @@ struct Rect {
     constexpr Vector2 min() const { return {xMin(), yMin()}; }
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
 
-    constexpr void SetPosition(const Vector2& p) { x = p.x; y = p.y; }
-    constexpr void SetSize(const Vector2& s) { width = s.x; height = s.y; }
+    constexpr void SetPosition(const Vector2& p) {
+        x = p.x;
+        y = p.y;
+    }
+    constexpr void SetSize(const Vector2& s) {
+        width = s.x;
+        height = s.y;
+    }
     /// Moves the rect so its centre is c (size unchanged).
-    constexpr void SetCenter(const Vector2& c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    constexpr void SetCenter(const Vector2& c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
     constexpr void SetMinMax(const Vector2& mn, const Vector2& mx) {
-        x = mn.x; y = mn.y; width = mx.x - mn.x; height = mx.y - mn.y;
+        x = mn.x;
+        y = mn.y;
+        width = mx.x - mn.x;
+        height = mx.y - mn.y;
     }
 
     /// Half-open: min edges inside, max edges outside (works for negative sizes).
@@ -56,7 +68,8 @@ struct Rect {
         return {r.x + r.width * n.x, r.y + r.height * n.y};
     }
     static constexpr Vector2 PointToNormalized(const Rect& r, const Vector2& p) {
-        return {Mathf::InverseLerp(r.x, r.x + r.width, p.x), Mathf::InverseLerp(r.y, r.y + r.height, p.y)};
+        return {Mathf::InverseLerp(r.x, r.x + r.width, p.x),
+                Mathf::InverseLerp(r.y, r.y + r.height, p.y)};
     }
 };
 
@@ -64,7 +77,9 @@ struct Rect {
 constexpr bool operator==(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
-constexpr bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+constexpr bool operator!=(const Rect& a, const Rect& b) {
+    return !(a == b);
+}
 
 inline constexpr Rect Rect::zero{0.0f, 0.0f, 0.0f, 0.0f};
 

@@ -6,6 +6,7 @@
 // Quaternion means. Game code never includes this file.
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
@@ -30,6 +31,12 @@ inline Vector3 FromBt(const btVector3& v) {
 inline Quaternion FromBt(const btQuaternion& q) {
     return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
             static_cast<float>(q.w())};
+}
+
+/// A query hit's normal in world space; Bullet reports some in the hit object's own frame.
+inline btVector3 WorldHitNormal(const btCollisionObject& object, const btVector3& normal,
+                                bool normalInWorldSpace) {
+    return normalInWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
 }
 
 }  // namespace engine::physics_detail

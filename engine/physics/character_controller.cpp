@@ -14,6 +14,7 @@ namespace engine {
 
 using physics_detail::FromBt;
 using physics_detail::ToBt;
+using physics_detail::WorldHitNormal;
 
 namespace {
 
@@ -39,8 +40,7 @@ public:
                              bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
         const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            WorldHitNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         if (normal.dot(direction_) >= 0) return m_closestHitFraction;
         const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = PhysicsWorld::ColliderOf(object, child);

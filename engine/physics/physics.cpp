@@ -15,6 +15,7 @@ namespace engine {
 
 using physics_detail::FromBt;
 using physics_detail::ToBt;
+using physics_detail::WorldHitNormal;
 
 namespace {
 
@@ -93,8 +94,7 @@ public:
                              bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
         const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            WorldHitNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         const Vector3 point =
             Vector3::LerpUnclamped(from_, to_, static_cast<float>(result.m_hitFraction));
         m_collisionObject = object;
@@ -120,8 +120,7 @@ public:
         // A zero fraction is a sphere that starts inside the collider: not a hit of the sweep.
         if (result.m_hitFraction <= 0) return m_closestHitFraction;
         const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            WorldHitNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         m_closestHitFraction =
             collector_.Offer(object, ChildOf(result.m_localShapeInfo), result.m_hitFraction,
                              FromBt(result.m_hitPointLocal), normal, m_closestHitFraction);

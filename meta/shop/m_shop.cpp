@@ -5,9 +5,7 @@
 namespace game {
 
 M_Shop* M_Shop::I() {
-    if (M_Shop* live = instance_.Get()) return live;
-    if (GameObject* object = GameObject::Find("M_Shop")) instance_ = object->GetComponent<M_Shop>();
-    return instance_.Get();
+    return instance_.OrFindByName("M_Shop");
 }
 
 void M_Shop::Awake() {

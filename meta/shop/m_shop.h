@@ -2,14 +2,16 @@
 // carries the skin-unlock page that scene changes close.
 #pragma once
 
+#include "common/i_shop.h"
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "meta/rewards/unlock_system.h"
-#include "shell/prelude.h"
 
 namespace game {
 
-class M_Shop : public MonoBehaviour {
+class M_Shop : public MonoBehaviour, public IShop {
 public:
     Ref<game::UnlockSystem> UnlockSystem;
 
@@ -17,8 +19,13 @@ public:
     static M_Shop* I();
     void Awake() override;
 
+    void SetShopActive(bool active) override { gameObject()->SetActive(active); }
+    void CloseUnlockPage() override {
+        if (UnlockSystem) UnlockSystem->Close();
+    }
+
 private:
-    static inline Ref<M_Shop> instance_;
+    static inline SingletonSlot<M_Shop> instance_;
 };
 
 }  // namespace game

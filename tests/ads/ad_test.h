@@ -13,20 +13,7 @@ namespace game::testing {
 
 class AdTest : public engine::testing::WorldTest {
 protected:
-    AdTest() {
-        QVAdInnerCore::ResetSharedState();
-        VantorAdManager::m_SdkListener = nullptr;
-        VantorAdManager::m_SetRewardListener = nullptr;
-        VantorAdManager::m_SetNativeBannerListener = nullptr;
-        VantorAdManager::m_SetBannerListener = nullptr;
-        VantorAdManager::m_SetInterstitialListener = nullptr;
-        VantorAdManager::m_SetSplashListener = nullptr;
-        VantorAdManager::m_SetNativeListener = nullptr;
-    }
-    ~AdTest() override {
-        VantorAdManager::SetSdk(nullptr);
-        engine::Time::SetTimeScale(1.f);
-    }
+    ~AdTest() override { engine::Time::SetTimeScale(1.f); }
 
     /// Index of the first log line equal to `text` at or after `from`, or -1.
     int LineIndex(const std::string& text, int from = 0) const {

@@ -12,13 +12,16 @@
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "arena/pickups/block.h"
 #include "arena/pickups/pile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/io/json.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "scenes/level_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
 #include "shell/simple_block_pool.h"
@@ -31,12 +34,28 @@ protected:
     void SetUp() override {
         LayerMask::SetLayerName(8, "Stones");
         GameObject::Create("SimpleBlockPool")->AddComponent<SimpleBlockPool>()->ObjectPooled =
-            &scenes::LevelBuilder::BrickPrefab();
+            &BrickPrefab();
         gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         hero = GameObject::Create("Hero")->AddComponent<Hero>();
         GameObject::Create("M_Events")->AddComponent<M_Events>();
         GameObject::Create("M_AB")->AddComponent<M_AB>();
         world.StepFrame();  // the cohort manager decides its cohort when it starts
+    }
+
+    /// A loose brick as the level data makes one (the scene data lives above the arena).
+    static const Prefab& BrickPrefab() {
+        static const Prefab brick{"Brick", [](Transform* parent) {
+                                      GameObject* object = GameObject::Create("Brick", parent);
+                                      object->layer = LayerMask::NameToLayer("Stones");
+                                      object->transform()->SetLocalScale(Level::kLooseBrickScale);
+                                      auto* block = object->AddComponent<Block>();
+                                      block->renderer = object->AddComponent<MeshRenderer>();
+                                      block->collider = object->AddComponent<BoxCollider>();
+                                      block->rb = object->AddComponent<Rigidbody>();
+                                      block->rb->SetIsKinematic(true);
+                                      return object;
+                                  }};
+        return brick;
     }
 
     static void UseCohort(AB cohort) { M_AB::Singleton()->CurrentAB = static_cast<int>(cohort); }

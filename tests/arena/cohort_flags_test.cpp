@@ -1,4 +1,4 @@
-#include "arena/match/cohort_flags.h"
+#include "common/cohort_flags.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "arena/actors/hero.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
+#include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 #include "arena/match/level.h"
 #include "arena/match/zoning_scriptable_object.h"
@@ -24,6 +25,7 @@
 #include "engine/io/player_prefs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/audio_groups.h"
@@ -42,11 +44,9 @@ using engine::GameObject;
 class GameSceneTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
-        game::Kestrane::settings = {};
         RegisterScenes(world.engine().Scenes());
         LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
     }
-    void TearDown() override { game::Kestrane::settings = {}; }
     /// Opens `Game` and runs until the arena is laid out.
     game::Level* OpenGame() {
         world.engine().Scenes().LoadScene("Game");
@@ -109,6 +109,15 @@ TEST_F(GameSceneTest, FreshStartLoadsLevelOneLiftsTheCoverAndLaysOutTheArena) {
     EXPECT_NE(GameObject::Find("ENV1"), nullptr);
     for (const auto& line : world.log().Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(GameSceneTest, TheMatchReachesTheScreensOfItsScene) {
+    ASSERT_NE(OpenGame(), nullptr);
+    game::GameManager* match = game::GameManager::Singleton();
+    ASSERT_NE(match, nullptr);
+    const game::IMatchScreens* screens = game::UIManager::singleton.Get();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(match->UIManager.Get(), screens);
 }
 
 TEST_F(GameSceneTest, TutorialCohortLoadsTheTutorialWithItsEnemyWaiting) {

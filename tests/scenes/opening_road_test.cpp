@@ -10,6 +10,7 @@
 #include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
+#include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
@@ -30,7 +31,6 @@ protected:
         game::RegisterAdResources();
         game::Initialize::Initializes();
     }
-    void TearDown() override { game::Kestrane::settings = {}; }
 
     std::filesystem::path SavePath() const { return world.dataDir() / "PlayerProgress_{0}.dat"; }
     std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
@@ -68,6 +68,20 @@ TEST_F(OpeningRoadTest, ANewPlayerGoesToTheGameBehindTheStandardCover) {
     EXPECT_TRUE(world.RunUntil(
         [] { return !game::SceneTransition::Singleton->StandartTransition->IsFrozen(); }, 300));
     EXPECT_TRUE(world.log().Contains("Level in place: loading covers lift"));
+}
+
+TEST_F(OpeningRoadTest, TheShopIsShownAndACoverLeavingTheGameClosesTheUnlockPage) {
+    ASSERT_TRUE(RunOpening());
+    game::M_Shop* shop = game::M_Shop::I();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
+    ASSERT_TRUE(world.RunUntil(
+        [] { return !game::SceneTransition::Singleton->StandartTransition->IsFrozen(); }, 300));
+    GameObject* page = shop->UnlockSystem->gameObject();
+    page->SetActive(true);
+    game::SceneTransition::Singleton->TranslateScene(game::QuellonScene::MetaScene, true,
+                                                     std::nullopt, false);
+    EXPECT_TRUE(world.RunUntil([page] { return !page->activeSelf(); }, 300));
 }
 
 TEST_F(OpeningRoadTest, AnalyticsEventsAreWrittenOneJsonLinePerEvent) {

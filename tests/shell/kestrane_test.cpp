@@ -15,12 +15,6 @@ namespace {
 
 class KestraneTest : public engine::testing::WorldTest {
 protected:
-    KestraneTest() {
-        AnalyticsStorageHelper::ResetCache();
-        QVAdInnerCore::ResetSharedState();
-    }
-    ~KestraneTest() override { Kestrane::settings = {}; }
-
     std::vector<Json> EventsFileLines() const {
         std::vector<Json> events;
         std::ifstream in(Kestrane::settings.eventsFile);

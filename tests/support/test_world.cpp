@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "common/static_state.h"
 #include "engine/io/persistent_folder.h"
 #include "engine/io/player_prefs.h"
 
@@ -27,11 +28,13 @@ TestWorld::TestWorld() : dataDir_(MakeTempFolder()) {
     PersistentFolder::SetPath(dataDir_);
     PlayerPrefs::SetStore(&prefs_);
     Random::SetSource(&random_);
+    game::StaticState::ResetAll();
     engine_ = std::make_unique<Engine>(clock_);
 }
 
 TestWorld::~TestWorld() {
     engine_.reset();
+    game::StaticState::ResetAll();
     Random::SetSource(nullptr);
     PlayerPrefs::SetStore(nullptr);
     std::error_code ignored;

@@ -17,14 +17,18 @@ TEST(AnimationCurve, PassesThroughKeysAndClamps) {
 
 TEST(AnimationCurve, HermiteMidpoint) {
     // Midpoint of a Hermite segment: (v0 + v1) / 2 + dt * (m0 - m1) / 8.
-    const struct { Keyframe k0, k1; } rows[] = {
-        {{0, 0, 0, 0}, {1, 1, 0, 0}},   {{0, 0, 1, 1}, {1, 1, 1, 1}}, {{0, 0, 4, 4}, {2, 0, -4, -4}},
-        {{1, 2, 0, -3}, {3, 5, 6, 0}},  {{-1, 1, 0, 0}, {1, 1, 0, 0}},
+    const struct {
+        Keyframe k0, k1;
+    } rows[] = {
+        {{0, 0, 0, 0}, {1, 1, 0, 0}},   {{0, 0, 1, 1}, {1, 1, 1, 1}},
+        {{0, 0, 4, 4}, {2, 0, -4, -4}}, {{1, 2, 0, -3}, {3, 5, 6, 0}},
+        {{-1, 1, 0, 0}, {1, 1, 0, 0}},
     };
     for (const auto& r : rows) {
         const AnimationCurve c{r.k0, r.k1};
         const float dt = r.k1.time - r.k0.time;
-        const float expected = (r.k0.value + r.k1.value) / 2 + dt * (r.k0.outTangent - r.k1.inTangent) / 8;
+        const float expected =
+            (r.k0.value + r.k1.value) / 2 + dt * (r.k0.outTangent - r.k1.inTangent) / 8;
         EXPECT_NEAR(c.Evaluate((r.k0.time + r.k1.time) / 2), expected, 1e-5f);
     }
 }
@@ -53,7 +57,8 @@ TEST(AnimationCurve, EditingKeys) {
     c.RemoveKey(0);
     EXPECT_EQ(c.length(), 2);
     // Infinite tangent: stepped.
-    const AnimationCurve step{Keyframe(0, 1, 0, Mathf::Infinity), Keyframe(1, 2, Mathf::Infinity, 0)};
+    const AnimationCurve step{Keyframe(0, 1, 0, Mathf::Infinity),
+                              Keyframe(1, 2, Mathf::Infinity, 0)};
     EXPECT_EQ(step.Evaluate(0.9f), 1.0f);
 }
 

@@ -34,7 +34,10 @@ TEST(Color, Color32Conversions) {
 }
 
 TEST(Color, FromHex) {
-    const struct { const char* text; Color expected; } good[] = {
+    const struct {
+        const char* text;
+        Color expected;
+    } good[] = {
         {"#FF0000", Color::red},
         {"#00ff00", Color::green},
         {"#0000FF80", Color(0, 0, 1, 128 / 255.0f)},
@@ -46,8 +49,8 @@ TEST(Color, FromHex) {
         ASSERT_TRUE(c.has_value()) << g.text;
         EXPECT_EQ(*c, g.expected) << g.text;
     }
-    const char* bad[] = {"", "#", "FF0000", "#FF000", "#FF00000", "#GG0000", "#FF0000FF0", " #FF0000",
-                         "#FF 000", "red", "#-F0000"};
+    const char* bad[] = {"",           "#",        "FF0000",  "#FF000", "#FF00000", "#GG0000",
+                         "#FF0000FF0", " #FF0000", "#FF 000", "red",    "#-F0000"};
     for (const char* b : bad) EXPECT_FALSE(Color::FromHex(b).has_value()) << "'" << b << "'";
     static_assert(Color::FromHex("#FFFFFF").has_value());
 }
@@ -59,9 +62,16 @@ TEST(Gradient, EvaluateBlend) {
                             GradientColorKey{Color::green, 0.5f}};  // unsorted on purpose
     const std::array alphas{GradientAlphaKey{1.0f, 0.0f}, GradientAlphaKey{0.0f, 1.0f}};
     g.SetKeys(colors, alphas);
-    const struct { float t; Color expected; } rows[] = {
-        {-1.0f, Color(1, 0, 0, 1)},   {0.0f, Color(1, 0, 0, 1)},       {0.25f, Color(0.5f, 0.5f, 0, 0.75f)},
-        {0.5f, Color(0, 1, 0, 0.5f)}, {0.75f, Color(0, 0.5f, 0.5f, 0.25f)}, {1.0f, Color(0, 0, 1, 0)},
+    const struct {
+        float t;
+        Color expected;
+    } rows[] = {
+        {-1.0f, Color(1, 0, 0, 1)},
+        {0.0f, Color(1, 0, 0, 1)},
+        {0.25f, Color(0.5f, 0.5f, 0, 0.75f)},
+        {0.5f, Color(0, 1, 0, 0.5f)},
+        {0.75f, Color(0, 0.5f, 0.5f, 0.25f)},
+        {1.0f, Color(0, 0, 1, 0)},
         {2.0f, Color(0, 0, 1, 0)},
     };
     for (const auto& r : rows) EXPECT_EQ(g.Evaluate(r.t), r.expected) << r.t;
@@ -70,7 +80,8 @@ TEST(Gradient, EvaluateBlend) {
 }
 
 TEST(Gradient, EvaluateFixedAndEdgeCases) {
-    const std::array colors{GradientColorKey{Color::red, 0.2f}, GradientColorKey{Color::blue, 0.6f}};
+    const std::array colors{GradientColorKey{Color::red, 0.2f},
+                            GradientColorKey{Color::blue, 0.6f}};
     Gradient g(colors, std::span<const GradientAlphaKey>{});
     g.mode = GradientMode::Fixed;
     EXPECT_EQ(g.Evaluate(0.1f), Color::red);

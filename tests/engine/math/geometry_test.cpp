@@ -23,11 +23,15 @@ TEST(Rect, AccessorsAndContainment) {
     EXPECT_EQ(r.min(), Vector2(10, 20));
     EXPECT_EQ(r.max(), Vector2(40, 60));
     EXPECT_EQ(Rect::MinMaxRect(10, 20, 40, 60), r);
-    const struct { Vector2 p; bool inside; } rows[] = {
-        {{10, 20}, true}, {{25, 40}, true}, {{39.9f, 59.9f}, true}, {{40, 40}, false},
+    const struct {
+        Vector2 p;
+        bool inside;
+    } rows[] = {
+        {{10, 20}, true},  {{25, 40}, true},    {{39.9f, 59.9f}, true}, {{40, 40}, false},
         {{25, 60}, false}, {{9.9f, 30}, false}, {{-25, -40}, false},
     };
-    for (const auto& row : rows) EXPECT_EQ(r.Contains(row.p), row.inside) << row.p.x << "," << row.p.y;
+    for (const auto& row : rows)
+        EXPECT_EQ(r.Contains(row.p), row.inside) << row.p.x << "," << row.p.y;
     EXPECT_TRUE(Rect(10, 10, -5, -5).Contains(Vector2(7, 7)));  // negative size
     EXPECT_TRUE(r.Overlaps(Rect(35, 55, 10, 10)));
     EXPECT_FALSE(r.Overlaps(Rect(40, 20, 10, 10)));  // only touching
@@ -41,8 +45,12 @@ TEST(Bounds, ContainmentAndGrowth) {
     EXPECT_EQ(b.size(), Vector3(2, 4, 6));
     EXPECT_EQ(b.min(), Vector3(0, 0, 0));
     EXPECT_EQ(b.max(), Vector3(2, 4, 6));
-    const struct { Vector3 p; bool inside; } rows[] = {
-        {{1, 2, 3}, true}, {{0, 0, 0}, true}, {{2, 4, 6}, true}, {{2.01f, 2, 3}, false}, {{1, -0.1f, 3}, false},
+    const struct {
+        Vector3 p;
+        bool inside;
+    } rows[] = {
+        {{1, 2, 3}, true},      {{0, 0, 0}, true},      {{2, 4, 6}, true},
+        {{2.01f, 2, 3}, false}, {{1, -0.1f, 3}, false},
     };
     for (const auto& r : rows) EXPECT_EQ(b.Contains(r.p), r.inside);
     EXPECT_EQ(b.ClosestPoint(Vector3(5, 1, -2)), Vector3(2, 1, 0));
@@ -60,10 +68,17 @@ TEST(Bounds, ContainmentAndGrowth) {
 
 TEST(Bounds, IntersectRay) {
     const Bounds b(Vector3::zero, Vector3(2, 2, 2));
-    const struct { Vector3 origin, dir; bool hit; float distance; } rows[] = {
-        {{0, 0, -5}, {0, 0, 1}, true, 4.0f}, {{0, 0, -5}, {0, 0, -1}, false, 0.0f},
-        {{0, 3, -5}, {0, 0, 1}, false, 0.0f}, {{0, 0, 0}, {1, 0, 0}, true, 0.0f},
-        {{-5, -5, 0}, {1, 1, 0}, true, 4.0f * std::sqrt(2.0f)}, {{5, 0.5f, 0.5f}, {-2, 0, 0}, true, 4.0f},
+    const struct {
+        Vector3 origin, dir;
+        bool hit;
+        float distance;
+    } rows[] = {
+        {{0, 0, -5}, {0, 0, 1}, true, 4.0f},
+        {{0, 0, -5}, {0, 0, -1}, false, 0.0f},
+        {{0, 3, -5}, {0, 0, 1}, false, 0.0f},
+        {{0, 0, 0}, {1, 0, 0}, true, 0.0f},
+        {{-5, -5, 0}, {1, 1, 0}, true, 4.0f * std::sqrt(2.0f)},
+        {{5, 0.5f, 0.5f}, {-2, 0, 0}, true, 4.0f},
     };
     for (const auto& r : rows) {
         float d = -1.0f;

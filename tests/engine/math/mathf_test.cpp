@@ -22,7 +22,10 @@ TEST(Mathf, ClampAndLerp) {
 TEST(Mathf, SignAndRounding) {
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
     EXPECT_EQ(Mathf::Sign(-2.0f), -1.0f);
-    const struct { float in; int round, floor, ceil; } rows[] = {
+    const struct {
+        float in;
+        int round, floor, ceil;
+    } rows[] = {
         {1.5f, 2, 1, 2}, {2.5f, 2, 2, 3}, {-1.5f, -2, -2, -1}, {-0.2f, 0, -1, 0}, {3.7f, 4, 3, 4},
     };
     for (const auto& r : rows) {
@@ -40,8 +43,10 @@ TEST(Mathf, Approximately) {
 }
 
 TEST(Mathf, RepeatAndPingPong) {
-    const struct { float t, length, repeat, pingpong; } rows[] = {
-        {0.5f, 3.0f, 0.5f, 0.5f}, {3.5f, 3.0f, 0.5f, 2.5f}, {-1.0f, 3.0f, 2.0f, 1.0f},
+    const struct {
+        float t, length, repeat, pingpong;
+    } rows[] = {
+        {0.5f, 3.0f, 0.5f, 0.5f},  {3.5f, 3.0f, 0.5f, 2.5f}, {-1.0f, 3.0f, 2.0f, 1.0f},
         {-4.0f, 3.0f, 2.0f, 2.0f}, {7.0f, 3.0f, 1.0f, 1.0f}, {6.0f, 3.0f, 0.0f, 0.0f},
     };
     for (const auto& r : rows) {
@@ -51,12 +56,15 @@ TEST(Mathf, RepeatAndPingPong) {
 }
 
 TEST(Mathf, Angles) {
-    const struct { float current, target, delta; } rows[] = {
+    const struct {
+        float current, target, delta;
+    } rows[] = {
         {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
-        {0.0f, 190.0f, -170.0f}, {720.0f, 5.0f, 5.0f},  {-90.0f, 90.0f, 180.0f},
+        {0.0f, 190.0f, -170.0f}, {720.0f, 5.0f, 5.0f},   {-90.0f, 90.0f, 180.0f},
     };
     for (const auto& r : rows)
-        EXPECT_NEAR(Mathf::DeltaAngle(r.current, r.target), r.delta, 1e-4f) << r.current << "->" << r.target;
+        EXPECT_NEAR(Mathf::DeltaAngle(r.current, r.target), r.delta, 1e-4f)
+            << r.current << "->" << r.target;
     EXPECT_NEAR(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f, 1e-4f);
     EXPECT_NEAR(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f, 1e-4f);
     EXPECT_NEAR(Mathf::MoveTowardsAngle(350.0f, 10.0f, 50.0f), 10.0f, 1e-4f);
@@ -74,7 +82,8 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
     // maxSpeed limits the step; deltaTime 0 changes nothing.
     velocity = 0.0f;
     value = 0.0f;
-    for (int i = 0; i < 10; ++i) value = Mathf::SmoothDamp(value, 100.0f, velocity, 0.1f, 1.0f, 0.1f);
+    for (int i = 0; i < 10; ++i)
+        value = Mathf::SmoothDamp(value, 100.0f, velocity, 0.1f, 1.0f, 0.1f);
     EXPECT_LE(value, 1.0f + 1e-3f);
     float v2 = 0.0f;
     EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, v2, 0.3f, Mathf::Infinity, 0.0f), 5.0f);

@@ -23,7 +23,11 @@ TEST(Matrix4x4, LayoutAndIdentity) {
 }
 
 TEST(Matrix4x4, TRSMatchesManualTransform) {
-    const struct { Vector3 pos; Vector3 euler; Vector3 scale; } rows[] = {
+    const struct {
+        Vector3 pos;
+        Vector3 euler;
+        Vector3 scale;
+    } rows[] = {
         {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
         {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}},
         {{-4, 0.5f, 9}, {10, 20, 30}, {2, 3, 0.5f}},
@@ -57,17 +61,24 @@ TEST(Matrix4x4, PerspectiveProjectsKnownPoints) {
     EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(0, 0, -1)), Vector3(0, 0, -1)));
     EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(0, 0, -100)), Vector3(0, 0, 1), 1e-3f));
     // fov 90: at depth 10 the top edge is y = 10; aspect 2: the right edge is x = 20.
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(20, 10, -10)), Vector3(1, 1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
+    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(20, 10, -10)),
+                     Vector3(1, 1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
     const Vector4 clip = p * Vector4(0, 0, -10, 1);
     EXPECT_FLOAT_EQ(clip.w, 10.0f);
     EXPECT_TRUE(Near(p.inverse().MultiplyPoint(Vector3(0.5f, -0.5f, 0.3f)),
-                     Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 100.0f).inverse().MultiplyPoint(Vector3(0.5f, -0.5f, 0.3f))));
+                     Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 100.0f)
+                         .inverse()
+                         .MultiplyPoint(Vector3(0.5f, -0.5f, 0.3f))));
 }
 
 TEST(Matrix4x4, OrthoProjectsKnownPoints) {
     const Matrix4x4 o = Matrix4x4::Ortho(-4, 4, -2, 2, 0.5f, 10.5f);
-    const struct { Vector3 in, out; } rows[] = {
-        {{0, 0, -0.5f}, {0, 0, -1}}, {{4, 2, -10.5f}, {1, 1, 1}}, {{-4, -2, -5.5f}, {-1, -1, 0}},
+    const struct {
+        Vector3 in, out;
+    } rows[] = {
+        {{0, 0, -0.5f}, {0, 0, -1}},
+        {{4, 2, -10.5f}, {1, 1, 1}},
+        {{-4, -2, -5.5f}, {-1, -1, 0}},
         {{2, 1, -0.5f}, {0.5f, 0.5f, -1}},
     };
     for (const auto& r : rows) EXPECT_TRUE(Near(o.MultiplyPoint(r.in), r.out));

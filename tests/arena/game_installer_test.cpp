@@ -1,4 +1,4 @@
-#include "shell/game_installer.h"
+#include "arena/match/game_installer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,13 @@
 
 #include <string>
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "shell/prelude.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class Level;
 
 class GameInstaller : public MonoBehaviour {
 public:
-    static inline Ref<GameInstaller> singleton;
+    static inline SingletonSlot<GameInstaller> singleton;
 
     Ref<game::GameManager> GameManager;
     /// Spawn the level through the level loader.

@@ -6,28 +6,23 @@
 // are registered on first use of `Singleton()` instead.
 #pragma once
 
+#include "common/prelude.h"
+#include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
-#include "engine/core/objects.h"
-#include "engine/core/ref.h"
-#include "shell/prelude.h"
 
 namespace game {
 
 template <typename T>
 class SingletonMono : public MonoBehaviour {
 public:
-    static T* Singleton() {
-        if (T* live = m_instance.Get()) return live;
-        m_instance = FindObjectOfType<T>();
-        return m_instance.Get();
-    }
+    static T* Singleton() { return m_instance.OrFindOfType(); }
 
     void Awake() override {
         if (!m_instance) m_instance = static_cast<T*>(this);
     }
 
 private:
-    static inline Ref<T> m_instance;
+    static inline SingletonSlot<T> m_instance;
 };
 
 }  // namespace game
