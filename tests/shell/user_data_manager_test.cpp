@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/files.h"
+#include "engine/io/json_preference_store.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "shell/user_data_manager.h"
@@ -87,6 +88,34 @@ TEST(UserDataStartUpTest, FollowsUserContentNewUiAndTheFile) {
     }
 }
 
+// Preferences that were lost must not read as a fresh install that deletes the save.
+TEST_F(UserDataManagerTest, LostPreferencesKeepTheSavedGame) {
+    const std::string prefs[] = {
+        "{\"UserContent\": 1, \"NewUI\": 1",     // not JSON: set aside, store empty
+        R"({"UserContent": true, "NewUI": 1})",  // the key itself dropped
+    };
+    for (const std::string& text : prefs) {
+        SCOPED_TRACE(text);
+        const auto prefsFile = world.dataDir() / "prefs.json";
+        ASSERT_TRUE(Files::WriteAtomic(prefsFile, text));
+        WriteRecord(R"({"UserName":"Player","Progress":{"Level":5,"Money":40}})");
+        const std::string saved = SavedBytes();
+        JsonPreferenceStore store(prefsFile);
+        PlayerPrefs::SetStore(&store);
+
+        UserDataManager* manager = Start();
+
+        EXPECT_EQ(manager->UserData.Progress.Level, 5);
+        EXPECT_EQ(manager->UserData.Progress.Money, 40);
+        EXPECT_EQ(SavedBytes(), saved) << "neither deleted nor overwritten";
+        EXPECT_EQ(PlayerPrefs::GetInt("UserContent"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("NewUI"), 1);
+        PlayerPrefs::SetStore(&world.prefs());
+        manager->gameObject()->SetActive(false);
+        std::filesystem::remove(world.dataDir() / "prefs.json.bad");
+    }
+}
+
 TEST_F(UserDataManagerTest, ReadingIsLenientAboutOrderCaseAndUnknownMembers) {
     PlayerPrefs::SetInt("UserContent", 1);
     PlayerPrefs::SetInt("NewUI", 1);
@@ -119,6 +148,7 @@ TEST(UserDataStartUpTest, UnreadableFilesAreKeptBesideAndAFreshRecordStarts) {
         SaveFileCodec::Encode("{not json"),                              // stream fine, text broken
         SaveFileCodec::Encode(R"({"Progress":{"Level":"x"}})"),          // wrong member type
         SaveFileCodec::Encode(R"({"Progress":{"Money":99999999999}})"),  // out of range
+        SaveFileCodec::Encode(R"({"Progress":{"Money":18446744073709550382}})"),  // above INT64
         SaveFileCodec::Encode("[1,2,3]"),
     };
     for (const std::string& bytes : bad) {
