@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <limits>
@@ -164,6 +165,26 @@ TEST(UserDataStartUpTest, UnreadableFilesAreKeptBesideAndAFreshRecordStarts) {
         aside += ".bad";
         EXPECT_EQ(Files::ReadAll(aside).value_or(""), bytes);
         EXPECT_EQ(Files::ReadAll(path).value_or(""), NewUserFile());
+    }
+}
+
+TEST_F(UserDataManagerTest, AFifoOrAnOversizedSaveFileIsSetAsideWithoutHanging) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "oversized");
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+        else
+            WriteRecord(R"({"UserName":")" + std::string(Files::kMaxStoredFileBytes, 'x') + "\"}");
+        UserDataManager* manager = Start();
+        EXPECT_EQ(manager->UserData.Progress.Level, 1);
+        EXPECT_EQ(SavedBytes(), NewUserFile());
+        auto aside = SavePath();
+        aside += ".bad";
+        EXPECT_TRUE(std::filesystem::exists(aside));
+        std::filesystem::remove(aside);
+        manager->gameObject()->SetActive(false);
     }
 }
 
