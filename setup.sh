@@ -3,7 +3,8 @@
 #
 #   bash setup.sh run [GAME OPTIONS]   release build, then runs stackfort with the options
 #   bash setup.sh test                 format check, sanitizer build (every header compiled on its
-#                                      own), every test suite with the layering check, then a short
+#                                      own) and every test suite with the layering check, then the
+#                                      release build with its tests, every suite again, a short
 #                                      benchmark pass
 #   bash setup.sh bench                release build, then every benchmark in full
 set -euo pipefail
@@ -38,12 +39,13 @@ build() {
 }
 
 build_release() {
-  build build/release -DCMAKE_BUILD_TYPE=Release -DSTACKFORT_TESTS=OFF "$@"
+  build build/release -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
-# The window tests need a display: without one they run on a virtual X server (software GL).
+# Runs every suite of the build in $1. The window tests need a display: without one they run on a
+# virtual X server (software GL).
 run_tests() {
-  local ctest=(ctest --test-dir "$root/build/asan" --output-on-failure -j "$(nproc)")
+  local ctest=(ctest --test-dir "$root/$1" --output-on-failure -j "$(nproc)")
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1280x24" "${ctest[@]}"
   else
@@ -70,20 +72,22 @@ command="${1:-run}"
 case "$command" in
   run)
     install_packages
-    build_release -DSTACKFORT_BENCH=OFF
+    build_release -DSTACKFORT_TESTS=OFF -DSTACKFORT_BENCH=OFF
     exec "$root/build/release/app/stackfort" "$@"
     ;;
   test)
     install_packages
     check_format
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DSTACKFORT_SANITIZE=ON -DSTACKFORT_BENCH=OFF
-    run_tests
-    build_release
+    run_tests build/asan
+    # The optimised build links and behaves differently (inlining, no sanitizers): test it too.
+    build_release -DSTACKFORT_TESTS=ON -DSTACKFORT_BENCH=ON
+    run_tests build/release
     run_benchmarks --benchmark_min_time=0.01
     ;;
   bench)
     install_packages
-    build_release
+    build_release -DSTACKFORT_TESTS=OFF -DSTACKFORT_BENCH=ON
     run_benchmarks
     ;;
   *)

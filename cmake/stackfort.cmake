@@ -1,7 +1,10 @@
 # Helpers shared by every folder's CMakeLists.
 
-# -Wrestrict is off: GCC 12 reports std::string internals at -O3 (GCC bug 105329).
-set(STACKFORT_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-restrict)
+set(STACKFORT_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # -Wrestrict is off: GCC 12 reports std::string internals at -O3 (GCC bug 105329).
+  list(APPEND STACKFORT_WARNINGS -Wno-restrict)
+endif()
 
 # A library made of every source file below DIR, or of SOURCES (paths below DIR) when given;
 # header-only folders give an INTERFACE target. SYSTEM_INCLUDES are third-party include folders

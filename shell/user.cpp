@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 
 #include "engine/io/json.h"
 
@@ -32,12 +31,9 @@ bool ReadInt(const Json& object, std::string_view name, int32_t& out) {
         out = 0;
         return true;
     }
-    if (!value->is_number_integer()) return false;
-    const auto number = value->get<int64_t>();
-    if (number < std::numeric_limits<int32_t>::min() ||
-        number > std::numeric_limits<int32_t>::max())
-        return false;
-    out = static_cast<int32_t>(number);
+    const std::optional<int32_t> number = JsonToInt32(*value);
+    if (!number) return false;
+    out = *number;
     return true;
 }
 

@@ -11,17 +11,22 @@ namespace game {
 void UserDataManager::Awake() {
     Debug::Log("UserData Manager created!");
     _prefsManager = PrefsManager();
-    if (PlayerPrefs::GetInt("UserContent", 0) == 0) _prefsManager.DeleteUserData();
+    // Preferences that could not be read say nothing about the save file: their missing keys are
+    // unknown, not a fresh install, so the file is kept and read.
+    const bool prefsLost = PlayerPrefs::LostOnLoad();
+    if (prefsLost)
+        Debug::LogWarning("UserDataManager: the preferences were lost; keeping the save file");
+    if (!prefsLost && PlayerPrefs::GetInt("UserContent", 0) == 0) _prefsManager.DeleteUserData();
     PlayerPrefs::SetInt("UserContent", 1);
     std::optional<User> loaded;
-    if (PlayerPrefs::GetInt("NewUI", 0) == 1) loaded = _prefsManager.LoadUserData();
+    if (prefsLost || PlayerPrefs::GetInt("NewUI", 0) == 1) loaded = _prefsManager.LoadUserData();
     if (loaded) {
         UserData = std::move(*loaded);
     } else {
         UserData = User::NewUser();
         _prefsManager.SaveUserData(UserData);
-        PlayerPrefs::SetInt("NewUI", 1);
     }
+    PlayerPrefs::SetInt("NewUI", 1);  // a record is on file either way
     OnLocalDataLoaded.Invoke(true);
 }
 

@@ -2,6 +2,9 @@
 // `Singleton()` in every scene. The record is loaded or created when the component is created;
 // callers change it in place and call `Save` when the change must last.
 //
+// When the preference store reports it lost what it held (PreferenceStore::LostOnLoad), the save
+// file is neither deleted for "UserContent" nor skipped for "NewUI": it is read if it is there.
+//
 // Money and XP changes are computed in 64 bits and clamped to the 32-bit range, so a huge grant
 // can't wrap a balance around; balances may still go negative.
 #pragma once

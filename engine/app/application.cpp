@@ -1,7 +1,11 @@
 #include "engine/app/application.h"
 
+#include <chrono>
 #include <cstdio>
+#include <exception>
+#include <limits>
 #include <memory>
+#include <random>
 
 #include "engine/app/command_line.h"
 #include "engine/app/window_front_end.h"
@@ -9,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/io/files.h"
 #include "engine/io/json_preference_store.h"
 #include "engine/io/persistent_folder.h"
 #include "engine/io/player_prefs.h"
@@ -27,13 +32,27 @@ const char* LevelName(LogLevel level) {
     }
 }
 
+// A seed that differs from run to run: from the OS, or from the clock where it has no entropy.
+uint32_t FreshSeed() {
+    try {
+        std::random_device device;
+        return device();
+    } catch (const std::exception&) {
+        // no device: fall through to the clock
+    }
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
 }  // namespace
 
 void ApplicationOptions::Declare(CommandLine& commandLine) {
     commandLine.Add("headless", "", "run without a window");
     commandLine.Add("data-dir", "DIR", "folder for the save file and preferences");
-    commandLine.Add("seed", "N", "seed of the random generator");
-    commandLine.Add("frames", "N", "stop after N frames");
+    commandLine.AddNumber("seed", "seed of the random generator (a run logs the seed it used)", 0,
+                          std::numeric_limits<uint32_t>::max());
+    commandLine.AddNumber("frames", "stop after N frames", 1);
     commandLine.Add("log", "FILE", "also write the log to FILE");
     commandLine.Add("screenshot", "FILE",
                     "write the last frame as a PNG (needs --frames, a display)");
@@ -47,7 +66,8 @@ ApplicationOptions ApplicationOptions::From(const CommandLine& commandLine) {
     options.frames = commandLine.Number("frames");
     options.screenshot = commandLine.Value("screenshot");
     options.font = commandLine.Value("font");
-    if (auto seed = commandLine.Number("seed")) options.seed = static_cast<uint32_t>(*seed);
+    if (auto seed = commandLine.Number("seed"))
+        options.seed = static_cast<uint32_t>(*seed);  // ranged
     options.dataDir = commandLine.Value("data-dir");
     options.logFile = commandLine.Value("log");
     return options;
@@ -77,16 +97,19 @@ Application::Application(ApplicationOptions options)
         }
     }
     PersistentFolder::SetPath(dataPath_);
-    preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json");
+    Files::RemoveStaleTemporaries(dataPath_);
+    preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json", &steadyClock_);
     PlayerPrefs::SetStore(preferences_.get());
-    if (options_.seed) Random::InitState(*options_.seed);
+    seed_ = options_.seed.value_or(FreshSeed());
+    Random::InitState(seed_);
+    Debug::Log(fmt::format("Random seed {} (run with --seed {} to replay this run)", seed_, seed_));
     if (!options_.headless) OpenWindow();  // first: the front end decides which clock runs
     engine_ = std::make_unique<Engine>(window_ ? static_cast<RealClock&>(steadyClock_)
                                                : static_cast<RealClock&>(clock_));
     engine_->AddHook(FramePhase::EndOfFrame, [] {
         if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
     });
-    engine_->AddHook(FramePhase::Quit, [] { PlayerPrefs::Save(); });
+    engine_->AddHook(FramePhase::Quit, [this] { preferences_->FlushNow(); });
     if (window_) window_->Attach(*engine_);
 }
 

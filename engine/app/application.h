@@ -1,6 +1,7 @@
 // Application: the program's run from start-up to quit, shared by every front end.
 //
-//   Application app(options);          // persistent folder, preferences, log file, seed
+//   Application app(options);          // persistent folder (stale temporaries removed),
+//                                      // preferences, log file, seed
 //   app.AddStartupHook(...);           // run once before the first scene loads
 //   return app.Run();                  // loads build index 0 and steps frames until done
 //
@@ -26,7 +27,7 @@
 namespace engine {
 
 class CommandLine;
-class PreferenceStore;
+class JsonPreferenceStore;
 class WindowFrontEnd;
 
 struct ApplicationOptions {
@@ -53,6 +54,9 @@ public:
 
     Engine& engine() { return *engine_; }
     const std::filesystem::path& persistentDataPath() const { return dataPath_; }
+    /// The engine generator's seed: `--seed`, else a fresh one (logged, so the run can be
+    /// replayed).
+    uint32_t seed() const { return seed_; }
 
     void AddStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
     /// Runs the game; returns the process exit code.
@@ -72,9 +76,10 @@ private:
     VirtualClock clock_;
     SteadyClock steadyClock_;
     std::unique_ptr<WindowFrontEnd> window_;
-    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<JsonPreferenceStore> preferences_;
     std::unique_ptr<Engine> engine_;
     std::vector<std::function<void()>> startupHooks_;
+    uint32_t seed_ = 0;
     int logSink_ = 0;
 };
 

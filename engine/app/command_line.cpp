@@ -22,6 +22,10 @@ void CommandLine::Add(std::string name, std::string valueName, std::string help)
     options_.push_back({std::move(name), std::move(valueName), std::move(help)});
 }
 
+void CommandLine::AddNumber(std::string name, std::string help, uint64_t min, uint64_t max) {
+    options_.push_back({std::move(name), "N", std::move(help), min, max});
+}
+
 const CommandLine::Option* CommandLine::Find(std::string_view name) const {
     const auto it = std::find_if(options_.begin(), options_.end(),
                                  [name](const Option& option) { return option.name == name; });
@@ -43,14 +47,27 @@ bool CommandLine::Parse(int argc, const char* const* argv) {
                 return false;
             }
             value = argv[++i];
-            if (option->valueName == "N" && !ParseNumber(value)) {
-                error_ = fmt::format("option '{}' needs a whole number, not '{}'", argument, value);
+            if (std::string reason = CheckValue(*option, value); !reason.empty()) {
+                error_ = fmt::format("option '{}' needs {}", argument, reason);
                 return false;
             }
         }
         values_[option->name] = std::move(value);
     }
     return true;
+}
+
+std::string CommandLine::CheckValue(const Option& option, std::string_view value) {
+    if (value.starts_with("--"))
+        return fmt::format("a value ({}), not the option '{}'", option.valueName, value);
+    if (value.empty() && option.valueName != "LIST")
+        return fmt::format("a value ({}), not an empty one", option.valueName);
+    if (option.valueName != "N") return {};
+    const std::optional<uint64_t> number = ParseNumber(value);
+    if (number && *number >= option.min && *number <= option.max) return {};
+    if (option.max == std::numeric_limits<uint64_t>::max())
+        return fmt::format("a whole number from {}, not '{}'", option.min, value);
+    return fmt::format("a whole number from {} to {}, not '{}'", option.min, option.max, value);
 }
 
 std::string CommandLine::Usage(std::string_view program) const {

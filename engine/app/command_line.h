@@ -2,10 +2,14 @@
 //
 // The engine declares its own options and the program adds the game's. An unknown option, a
 // missing value or a value that does not parse is an error with a one-line message; `Usage()` lists
-// every option.
+// every option. A value never starts with "--" (`--data-dir --headless` lacks its folder, it does
+// not name one) and is never empty, except for options whose value name is "LIST" (an empty list
+// is a list). Numbers (value name "N") are whole decimal numbers within the declared range: a
+// value out of range is an error, never cut to fit.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +22,9 @@ class CommandLine {
 public:
     /// Declares `--name`; `valueName` empty means a flag without a value.
     void Add(std::string name, std::string valueName, std::string help);
+    /// Declares `--name N`, a whole number from `min` to `max`.
+    void AddNumber(std::string name, std::string help, uint64_t min = 0,
+                   uint64_t max = std::numeric_limits<uint64_t>::max());
     /// Fills the values; returns false and sets `error()` on the first bad argument.
     bool Parse(int argc, const char* const* argv);
     const std::string& error() const { return error_; }
@@ -25,8 +32,7 @@ public:
 
     bool Has(std::string_view name) const { return values_.find(name) != values_.end(); }
     std::optional<std::string> Value(std::string_view name) const;
-    /// The value as a non-negative integer; nullopt when absent. Parse checks the form up front for
-    /// options declared with the value name "N".
+    /// The value of a number option (checked by Parse); nullopt when absent.
     std::optional<uint64_t> Number(std::string_view name) const;
 
 private:
@@ -34,8 +40,12 @@ private:
         std::string name;
         std::string valueName;
         std::string help;
+        uint64_t min = 0;
+        uint64_t max = std::numeric_limits<uint64_t>::max();
     };
     const Option* Find(std::string_view name) const;
+    /// Empty when `value` suits `option`, else the reason it does not.
+    static std::string CheckValue(const Option& option, std::string_view value);
 
     std::vector<Option> options_;
     std::map<std::string, std::string, std::less<>> values_;

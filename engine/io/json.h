@@ -1,10 +1,31 @@
-// The engine's JSON value type: nlohmann-json under one short name.
+// The engine's JSON value type: nlohmann-json under one short name, and the checked reads that
+// stored data needs.
 #pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 using Json = nlohmann::json;
+
+/// The value as an int32 when it is a JSON integer within that range, else nullopt. Unsigned
+/// numbers are compared unsigned: read as signed, one above INT64_MAX would wrap negative.
+inline std::optional<std::int32_t> JsonToInt32(const Json& json) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(kMax)) return std::nullopt;
+        return static_cast<std::int32_t>(value);
+    }
+    if (!json.is_number_integer()) return std::nullopt;
+    const auto value = json.get<std::int64_t>();
+    if (value < kMin || value > kMax) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
 
 }  // namespace engine

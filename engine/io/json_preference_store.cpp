@@ -1,9 +1,11 @@
 #include "engine/io/json_preference_store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -12,21 +14,16 @@
 namespace engine {
 namespace {
 
+const RealClock& SteadyClockInstance() {
+    static const SteadyClock clock;
+    return clock;
+}
+
+// A dropped entry is logged with this much of its value: enough to recognise it.
+constexpr std::size_t kLoggedValueChars = 80;
+
 using Value = TablePreferenceStore::Value;
 using Table = TablePreferenceStore::Table;
-
-std::optional<Value> IntFromJson(const Json& json) {
-    constexpr auto kMax = std::numeric_limits<int>::max();
-    constexpr auto kMin = std::numeric_limits<int>::min();
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(kMax)) return Value(static_cast<int>(value));
-        return std::nullopt;
-    }
-    const auto value = json.get<std::int64_t>();
-    if (value < kMin || value > kMax) return std::nullopt;
-    return Value(static_cast<int>(value));
-}
 
 std::optional<Value> FloatFromJson(const Json& json) {
     const auto value = json.get<double>();
@@ -36,56 +33,96 @@ std::optional<Value> FloatFromJson(const Json& json) {
 }
 
 std::optional<Value> FromJson(const Json& json) {
-    if (json.is_number_integer()) return IntFromJson(json);
+    if (json.is_number_integer()) {
+        if (const std::optional<std::int32_t> value = JsonToInt32(json)) return Value(*value);
+        return std::nullopt;
+    }
     if (json.is_number_float()) return FloatFromJson(json);
     if (json.is_string()) return Value(json.get<std::string>());
     return std::nullopt;
 }
 
-std::optional<Table> TableFromText(const std::string& text) {
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return std::nullopt;  // a parse error reads as discarded, not object
+// The entries of `json` that are preference values; the others are logged and left out.
+Table TableFromJson(const Json& json, const std::filesystem::path& file, bool& dropped) {
     Table table;
-    for (const auto& [key, item] : json.items()) {
-        std::optional<Value> value = FromJson(item);
-        if (!value) return std::nullopt;
-        table.emplace(key, std::move(*value));
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (std::optional<Value> value = FromJson(*it)) {
+            table.emplace(it.key(), std::move(*value));
+            continue;
+        }
+        dropped = true;
+        std::string text = it->dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (text.size() > kLoggedValueChars) {
+            std::size_t cut = kLoggedValueChars;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            text = text.substr(0, cut) + "...";  // cut between characters, not inside one
+        }
+        Debug::LogError(fmt::format(
+            "JsonPreferenceStore: '{}' in '{}' is not an int, float or string ({}); dropped",
+            it.key(), file.string(), text));
     }
     return table;
 }
 
 std::string TableToText(const Table& table) {
     Json json = Json::object();
-    for (const auto& [key, value] : table)
-        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+    for (const auto& entry : table)
+        std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
     return json.dump(2) + "\n";
 }
 
 }  // namespace
 
-JsonPreferenceStore::JsonPreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+JsonPreferenceStore::JsonPreferenceStore(std::filesystem::path file, const RealClock* clock)
+    : file_(std::move(file)), clock_(clock ? *clock : SteadyClockInstance()) {
     Load();
 }
 
 void JsonPreferenceStore::Load() {
-    const std::optional<std::string> text = Files::ReadAll(file_);
-    if (!text) return;  // first run, or unreadable (already logged)
-    if (std::optional<Table> table = TableFromText(*text)) {
-        Replace(std::move(*table));
-        return;
-    }
+    Files::ReadResult read = Files::Read(file_);
+    if (read.status == Files::ReadResult::Status::Missing) return;  // first run
+    if (read.status == Files::ReadResult::Status::Unreadable) return SetAside("cannot be read");
+    const Json json = Json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) return SetAside("is not a JSON object");  // a parse error too
+    bool dropped = false;
+    Replace(TableFromJson(json, file_, dropped));
+    if (dropped) MarkLostOnLoad();
+}
+
+void JsonPreferenceStore::SetAside(std::string_view why) {
     std::filesystem::path aside = file_;
     aside += ".bad";
     Debug::LogError(fmt::format(
-        "JsonPreferenceStore: '{}' is not a preference file (a JSON object of ints, floats and "
+        "JsonPreferenceStore: '{}' {} (a preference file is a JSON object of ints, floats and "
         "strings); kept as '{}', starting with no preferences",
-        file_.string(), aside.string()));
+        file_.string(), why, aside.string()));
     Files::Move(file_, aside);
+    MarkLostOnLoad();
 }
 
 void JsonPreferenceStore::Flush() {
+    if (IsDirty() && clock_.Now() >= retryAt_) FlushNow();
+}
+
+void JsonPreferenceStore::FlushNow() {
     if (!IsDirty()) return;
-    if (Files::WriteAtomic(file_, TableToText(Values()))) MarkClean();
+    std::string error;
+    if (Files::WriteAtomic(file_, TableToText(Values()), &error)) {
+        MarkClean();
+        if (retryDelay_ > 0)
+            Debug::Log(fmt::format("JsonPreferenceStore: preferences saved to '{}' again",
+                                   file_.string()));
+        retryDelay_ = 0;
+        retryAt_ = 0;
+        return;
+    }
+    if (retryDelay_ == 0)
+        Debug::LogError(fmt::format(
+            "JsonPreferenceStore: {}; retrying with a back-off, no further errors until it works",
+            error));
+    retryDelay_ =
+        retryDelay_ == 0 ? kFirstRetrySeconds : std::min(2 * retryDelay_, kMaxRetrySeconds);
+    retryAt_ = clock_.Now() + retryDelay_;
 }
 
 }  // namespace engine

@@ -81,6 +81,11 @@ bool PlayerPrefs::IsDirty() {
     return store && store->IsDirty();
 }
 
+bool PlayerPrefs::LostOnLoad() {
+    PreferenceStore* store = Current();
+    return store && store->LostOnLoad();
+}
+
 void PlayerPrefs::Save() {
     if (PreferenceStore* store = Current()) store->Flush();
 }

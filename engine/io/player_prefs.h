@@ -27,6 +27,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool IsDirty();
+    /// See PreferenceStore::LostOnLoad; false with no store.
+    static bool LostOnLoad();
     /// Flushes the store now.
     static void Save();
 

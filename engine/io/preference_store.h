@@ -28,6 +28,10 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
+    /// True when stored preferences existed but could not all be read (a file set aside, entries
+    /// dropped): an absent key then means "unknown", not "never written".
+    virtual bool LostOnLoad() const = 0;
+
     /// True when something changed since the last successful Flush.
     virtual bool IsDirty() const = 0;
     virtual void Flush() = 0;

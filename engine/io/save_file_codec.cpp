@@ -57,16 +57,16 @@ public:
 
     /// A minimal 7-bit length of at most 5 bytes that stays within int32.
     std::optional<std::uint32_t> Length() {
-        std::uint32_t value = 0;
+        std::uint64_t value = 0;  // wide enough that a fifth byte's high bits are not shifted out
         for (int i = 0; i < kMaxPrefixBytes; ++i) {
             const std::optional<std::uint8_t> byte = Byte();
             if (!byte) return std::nullopt;
-            value |= std::uint32_t{*byte & 0x7Fu} << (7 * i);
+            value |= std::uint64_t{*byte & 0x7Fu} << (7 * i);
             if ((*byte & 0x80) != 0) continue;
             const bool minimal = i == 0 || *byte != 0;
-            const bool inRange = value <= std::uint32_t{std::numeric_limits<std::int32_t>::max()};
+            const bool inRange = value <= std::uint64_t{std::numeric_limits<std::int32_t>::max()};
             if (!minimal || !inRange) return std::nullopt;
-            return value;
+            return static_cast<std::uint32_t>(value);
         }
         return std::nullopt;
     }

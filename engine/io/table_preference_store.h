@@ -28,6 +28,7 @@ public:
     void DeleteKey(std::string_view key) final;
     void DeleteAll() final;
 
+    bool LostOnLoad() const final { return lostOnLoad_; }
     bool IsDirty() const final { return dirty_; }
 
 protected:
@@ -35,6 +36,7 @@ protected:
     /// Replaces everything without marking dirty (what was loaded is already persisted).
     void Replace(Table values) { values_ = std::move(values); }
     void MarkClean() { dirty_ = false; }
+    void MarkLostOnLoad() { lostOnLoad_ = true; }
 
 private:
     template <typename T>
@@ -45,6 +47,7 @@ private:
 
     Table values_;
     bool dirty_ = false;
+    bool lostOnLoad_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <limits>
@@ -6,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/files.h"
+#include "engine/io/json_preference_store.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "shell/user_data_manager.h"
@@ -87,6 +89,34 @@ TEST(UserDataStartUpTest, FollowsUserContentNewUiAndTheFile) {
     }
 }
 
+// Preferences that were lost must not read as a fresh install that deletes the save.
+TEST_F(UserDataManagerTest, LostPreferencesKeepTheSavedGame) {
+    const std::string prefs[] = {
+        "{\"UserContent\": 1, \"NewUI\": 1",     // not JSON: set aside, store empty
+        R"({"UserContent": true, "NewUI": 1})",  // the key itself dropped
+    };
+    for (const std::string& text : prefs) {
+        SCOPED_TRACE(text);
+        const auto prefsFile = world.dataDir() / "prefs.json";
+        ASSERT_TRUE(Files::WriteAtomic(prefsFile, text));
+        WriteRecord(R"({"UserName":"Player","Progress":{"Level":5,"Money":40}})");
+        const std::string saved = SavedBytes();
+        JsonPreferenceStore store(prefsFile);
+        PlayerPrefs::SetStore(&store);
+
+        UserDataManager* manager = Start();
+
+        EXPECT_EQ(manager->UserData.Progress.Level, 5);
+        EXPECT_EQ(manager->UserData.Progress.Money, 40);
+        EXPECT_EQ(SavedBytes(), saved) << "neither deleted nor overwritten";
+        EXPECT_EQ(PlayerPrefs::GetInt("UserContent"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("NewUI"), 1);
+        PlayerPrefs::SetStore(&world.prefs());
+        manager->gameObject()->SetActive(false);
+        std::filesystem::remove(world.dataDir() / "prefs.json.bad");
+    }
+}
+
 TEST_F(UserDataManagerTest, ReadingIsLenientAboutOrderCaseAndUnknownMembers) {
     PlayerPrefs::SetInt("UserContent", 1);
     PlayerPrefs::SetInt("NewUI", 1);
@@ -119,6 +149,7 @@ TEST(UserDataStartUpTest, UnreadableFilesAreKeptBesideAndAFreshRecordStarts) {
         SaveFileCodec::Encode("{not json"),                              // stream fine, text broken
         SaveFileCodec::Encode(R"({"Progress":{"Level":"x"}})"),          // wrong member type
         SaveFileCodec::Encode(R"({"Progress":{"Money":99999999999}})"),  // out of range
+        SaveFileCodec::Encode(R"({"Progress":{"Money":18446744073709550382}})"),  // above INT64
         SaveFileCodec::Encode("[1,2,3]"),
     };
     for (const std::string& bytes : bad) {
@@ -134,6 +165,26 @@ TEST(UserDataStartUpTest, UnreadableFilesAreKeptBesideAndAFreshRecordStarts) {
         aside += ".bad";
         EXPECT_EQ(Files::ReadAll(aside).value_or(""), bytes);
         EXPECT_EQ(Files::ReadAll(path).value_or(""), NewUserFile());
+    }
+}
+
+TEST_F(UserDataManagerTest, AFifoOrAnOversizedSaveFileIsSetAsideWithoutHanging) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "oversized");
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+        else
+            WriteRecord(R"({"UserName":")" + std::string(Files::kMaxStoredFileBytes, 'x') + "\"}");
+        UserDataManager* manager = Start();
+        EXPECT_EQ(manager->UserData.Progress.Level, 1);
+        EXPECT_EQ(SavedBytes(), NewUserFile());
+        auto aside = SavePath();
+        aside += ".bad";
+        EXPECT_TRUE(std::filesystem::exists(aside));
+        std::filesystem::remove(aside);
+        manager->gameObject()->SetActive(false);
     }
 }
 

@@ -43,5 +43,59 @@ TEST(ApplicationOptions, AScreenshotNeedsAFrameCountAndAWindow) {
             << c.arguments.size() << " arguments, first " << c.arguments[0];
 }
 
+// Each is a usage error: nothing is cut to fit, defaulted or taken for a value.
+TEST(ApplicationOptions, BadValuesAreUsageErrors) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--seed", "4294967296"}, "from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", "4294967297"}, "not '4294967297'"},
+        {{"--seed", "-1"}, "not '-1'"},
+        {{"--seed", "12abc"}, "not '12abc'"},
+        {{"--seed", " 7"}, "not ' 7'"},
+        {{"--seed", "+7"}, "not '+7'"},
+        {{"--seed", "0x10"}, "not '0x10'"},
+        {{"--frames", "0"}, "from 1, not '0'"},
+        {{"--frames", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--frames", ""}, "not an empty one"},
+        {{"--data-dir", ""}, "'--data-dir' needs a value (DIR), not an empty one"},
+        {{"--data-dir", "--headless"}, "'--data-dir' needs a value (DIR), not the option"},
+        {{"--log", "--frames", "3"}, "not the option '--frames'"},
+        {{"--screenshot", ""}, "not an empty one"},
+        {{"--font", ""}, "not an empty one"},
+        {{"--data-dir"}, "needs a value"},
+        {{"--seed=3"}, "unknown option '--seed=3'"},
+        {{"seed"}, "unknown option 'seed'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "stackfort");
+        CommandLine commandLine;
+        ApplicationOptions::Declare(commandLine);
+        EXPECT_FALSE(commandLine.Parse(static_cast<int>(arguments.size()), arguments.data()))
+            << c.message;
+        EXPECT_NE(commandLine.error().find(c.message), std::string::npos) << commandLine.error();
+        EXPECT_EQ(commandLine.error().find('\n'), std::string::npos);
+    }
+}
+
+TEST(ApplicationOptions, NumbersAtTheEdgesOfTheirRanges) {
+    EXPECT_EQ(Parse({"--seed", "4294967295"}).seed, 4294967295u);
+    EXPECT_EQ(Parse({"--seed", "0"}).seed, 0u);
+    EXPECT_EQ(Parse({"--frames", "1"}).frames, 1u);
+    EXPECT_EQ(Parse({"--frames", "18446744073709551615"}).frames, 18446744073709551615u);
+    EXPECT_EQ(Parse({"--data-dir", "-d"}).dataDir, "-d");
+}
+
+TEST(CommandLineTest, AListMayBeEmpty) {
+    CommandLine commandLine;
+    commandLine.Add("ab-tests", "LIST", "running tests");
+    const char* arguments[] = {"stackfort", "--ab-tests", ""};
+    ASSERT_TRUE(commandLine.Parse(3, arguments)) << commandLine.error();
+    EXPECT_EQ(commandLine.Value("ab-tests"), "");
+}
+
 }  // namespace
 }  // namespace engine

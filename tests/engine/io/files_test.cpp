@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -105,6 +107,59 @@ TEST_F(FilesTest, FailureBeforeRenameRemovesTheTemporary) {
     EXPECT_THROW(Files::WriteAtomic(target, "new content"), std::runtime_error);
     EXPECT_EQ(Files::ReadAll(target), "old content");
     EXPECT_THAT(folder.Entries(), ElementsAre("save.dat"));
+}
+
+TEST_F(FilesTest, ReadRefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+    const auto fifo = folder / "prefs.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    // With no writer, opening a FIFO for reading would block for ever.
+    EXPECT_EQ(Files::Read(fifo).status, Files::ReadResult::Status::Unreadable);
+    EXPECT_TRUE(log.ContainsError(fifo.string()));
+    EXPECT_EQ(Files::ReadAll("/dev/zero"), std::nullopt);
+}
+
+TEST_F(FilesTest, ReadTakesUpToTheLimitAndRefusesMore) {
+    using Status = Files::ReadResult::Status;
+    ASSERT_TRUE(Files::WriteAtomic(target, "12345"));
+    EXPECT_EQ(Files::Read(target, 5).status, Status::Read);
+    EXPECT_EQ(Files::Read(target, 5).bytes, "12345");
+    LogCapture log;
+    EXPECT_EQ(Files::Read(target, 4).status, Status::Unreadable);
+    EXPECT_TRUE(log.ContainsError(target.string()));
+
+    ASSERT_TRUE(Files::WriteAtomic(target, std::string(Files::kMaxStoredFileBytes + 1, 'x')));
+    EXPECT_EQ(Files::ReadAll(target), std::nullopt);
+    EXPECT_EQ(Files::Read(folder / "missing").status, Status::Missing);
+}
+
+TEST_F(FilesTest, StaleTemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            Files::SetBeforeRenameHook([](const std::filesystem::path&) { ::_exit(3); });
+            Files::WriteAtomic(target, "interrupted");
+        },
+        ::testing::ExitedWithCode(3), "");
+    ASSERT_EQ(folder.Entries().size(), 1u);
+    const std::string crashed = folder.Entries()[0];
+    ASSERT_TRUE(crashed.starts_with(".save.dat."));
+
+    const std::string kept[] = {"save.dat", ".save.dat.bad", ".hidden", ".x.ABCDE", "x.AbCdE1"};
+    for (const std::string& name : kept) ASSERT_TRUE(Files::WriteAtomic(folder / name, "keep"));
+    std::filesystem::create_directory(folder / ".dir.Q1w2E3");
+    ASSERT_TRUE(Files::WriteAtomic(folder / ".prefs.json.Zz9Yy8", "young"));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename() != ".prefs.json.Zz9Yy8")
+            std::filesystem::last_write_time(entry.path(), old);
+
+    LogCapture log;
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.Path()), 1);
+    EXPECT_TRUE(log.Contains(fmt::format("Files: removed '{}', left by an interrupted write",
+                                         (folder / crashed).string())));
+    EXPECT_THAT(folder.Entries(), ElementsAre(".dir.Q1w2E3", ".hidden", ".prefs.json.Zz9Yy8",
+                                              ".save.dat.bad", ".x.ABCDE", "save.dat", "x.AbCdE1"));
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "tests/engine/io/temp_folder.h"
@@ -68,19 +73,106 @@ TEST_F(JsonPreferenceStoreTest, FlushWritesOnlyWhenDirty) {
     EXPECT_FALSE(JsonPreferenceStore(file).HasKey("a"));
 }
 
-TEST_F(JsonPreferenceStoreTest, FailedFlushStaysDirtySoItRetries) {
-    const auto nested = folder / "later" / "prefs.json";
-    JsonPreferenceStore store(nested);
-    store.SetInt("a", 1);
+// A full disk must not cost an error line and a write attempt every frame.
+class JsonPreferenceStoreRetryTest : public JsonPreferenceStoreTest {
+protected:
+    std::filesystem::path nested = folder / "later" / "prefs.json";
+    VirtualClock clock;
+    JsonPreferenceStore store{nested, &clock};
     LogCapture log;
-    store.Flush();
+
+    /// Flushes once per 1/60 s until `seconds` have passed or the write lands; the time it landed.
+    std::optional<double> FlushFramesFor(double seconds) {
+        for (const double end = clock.Now() + seconds; clock.Now() < end; clock.Advance(1.0 / 64)) {
+            store.Flush();
+            if (!store.IsDirty()) return clock.Now();
+        }
+        return std::nullopt;
+    }
+    long Errors() const {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [](const LogLine& line) { return line.level == LogLevel::Error; });
+    }
+};
+
+TEST_F(JsonPreferenceStoreRetryTest, FailuresAreLoggedOnceAndTheRecoveryOnce) {
+    store.SetInt("a", 1);
+    EXPECT_EQ(FlushFramesFor(120), std::nullopt);
+    EXPECT_EQ(Errors(), 1);
     EXPECT_TRUE(log.ContainsError(nested.string()));
     EXPECT_TRUE(store.IsDirty());
 
     std::filesystem::create_directory(folder / "later");
-    store.Flush();
-    EXPECT_FALSE(store.IsDirty());
+    EXPECT_NE(FlushFramesFor(JsonPreferenceStore::kMaxRetrySeconds + 1), std::nullopt);
+    EXPECT_TRUE(
+        log.Contains("JsonPreferenceStore: preferences saved to '" + nested.string() + "' again"));
     EXPECT_EQ(JsonPreferenceStore(nested).GetInt("a"), 1);
+
+    // A later failure is news again.
+    std::filesystem::remove_all(folder / "later");
+    store.SetInt("a", 2);
+    store.Flush();
+    EXPECT_EQ(Errors(), 2);
+}
+
+TEST_F(JsonPreferenceStoreRetryTest, RetriesComeAtDoublingIntervalsAndFlushNowSkipsTheWait) {
+    store.SetInt("a", 1);
+    EXPECT_EQ(FlushFramesFor(4), std::nullopt);  // attempts at 0, 1 and 3 s
+    std::filesystem::create_directory(folder / "later");
+    const std::optional<double> landed = FlushFramesFor(10);
+    ASSERT_NE(landed, std::nullopt);
+    EXPECT_DOUBLE_EQ(*landed, 7.0);  // the retry after the one at 3 s waits 4 s
+
+    std::filesystem::remove_all(folder / "later");
+    store.SetInt("a", 2);
+    store.Flush();
+    std::filesystem::create_directory(folder / "later");
+    store.Flush();
+    EXPECT_TRUE(store.IsDirty()) << "backing off";
+    store.FlushNow();  // at quit
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(JsonPreferenceStore(nested).GetInt("a"), 2);
+}
+
+TEST_F(JsonPreferenceStoreTest, EntriesOfOtherKindsAreDroppedAndTheRestKept) {
+    ASSERT_TRUE(Files::WriteAtomic(
+        file, R"({"bool": true, "null": null, "list": [1], "object": {"b": 1},)"
+              R"( "big": 3000000000, "small": -3000000000, "huge": 18446744073709550382,)"
+              R"( "far": 1e300, "UserContent": 1, "f": 0.5, "s": "x"})"));
+    LogCapture log;
+    JsonPreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("UserContent"), 1);
+    EXPECT_EQ(store.GetFloat("f"), 0.5f);
+    EXPECT_EQ(store.GetString("s"), "x");
+    for (const char* key : {"bool", "null", "list", "object", "big", "small", "huge", "far"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(log.ContainsError(fmt::format("'{}' in '{}'", key, file.string()))) << key;
+    }
+    EXPECT_TRUE(store.LostOnLoad());
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json")) << "not set aside";
+}
+
+TEST_F(JsonPreferenceStoreTest, AGoodFileOrNoneLosesNothing) {
+    EXPECT_FALSE(JsonPreferenceStore(file).LostOnLoad());
+    ASSERT_TRUE(Files::WriteAtomic(file, R"({"a": 1})"));
+    EXPECT_FALSE(JsonPreferenceStore(file).LostOnLoad());
+}
+
+TEST_F(JsonPreferenceStoreTest, AFifoOrAnOversizedFileIsSetAsideWithoutHanging) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(JsonPreferenceStore(file).LostOnLoad());
+    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json.bad"));
+
+    const std::string big = R"({"a": ")" + std::string(Files::kMaxStoredFileBytes, 'x') + R"("})";
+    ASSERT_TRUE(Files::WriteAtomic(file, big));
+    LogCapture log;
+    JsonPreferenceStore store(file);
+    EXPECT_TRUE(store.LostOnLoad());
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(log.ContainsError("limit"));
+    EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad"), std::nullopt) << "still too large";
+    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json.bad"));
 }
 
 TEST_F(JsonPreferenceStoreTest, DefaultFileIsPrefsJsonInThePersistentFolder) {
@@ -103,15 +195,13 @@ TEST_P(JsonPreferenceStoreBadFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(log.ContainsError(file.string()));
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_FALSE(store.IsDirty());
+    EXPECT_TRUE(store.LostOnLoad());
     EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json.bad"));
     EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad"), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonPreferenceStoreBadFileTest,
                          ::testing::Values("", "not json", R"({"a": 1)", "[1, 2]", "42",
-                                           R"({"a": true})", R"({"a": null})", R"({"a": [1]})",
-                                           R"({"a": {"b": 1}})", R"({"a": 3000000000})",
-                                           R"({"a": -3000000000})", R"({"a": 1e300})",
                                            "{\"a\": \"\xC0\x80\"}"));
 
 }  // namespace

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"LengthPastEnd", WithPrefix(Bytes({9, 'h', 'i'}))},
         MalformedCase{"HugeLengthPastEnd", WithPrefix(Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x07}))},
         MalformedCase{"LengthAboveInt32", WithPrefix(Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}))},
+        // Bits above 32 in the fifth byte must not be dropped: read that way it says 144.
+        MalformedCase{"FifthByteAboveUint32",
+                      WithPrefix(Bytes({0x90, 0x81, 0x80, 0x80, 0x10}) + std::string(144, 'x'))},
         MalformedCase{"SixBytePrefix", WithPrefix(Bytes({0x82, 0x80, 0x80, 0x80, 0x80, 0x00}))},
         MalformedCase{"NonMinimalPrefix", WithPrefix(Bytes({0x82, 0x00, 'h', 'i'}))},
         MalformedCase{"TruncatedPrefix", kHeader + kStringStart + Bytes({0x82})},
