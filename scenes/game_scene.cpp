@@ -4,9 +4,10 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/render/mesh_renderer.h"
 #include "meta/hud/ui_manager.h"
+#include "scenes/actor_rig.h"
+#include "scenes/layer_table.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "shell/game_data_manager.h"
@@ -22,12 +23,6 @@ namespace {
 
 using engine::GameObject;
 
-void NameLayers() {
-    int slot = 8;
-    for (const char* name : {"Stones", "UnCollectable", "Thrown", "Castle", "DeadAI"})
-        engine::LayerMask::SetLayerName(slot++, name);
-}
-
 /// The shared services come from the opening scene; a `Game` scene opened directly makes its own.
 void EnsureSharedServices() {
     if (game::UserDataManager::Singleton() == nullptr)
@@ -40,15 +35,19 @@ void EnsureSharedServices() {
 void MakeHero(engine::Transform* parent) {
     GameObject* body = GameObject::Create("Hero", parent);
     body->tag = "Player";
-    body->AddComponent<engine::MeshRenderer>()->primitive = engine::PrimitiveType::Capsule;
-    body->AddComponent<game::Hero>();
+    auto* renderer = body->AddComponent<engine::MeshRenderer>();
+    renderer->primitive = engine::PrimitiveType::Capsule;
+    auto* hero = body->AddComponent<game::Hero>();
+    hero->color = engine::Color{0.2f, 0.45f, 0.95f, 1.f};
+    hero->renderer = renderer;
+    ActorRig::Fit(*hero);
     body->SetActive(false);
 }
 
 }  // namespace
 
 void BuildGameScene() {
-    NameLayers();
+    LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
     MakeMainCamera({0.f, 55.f, 45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     MakeSun();

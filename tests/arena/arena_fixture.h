@@ -18,6 +18,7 @@
 #include "engine/io/json.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/sphere_collider.h"
+#include "scenes/layer_table.h"
 #include "scenes/level_builder.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
@@ -29,7 +30,7 @@ namespace game::testing {
 class ArenaTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
-        LayerMask::SetLayerName(8, "Stones");
+        scenes::LayerTable::Apply();
         GameObject::Create("SimpleBlockPool")->AddComponent<SimpleBlockPool>()->ObjectPooled =
             &scenes::LevelBuilder::BrickPrefab();
         gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();

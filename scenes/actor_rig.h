@@ -1,0 +1,19 @@
+// ActorRig: what every fighter's template carries for bricks: the stack carrier on its back (its
+// first child a spacer whose local y scale is one slot), the carrying pose, and the pick-up
+// trigger on the layer "Collector".
+#pragma once
+
+#include "arena/actors/actor.h"
+
+namespace scenes {
+
+class ActorRig {
+public:
+    static constexpr float kSlotHeight = 0.18f;
+    static constexpr float kPickUpRadius = 0.68f;
+
+    /// Fits `actor` with its stack rig and pick-up trigger; call before the fighter starts.
+    static void Fit(game::Actor& actor);
+};
+
+}  // namespace scenes
