@@ -7,6 +7,9 @@
 #include <string>
 
 #include "arena/actors/enemy.h"
+#include "arena/actors/hero.h"
+#include "arena/castles/castle.h"
+#include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/game_object.h"
@@ -61,6 +64,30 @@ TEST_F(GameSceneTest, FreshStartLoadsLevelOneLiftsTheCoverAndLaysOutTheArena) {
     EXPECT_NE(GameObject::Find("ENV1"), nullptr);
     for (const auto& line : world.log().Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(GameSceneTest, HeroWalkingThroughBricksIntoItsDropCircleRaisesItsCastle) {
+    game::Level* level = OpenGame();
+    ASSERT_NE(level, nullptr);
+    game::Hero* hero = game::Hero::Singleton();
+    auto* manager = game::GameManager::Singleton();
+    ASSERT_TRUE(hero != nullptr && manager != nullptr);
+    manager->StartMatch();
+    manager->OnGameStart.Invoke();
+    world.StepFrames(2);
+    // Walk over the ground bricks, one after another, until at least 21 are carried.
+    while (hero->BackStack.size() < 21 && !level->ActiveBlocks.empty()) {
+        const engine::Vector3 brick = level->ActiveBlocks.front()->position();
+        hero->transform()->SetPosition({brick.x, hero->transform()->position().y, brick.z});
+        world.StepFrames(2);
+    }
+    ASSERT_GE(hero->BackStack.size(), 21u);
+    world.StepSeconds(0.5f);
+    game::Castle* castle = hero->Castles.at(0).Get();
+    const engine::Vector3 home = castle->transform()->position();
+    hero->transform()->SetPosition({home.x + 2.f, hero->transform()->position().y, home.z});
+    EXPECT_TRUE(world.RunUntil([&] { return castle->castleIndex == 1; }, 600));
+    EXPECT_GE(LogIndex("Castle level up => PlayerCastle level 2"), 0);
 }
 
 TEST_F(GameSceneTest, TutorialCohortLoadsTheTutorialWithItsEnemyWaiting) {
