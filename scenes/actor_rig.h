@@ -9,7 +9,8 @@ namespace scenes {
 
 class ActorRig {
 public:
-    static constexpr float kSlotHeight = 0.18f;
+    /// A little more than a stacked brick is thick, so each brick shows on its own.
+    static constexpr float kSlotHeight = 0.21f;
     static constexpr float kPickUpRadius = 0.68f;
 
     /// Fits `actor` with its stack rig and pick-up trigger; call before the fighter starts.

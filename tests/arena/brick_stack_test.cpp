@@ -35,10 +35,10 @@ TEST_F(BrickStackTest, BrickGoesFromGroundToStackToGroundToPool) {
     EXPECT_EQ(block->transform()->parent(), hero->StackRig.Get());
     EXPECT_TRUE(hero->rigBuilder->enabled());
     world.StepSeconds(0.4f);
-    EXPECT_NEAR(block->transform()->localPosition().y, 0.18f, 1e-4f);
+    EXPECT_NEAR(block->transform()->localPosition().y, hero->StackOffset, 1e-4f);
     EXPECT_EQ(block->transform()->localScale(), Block::kStackScale);
     EXPECT_EQ(block->renderer->material()->color(), hero->color);
-    block->Collect({0, 0.36f, 0}, hero->color, 0.f, hero);
+    block->Collect({0, 2 * hero->StackOffset, 0}, hero->color, 0.f, hero);
     EXPECT_EQ(raised, 1);  // raised once, then cleared
 
     EXPECT_EQ(hero->DropCubes(true), block);  // one brick: it is the pick
@@ -98,7 +98,7 @@ TEST_F(BrickStackTest, WalkingThroughAPileStacksItsBricksInSlots) {
     EXPECT_TRUE(level->ActiveBlocks.empty());
     for (std::size_t i = 0; i < hero->BackStack.size(); ++i)
         EXPECT_NEAR(hero->BackStack[i]->transform()->localPosition().y,
-                    0.18f * static_cast<float>(i + 1), 1e-3f);
+                    hero->StackOffset * static_cast<float>(i + 1), 1e-3f);
     // Ten pick-ups widen the radius to its bound of 2, not 2.68.
     EXPECT_FLOAT_EQ(hero->CollectCollider->radius(), 2.f);
     world.StepSeconds(2.6f);
@@ -125,7 +125,7 @@ TEST_F(BrickStackTest, BatchLandsAboveTheCarriedBricks) {
     for (std::size_t i = 2; i < 5; ++i) {
         const Vector3 local =
             hero->StackRig->InverseTransformPoint(hero->BackStack[i]->transform()->position());
-        EXPECT_NEAR(local.y, 0.18f * static_cast<float>(i + 1), 1e-3f);
+        EXPECT_NEAR(local.y, hero->StackOffset * static_cast<float>(i + 1), 1e-3f);
     }
 }
 
