@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arena/castles/upgrade_interstitial.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "shell/converter.h"
@@ -185,6 +186,41 @@ TEST_F(CastleTest, ThrownBricksDamageCastlesOnlyUnderShootingBricks) {
     Block* neutral = drop(false);
     EXPECT_FLOAT_EQ(castle->StackCount, 18.f);
     EXPECT_FALSE(neutral->gameObject()->activeSelf());
+}
+
+/// Stands in for the match clock's mid-match interstitial check.
+class CountingClock : public MonoBehaviour, public UpgradeInterstitial {
+public:
+    void ShowFSIfUpgradeFsAvailable() override { ++asked; }
+    int asked = 0;
+};
+
+TEST_F(CastleTest, HeroCapturesANeutralCastleWithItsTwentiethBrickInItsColours) {
+    Level* level = MakeArena(20);
+    auto* clock = GameObject::Create("GameTimer")->AddComponent<CountingClock>();
+    Enemy* rival = MakeFighter("Rival", {20, 1, 20});
+    Castle* castle = scenes::CastlePrefab::Build("RivalCastle", nullptr, {12, 0, 12}, rival->color);
+    castle->ActorBelong = rival;
+    rival->Castles.emplace_back(castle);
+    world.StepFrame();
+    rival->Die();
+    ASSERT_TRUE(castle->IsNeutral());
+    world.StepSeconds(1.1f);
+
+    Carry(*level, *hero, 20);
+    world.StepSeconds(0.4f);
+    StandIn(*hero, *castle);
+    ASSERT_TRUE(world.RunUntil([&] { return castle->ActorBelong.Get() == hero; }, 300));
+    EXPECT_TRUE(hero->BackStack.empty());
+    EXPECT_FLOAT_EQ(castle->StackCount, 0.f);
+    EXPECT_EQ(hero->Castles.size(), 2u);
+    EXPECT_TRUE(level->NeutralizedCastles.empty());
+    EXPECT_EQ(castle->castleMeshes[0]->sharedMaterials()[1]->color(),
+              HeroCastle(*level)->castleMeshes[0]->sharedMaterials()[1]->color());
+    EXPECT_EQ(castle->visualSpriteShape->Color, HeroCastle(*level)->visualSpriteShape->Color);
+    EXPECT_EQ(clock->asked, 0);
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(clock->asked, 1);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(GameSceneTest, HeroWalkingThroughBricksIntoItsDropCircleRaisesItsCastle) 
     game::Hero* hero = game::Hero::Singleton();
     auto* manager = game::GameManager::Singleton();
     ASSERT_TRUE(hero != nullptr && manager != nullptr);
+    EXPECT_EQ(hero->level.Get(), level);
     manager->StartMatch();
     manager->OnGameStart.Invoke();
     world.StepFrames(2);
