@@ -7,6 +7,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 
+#include "arena/match/layer_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
+#include "scenes/actor_rig.h"
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_audio.h"
 #include "scenes/level_builder.h"
@@ -41,12 +43,6 @@ constexpr int kLoadingSortingOrder = 1001;
 // three levels once, then 4 to 6 over and over, as in the plain numbering.
 constexpr int kLevelOrder[] = {0, 1, 2, 3, 4, 5, 6};
 
-void NameLayers() {
-    int slot = 8;
-    for (const char* name : {"Stones", "UnCollectable", "Thrown", "Castle", "DeadAI"})
-        engine::LayerMask::SetLayerName(slot++, name);
-}
-
 /// The shared services come from the opening scene; a `Game` scene opened directly makes its own.
 void EnsureSharedServices() {
     if (game::UserDataManager::Singleton() == nullptr)
@@ -57,15 +53,17 @@ void EnsureSharedServices() {
 }
 
 void MakeHero(engine::Transform* parent) {
-    GameObject* hero = GameObject::Create("Hero", parent);
-    hero->tag = "Player";
-    LevelBuilder::MakeActorBody(hero->transform(), {0.95f, 0.95f, 0.95f});
+    GameObject* object = GameObject::Create("Hero", parent);
+    object->tag = "Player";
+    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), {0.2f, 0.45f, 0.95f, 1.f});
     // The one-shot sounds without a source of their own play here.
-    hero->AddComponent<engine::AudioSource>();
-    hero->AddComponent<game::Hero>();
-    hero->SetActive(false);
+    object->AddComponent<engine::AudioSource>();
+    auto* hero = object->AddComponent<game::Hero>();
+    hero->color = engine::Color{0.2f, 0.45f, 0.95f, 1.f};
+    hero->renderer = body->GetComponent<engine::MeshRenderer>();
+    ActorRig::Fit(*hero);
+    object->SetActive(false);
 }
-
 /// The sea around the arena, shown while no zone scenery is loaded (the tutorial).
 GameObject* MakeWater() {
     GameObject* water = GameObject::Create("WaterObj");
@@ -106,7 +104,7 @@ void MakeLoadingLabels(game::GameInstaller& installer) {
 }  // namespace
 
 void BuildGameScene() {
-    NameLayers();
+    game::LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
     MakeMainCamera({0.f, 55.f, 45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     MakeSun();

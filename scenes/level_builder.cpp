@@ -30,6 +30,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/actor_rig.h"
+#include "scenes/castle_prefab.h"
 
 namespace scenes {
 namespace {
@@ -43,7 +45,6 @@ using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr Vector3 kCastleSize{3.f, 3.f, 3.f};
 constexpr Vector3 kBalistaSize{1.2f, 1.f, 1.2f};
 constexpr float kGroundThickness = 0.2f;
 constexpr int kBrickSkins = 6;
@@ -186,19 +187,18 @@ GameObject* MakeGround(const LevelData& data, Transform* root) {
 }
 
 game::Castle* MakeCastle(const std::string& name, Transform* root, const ActorData& actor) {
-    GameObject* object =
-        Primitive(name, root, PrimitiveType::Cube, actor.castle, kCastleSize, actor.color);
-    object->AddComponent<engine::BoxCollider>();
-    return object->AddComponent<game::Castle>();
+    return CastlePrefab::Build(name, root, actor.castle, actor.color);
 }
 
 game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData& actor) {
     GameObject* object = GameObject::Create(name, root);
     object->transform()->SetPosition(actor.spot);
     object->tag = "Enemy";
-    LevelBuilder::MakeActorBody(object->transform(), actor.color);
+    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), actor.color);
     auto* enemy = object->AddComponent<game::Enemy>();
     enemy->color = actor.color;
+    enemy->renderer = body->GetComponent<MeshRenderer>();
+    ActorRig::Fit(*enemy);
     game::Castle* castle = MakeCastle(name + "Castle", root, actor);
     castle->ActorBelong = enemy;
     enemy->Castles.emplace_back(castle);
@@ -384,6 +384,7 @@ const engine::Prefab& LevelBuilder::BrickPrefab() {
             object->transform()->SetLocalScale(game::Level::kLooseBrickScale);
             auto* block = object->AddComponent<game::Block>();
             block->renderer = object->AddComponent<MeshRenderer>();
+            block->renderer->SetSharedMaterial(Colored("Brick", {0.85f, 0.55f, 0.3f}));
             block->collider = object->AddComponent<engine::BoxCollider>();
             block->rb = object->AddComponent<engine::Rigidbody>();
             block->rb->SetIsKinematic(true);

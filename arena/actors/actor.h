@@ -1,22 +1,55 @@
-// Actor: the base of every fighter (the hero and the AI enemies). It carries the fighter's colour,
-// health, owned castles and standings row; the stack, combat and buffs grow here with the fighters.
+// Actor: the base of every fighter (the hero and the AI enemies): its colour, health, owned castles
+// and standings row, and the stack of bricks on its back.
+//
+// A touched ground brick jumps into the next slot of the stack (`Collect`); a batch of new bricks
+// lands on top of it (`DoubleMultiplier`); a hit drops the whole stack (`DropCubes`), released
+// bricks falling on the layer "UnCollectable" until they settle. Every frame the fighter marks the
+// drop circles of its castles it stands in (on every other frame, so each intake pass sees a fresh
+// mark) and its pick-up radius narrows back after a run of pick-ups. A scan feeds and captures the
+// neutral castles it stands in.
 #pragma once
 
 #include <vector>
 
+#include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
+#include "arena/actors/rig_builder.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/level.h"
 #include "common/prelude.h"
+#include "engine/anim/animator.h"
+#include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+
+namespace engine {
+class Collider;
+}  // namespace engine
 
 namespace game {
 
+class Block;
 class Castle;
 
 class Actor : public MonoBehaviour, public IDamageable {
 public:
+    static constexpr float kMinPickUpRadius = 0.68f;
+    static constexpr float kMaxPickUpRadius = 2.f;
+    static constexpr float kPickUpGrowth = 0.2f;
+    static constexpr float kPickUpShrink = 0.01f;
+    static constexpr float kPickUpHoldSeconds = 2.5f;
+    static constexpr float kMagnetSeconds = 0.4f;
+    static constexpr float kBatchStepSeconds = 0.02f;
+    static constexpr float kHeroNeutralBrick = 1.f;
+    static constexpr float kEnemyNeutralBrick = 2.75f;
+
     /// The fighter's HUD standings row.
     struct LeaderboardUIElements {
         LeaderboardUIElements() = default;
@@ -28,17 +61,82 @@ public:
     };
 
     LeaderboardUIElements leaderBoardElements;
+    Ref<game::Level> level;
+    Ref<game::GameManager> GameManager;
+    Ref<HealthBarBehaviour> healthBarBehaviour;
     /// Owned castles; element 0 is the home castle.
     std::vector<Ref<Castle>> Castles;
+    Ref<Animator> animator;
+    /// The carrier of the stack; its first child is a spacer whose local y scale is one slot.
+    Ref<Transform> StackRig;
+    Ref<MeshRenderer> renderer;
     Color color = Color::white;
+    /// The carried bricks, top = last.
+    std::vector<Ref<Block>> BackStack;
+    float StackOffset = 0.18f;
     int _MaxHealth = 100;
     float CurrentHealth = 100.f;
+    Ref<RigBuilder> rigBuilder;
+    Ref<Transform> RotateRig;
     bool isAlive = true;
+    Vector3 lastValidPosition;
+    Ref<CapsuleCollider> CollectCollider;
+    float MultiCollectTimer = 0.f;
+    bool isShieldpBuffed = false;
+    bool isMagnetBuffed = false;
+    Ref<GameObject> MagnetParticleObject;
+    bool MeteorActive = false;
+    Ref<Transform> Hatrig;
+    Ref<Transform> HatRigReference;
+    bool HatRigFallow = true;
+    Vector3 initialStackRigLocalPos;
+    Quaternion initialStackRigRotation = Quaternion::identity;
+    bool lockStackRig = false;
+    Ref<Transform> StableReferenceRig;
+    Vector3 initialStableReferenceRigLocalPos;
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
 
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    /// Takes a touched ground brick onto the back; a brick already taken is ignored.
+    virtual void Collect(Collider* other, Block* block);
+    /// Drops the whole stack; with `returnblockRandom` one of the dropped bricks, else nullptr.
+    Block* DropCubes(bool returnblockRandom);
+    /// Adds `count` new bricks from the pool on top of the stack, spawned at `p`.
+    Routine DoubleMultiplier(Vector3 p, int count);
+    /// The base death: the stack drops and the castles fall neutral.
+    virtual void Die();
+
     /// The sum of `StackCount` over every castle of the fighter, neutral or not.
     float GetBiggestCastle() const;
+    /// The scan that feeds and captures the neutral castles the fighter stands in.
+    Routine IlookForNeutralized();
+    /// `castle` becomes this fighter's.
+    void Capture(Castle& castle);
+    /// Every owned castle turns neutral and white.
+    void ReleaseCastles();
+
+    /// The top carried brick, taken off the stack; nullptr when it is empty.
+    Block* PopBrick();
+    /// Lets a carried brick fall to the ground, collectable again once it settles.
+    void ReleaseBlock(Block& block);
+    void SetRig(bool on);
+    /// Within `castle`'s current drop circle.
+    bool IsInsideDropCircle(const Castle& castle) const;
+
+private:
+    void SteadyStackRig();
+    void UpdateDropFlags();
+    void UpdatePickUpRadius();
+    void FlyToMagnet(Block& block, const Vector3& slot);
+    /// True when the brick captured the castle.
+    bool PourIntoNeutral(Castle& castle);
+    Routine AfterCapture();
+    void StartHatOutline();
 };
 
 }  // namespace game

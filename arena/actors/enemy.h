@@ -15,6 +15,13 @@ public:
     Ref<game::Hero> Hero;
     Ref<NavMeshAgent> agent;
     float anger = 0.f;
+
+    /// Sends the enemy back to the bricks; the choice of brick comes with the AI.
+    void GoBackToCollect() {}
+    /// Halts the agent while a castle takes its bricks.
+    void StopForPour();
+    /// Lets a halted agent go on.
+    void ResumeAfterPour();
 };
 
 }  // namespace game

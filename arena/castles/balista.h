@@ -1,4 +1,5 @@
-// Balista: a castle's ballista; hidden until its castle reaches level four.
+// Balista: a castle's ballista; hidden until its castle reaches level four, when the castle opens
+// it. The building and the shots come with the ballista itself.
 #pragma once
 
 #include "common/prelude.h"
@@ -15,6 +16,11 @@ public:
     int StackCount = 0;
     Ref<Actor> ActorBelong;
     bool isActiveted = false;
+    /// Opened once; also set by the owner's death or a capture, so it never opens again.
+    bool isInitialized = false;
+
+    /// Opens the ballista for building.
+    void Initialize();
 };
 
 }  // namespace game

@@ -1,25 +1,127 @@
 // Castle: a fighter's castle with six levels, an owner and an optional ballista.
+//
+// Its first six children are the level models for levels 1 to 6; only the current one is active.
+// In each model child 0 is the attack circle, child 1 the drop circle (sphere colliders, only
+// measured) and child 2 the bar anchor; the model carries a box collider and an animator with a
+// state "Change". `StackCount` sets the level (every threshold is a strict "more than"):
+//
+//   level  1     2       3        4         5         6
+//   count  ..30  ..70    ..120    ..180     ..250     above 250
+//
+// An owner standing in the drop circle has its bricks poured one per 0.075 s (plus a frame or two)
+// by the castle's one intake loop. When the owner dies the castle turns neutral (−20, level 1,
+// listed in `Level.NeutralizedCastles`) until a fighter captures it; a neutral castle ignores
+// damage and is never a target. Above 260 each poured brick widens the level-6 attack circle and
+// each hit narrows it, never below the model's recorded world scale.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
+#include "arena/castles/balista.h"
+#include "arena/castles/circle_shape.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/level.h"
 #include "common/prelude.h"
+#include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
 class Actor;
-class Balista;
 
 class Castle : public MonoBehaviour, public IDamageable {
 public:
+    static constexpr int kLevels = 6;
+    static constexpr float kNeutralCount = -20.f;
+    static constexpr float kGrowthStart = 260.f;
+    static constexpr float kGrowthStep = 0.4f;
+    static constexpr float kPourSeconds = 0.075f;
+    static constexpr float kChangeSeconds = 0.5f;
+    static constexpr float kRingSeconds = 0.3f;
+    static constexpr float kPourJumpPower = 5.f;
+    static constexpr float kPourJumpSeconds = 0.5f;
+
+    Ref<game::Level> level;
+    Ref<game::GameManager> GameManager;
+    Ref<SphereCollider> ActiveCollider;
     Ref<Actor> ActorBelong;
     Ref<game::Balista> Balista;
     /// The poured value; it sets the level. −20 while neutral.
     float StackCount = 0.f;
     int castleIndex = 0;
+    int previousCastleIndex = 0;
+    Ref<SphereCollider> Dropcollider;
+    bool isActorInsideDropArea = false;
+    Ref<Transform> visualSprite;
+    Ref<CircleShape> visualSpriteShape;
+    Ref<CircleShape> visualSpriteShape2;
+    bool StateChanging = false;
+    Ref<HealthBarBehaviour> StackBar;
+    Ref<Text> lvl;
+    Event<> OnEnemiesChanged;
+    std::array<Vector3, kLevels> lossyScales{};
+    std::vector<Ref<MeshRenderer>> castleMeshes;
+    std::vector<Ref<IDamageable>> DamageblesInRange;
+    Vector3 nextsize{1, 1, 1};
+    Ref<GameObject> RebuildPopUp;
+    float HeroBlockValue = 1.5f;
+    float EnemyBlockValue = 2.75f;
+    bool OverrideBlockValues = false;
+    float OverrideHeroBlockValue = 1.5f;
+    float OverrideEnemyBlockValue = 2.75f;
+    Ref<GameObject> indicator;
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Level, bar, label and ballista from `StackCount`; the owner's level sum and the ranking.
+    void calculate(bool isDamage);
+    /// Shows the model of `castleIndex` when it differs from the one shown; with `isdie` the
+    /// castle turns neutral.
+    void EnableCastle(bool isdie);
+    void GetDamage(int damageget);
+    /// The intake loop; at most one runs per castle, a second start leaves the running one.
+    Routine ILookForPoorDown();
+    Routine OnChangeCastle();
+    bool IsOnScreen() const;
+    /// The entry of `DamageblesInRange` nearest in angle to `Reference`'s forward, or nullptr.
+    IDamageable* SortListToClosestAngle(Transform* Reference);
+
+    /// Starts the intake loop unless it already runs.
+    void StartIntake();
+    /// Takes the top brick of `owner`'s stack into the castle: it jumps in and goes back to the
+    /// pool.
+    void TakeBrick(Actor& owner);
+    /// The level model of `index`.
+    Transform* Model(int index) const;
+    /// The local scale that gives the ring the world scale of model `index`'s attack circle.
+    Vector3 RingScaleFor(int index) const;
+    bool OwnerAlive() const;
+    /// Listed in `Level.NeutralizedCastles`: ownerless until captured.
+    bool IsNeutral() const;
+
+private:
+    void KickOff();
+    void ApplyLevelRow();
+    void GrowTopCircle(bool isDamage);
+    void WriteOwnerLevelSum();
+    void ScanAttackCircle();
+    void TurnNeutral();
+    Routine UpgradeFollowUp();
+
+    bool intakeRunning_ = false;
 };
 
 }  // namespace game

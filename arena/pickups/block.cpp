@@ -2,15 +2,48 @@
 
 #include <algorithm>
 
+#include "arena/actors/hero.h"
+#include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "common/cohort_flags.h"
+#include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "shell/simple_block_pool.h"
 
 namespace game {
 
 void Block::JoinLevel(Level* level) {
     level_ = level;
+}
+
+void Block::Collect(Vector3 TargetMove, Color color, float /*height*/, Actor* ACTOR) {
+    tween.Kill();
+    tween =
+        TransformTweens::LocalJump(transform(), TargetMove, kCollectJumpPower, 1, kCollectSeconds)
+            .OnComplete([self = Ref<Block>(this)] {
+                if (self) self->transform()->SetLocalScale(kStackScale);
+            });
+    TransformTweens::LocalRotate(transform(), Vector3::zero, kCollectSeconds);
+    if (CohortFlags::IsOn(AB::Meta) || CohortFlags::IsOn(AB::MetaRanking))
+        Paint(color);
+    else if (Material* own = renderer ? renderer->material() : nullptr)
+        own->SetColor(color);
+    _OnCollect.Invoke(ACTOR);
+    _OnCollect.Clear();
+}
+
+void Block::Paint(const Color& color) {
+    Material* own = renderer ? renderer->material() : nullptr;
+    if (own == nullptr) return;
+    GameManager* gameManager = GameManager::Singleton();
+    if (gameManager != nullptr && gameManager->BlockMaterialClear)
+        own->CopyPropertiesFromMaterial(*gameManager->BlockMaterialClear);
+    own->SetColor(color);
 }
 
 void Block::SetBackToLevelMat() {
@@ -26,8 +59,45 @@ void Block::MakeGroundBrick() {
     if (collider) collider->SetEnabled(true);
 }
 
+void Block::KillTweens() {
+    tween.Kill();
+    ThrowTween.Kill();
+    Tweens::Kill(transform());
+}
+
+void Block::ReturnToPool() {
+    KillTweens();
+    SimpleBlockPool::Despawn(gameObject());
+    if (rb) rb->SetIsKinematic(true);
+}
+
+void Block::FixedUpdate() {
+    if (rb && !rb->isKinematic() && rb->IsSleeping()) MakeGroundBrick();
+}
+
+void Block::OnCollisionEnter(const Collision& collision) {
+    if (!isActiveAndEnabled()) return;
+    GameObject* touched = collision.gameObject();
+    if (touched == nullptr || touched->layer != LayerMask::NameToLayer("Castle") ||
+        !CohortFlags::IsOn(AB::ShootingBricks))
+        return;
+    Castle* castle = touched->GetComponentInParent<Castle>();
+    if (castle == nullptr) return;
+    if (isBelongToHero) {
+        Hero* hero = Hero::Singleton();
+        if (hero != nullptr &&
+            std::find(hero->Castles.begin(), hero->Castles.end(), castle) != hero->Castles.end())
+            return;
+        Haptics::Play(HapticType::Success);
+        isBelongToHero = false;
+    }
+    castle->GetDamage(kCastleHitDamage);
+    ReturnToPool();
+}
+
 void Block::OnDisable() {
     if (gameObject()->IsDestroying()) return;
+    KillTweens();
     MakeGroundBrick();
     if (Level* level = level_.Get()) std::erase(level->ActiveBlocks, transform());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
+#include "arena/match/layer_table.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "arena/pickups/pile.h"
@@ -21,6 +23,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
@@ -32,7 +35,7 @@ namespace game::testing {
 class ArenaTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
-        LayerMask::SetLayerName(8, "Stones");
+        game::LayerTable::Apply();
         GameObject::Create("SimpleBlockPool")->AddComponent<SimpleBlockPool>()->ObjectPooled =
             &BrickPrefab();
         gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -44,17 +47,19 @@ protected:
 
     /// A loose brick as the level data makes one (the scene data lives above the arena).
     static const Prefab& BrickPrefab() {
-        static const Prefab brick{"Brick", [](Transform* parent) {
-                                      GameObject* object = GameObject::Create("Brick", parent);
-                                      object->layer = LayerMask::NameToLayer("Stones");
-                                      object->transform()->SetLocalScale(Level::kLooseBrickScale);
-                                      auto* block = object->AddComponent<Block>();
-                                      block->renderer = object->AddComponent<MeshRenderer>();
-                                      block->collider = object->AddComponent<BoxCollider>();
-                                      block->rb = object->AddComponent<Rigidbody>();
-                                      block->rb->SetIsKinematic(true);
-                                      return object;
-                                  }};
+        static const Prefab brick{
+            "Brick", [](Transform* parent) {
+                GameObject* object = GameObject::Create("Brick", parent);
+                object->layer = LayerMask::NameToLayer("Stones");
+                object->transform()->SetLocalScale(Level::kLooseBrickScale);
+                auto* block = object->AddComponent<Block>();
+                block->renderer = object->AddComponent<MeshRenderer>();
+                block->renderer->SetSharedMaterial(std::make_shared<Material>("Standard", "Brick"));
+                block->collider = object->AddComponent<BoxCollider>();
+                block->rb = object->AddComponent<Rigidbody>();
+                block->rb->SetIsKinematic(true);
+                return object;
+            }};
         return brick;
     }
 

@@ -120,6 +120,31 @@ TEST_F(GameSceneTest, TheMatchReachesTheScreensOfItsScene) {
     EXPECT_EQ(match->UIManager.Get(), screens);
 }
 
+TEST_F(GameSceneTest, HeroWalkingThroughBricksIntoItsDropCircleRaisesItsCastle) {
+    game::Level* level = OpenGame();
+    ASSERT_NE(level, nullptr);
+    game::Hero* hero = game::Hero::Singleton();
+    auto* manager = game::GameManager::Singleton();
+    ASSERT_TRUE(hero != nullptr && manager != nullptr);
+    EXPECT_EQ(hero->level.Get(), level);
+    manager->StartMatch();
+    manager->OnGameStart.Invoke();
+    world.StepFrames(2);
+    // Walk over the ground bricks, one after another, until at least 21 are carried.
+    while (hero->BackStack.size() < 21 && !level->ActiveBlocks.empty()) {
+        const engine::Vector3 brick = level->ActiveBlocks.front()->position();
+        hero->transform()->SetPosition({brick.x, hero->transform()->position().y, brick.z});
+        world.StepFrames(2);
+    }
+    ASSERT_GE(hero->BackStack.size(), 21u);
+    world.StepSeconds(0.5f);
+    game::Castle* castle = hero->Castles.at(0).Get();
+    const engine::Vector3 home = castle->transform()->position();
+    hero->transform()->SetPosition({home.x + 2.f, hero->transform()->position().y, home.z});
+    EXPECT_TRUE(world.RunUntil([&] { return castle->castleIndex == 1; }, 600));
+    EXPECT_GE(LogIndex("Castle level up => PlayerCastle level 2"), 0);
+}
+
 TEST_F(GameSceneTest, TutorialCohortLoadsTheTutorialWithItsEnemyWaiting) {
     // The cohort manager comes from the opening scene, its cohort decided from the kit.
     UseCohort(game::AB::Tutorial);

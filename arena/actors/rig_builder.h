@@ -1,0 +1,11 @@
+// RigBuilder: a fighter's carrying pose (arms held on the stack). Enabled while bricks are carried.
+#pragma once
+
+#include "engine/core/component.h"
+#include "common/prelude.h"
+
+namespace game {
+
+class RigBuilder : public Behaviour {};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "arena/match/layer_table.h"
+
+#include <array>
+
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstSlot = 8;
+constexpr std::array kNames{"Stones", "UnCollectable", "Thrown", "Castle", "DeadAI", "Collector"};
+
+}  // namespace
+
+void LayerTable::Apply() {
+    using engine::LayerMask;
+    using engine::Physics;
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        LayerMask::SetLayerName(kFirstSlot + static_cast<int>(i), kNames[i]);
+    const int collector = LayerMask::NameToLayer("Collector");
+    const int stones = LayerMask::NameToLayer("Stones");
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(collector, layer, layer != stones);
+    const int deadAI = LayerMask::NameToLayer("DeadAI");
+    for (const char* other : {"Stones", "UnCollectable", "Thrown", "Castle"})
+        Physics::IgnoreLayerCollision(deadAI, LayerMask::NameToLayer(other));
+}
+
+}  // namespace game

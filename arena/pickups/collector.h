@@ -1,0 +1,20 @@
+// Collector: the pick-up trigger of a fighter. A living fighter whose trigger touches a brick is
+// handed it (`Actor::Collect`); the layer table lets the trigger meet ground bricks only.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "common/prelude.h"
+
+namespace game {
+
+class Actor;
+
+class Collector : public MonoBehaviour {
+public:
+    Ref<game::Actor> Actor;
+
+    void OnTriggerEnter(Collider* other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "scenes/actor_rig.h"
+
+#include "arena/actors/rig_builder.h"
+#include "arena/pickups/collector.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "scenes/level_builder.h"
+
+namespace scenes {
+
+void ActorRig::Fit(game::Actor& actor) {
+    using engine::GameObject;
+    engine::Transform* body = actor.transform();
+    GameObject* carrier = GameObject::Create("StackRig", body);
+    // The fighter stands at its feet; behind the shoulders, the first slot at the small of the
+    // back.
+    constexpr float centre = LevelBuilder::kActorBodyHalfHeight;
+    carrier->transform()->SetLocalPosition({0.f, centre - 0.35f, -0.62f});
+    GameObject::Create("Spacer", carrier->transform())
+        ->transform()
+        ->SetLocalScale({1.f, kSlotHeight, 1.f});
+    actor.StackRig = carrier->transform();
+    actor.StackOffset = kSlotHeight;
+    actor.RotateRig = body;
+    actor.rigBuilder = body->gameObject()->AddComponent<game::RigBuilder>();
+    actor.rigBuilder->SetEnabled(false);
+
+    GameObject* trigger = GameObject::Create("Collector", body);
+    trigger->layer = engine::LayerMask::NameToLayer("Collector");
+    auto* capsule = trigger->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(kPickUpRadius);
+    capsule->SetHeight(2.f);
+    capsule->SetCenter({0.f, centre, 0.f});
+    capsule->SetIsTrigger(true);
+    // A kinematic body so the trigger meets the bricks' kinematic bodies as it moves.
+    trigger->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    actor.CollectCollider = capsule;
+    trigger->AddComponent<game::Collector>()->Actor = &actor;
+}
+
+}  // namespace scenes

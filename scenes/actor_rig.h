@@ -1,0 +1,20 @@
+// ActorRig: what every fighter's template carries for bricks: the stack carrier on its back (its
+// first child a spacer whose local y scale is one slot), the carrying pose, and the pick-up
+// trigger on the layer "Collector".
+#pragma once
+
+#include "arena/actors/actor.h"
+
+namespace scenes {
+
+class ActorRig {
+public:
+    /// A little more than a stacked brick is thick, so each brick shows on its own.
+    static constexpr float kSlotHeight = 0.21f;
+    static constexpr float kPickUpRadius = 0.68f;
+
+    /// Fits `actor` with its stack rig and pick-up trigger; call before the fighter starts.
+    static void Fit(game::Actor& actor);
+};
+
+}  // namespace scenes
