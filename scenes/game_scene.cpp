@@ -9,6 +9,7 @@
 #include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
+#include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
 #include "shell/game_installer.h"
 #include "shell/m_ab.h"
@@ -41,6 +42,7 @@ void MakeHero(engine::Transform* parent) {
     GameObject* body = GameObject::Create("Hero", parent);
     body->tag = "Player";
     body->AddComponent<engine::MeshRenderer>()->primitive = engine::PrimitiveType::Capsule;
+    SoundLibrary::AddSource(*body);
     body->AddComponent<game::Hero>();
     body->SetActive(false);
 }
@@ -53,6 +55,7 @@ void BuildGameScene() {
     MakeMainCamera({0.f, 55.f, 45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     MakeSun();
     EnsureSharedServices();
+    SoundLibrary::MakeSceneAudio();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();

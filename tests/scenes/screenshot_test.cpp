@@ -32,9 +32,10 @@ protected:
         const auto shot = folder_ / "shot.png";
         // The sanitizer's leak report would flag the system GL driver's own allocations.
         const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY "' --screenshot '" + shot.string() +
-            "' --frames " + std::to_string(frames) + " --data-dir '" + (folder_ / "data").string() +
-            "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
+            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
+            "' --screenshot '" +
+            shot.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
+            (folder_ / "data").string() + "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (code == 1) return {};
