@@ -30,6 +30,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "scenes/material_library.h"
 
 namespace scenes {
 namespace {
@@ -117,6 +119,10 @@ PrimitiveType ReadShape(const std::string& name) {
     if (name == "Sphere") return PrimitiveType::Sphere;
     if (name == "Capsule") return PrimitiveType::Capsule;
     if (name == "Cylinder") return PrimitiveType::Cylinder;
+    if (name == "Cone") return PrimitiveType::Cone;
+    if (name == "Pyramid") return PrimitiveType::Pyramid;
+    if (name == "Wedge") return PrimitiveType::Wedge;
+    if (name == "RoundedCube") return PrimitiveType::RoundedCube;
     throw std::runtime_error("unknown shape " + name);
 }
 
@@ -169,6 +175,7 @@ GameObject* MakeGround(const LevelData& data, Transform* root) {
     const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
     GameObject* ground = Primitive("Ground", root, PrimitiveType::Cube,
                                    {0, -kGroundThickness / 2, 0}, size, {0.45f, 0.6f, 0.35f});
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(MaterialLibrary::Get("Grass"));
     ground->AddComponent<engine::BoxCollider>();
     ground->AddComponent<engine::NavMeshSource>();
     // On the level root, so it gathers the ground and the obstacles without them inheriting the
@@ -257,6 +264,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     for (const Vector3& spot : data.ballistas) {
         GameObject* object = Primitive("Balista", root->transform(), PrimitiveType::Cylinder, spot,
                                        kBalistaSize, {0.5f, 0.35f, 0.2f});
+        object->GetComponent<MeshRenderer>()->SetSharedMaterial(MaterialLibrary::Get("Wood"));
         level->Balistas.emplace_back(object->AddComponent<game::Balista>());
     }
     MakePiles(data, *level, root->transform());
@@ -267,8 +275,14 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
 GameObject* BuildEnvironment(const std::string& key, const std::vector<BoxData>& props,
                              Transform* parent) {
     GameObject* root = GameObject::Create(key, parent);
-    for (const BoxData& prop : props)
-        Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color);
+    // Scenery gets a dark cartoon edge so it reads against the ground.
+    for (const BoxData& prop : props) {
+        auto* outline =
+            Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color)
+                ->AddComponent<engine::Outline>();
+        outline->color = {0.12f, 0.14f, 0.12f, 1.f};
+        outline->width = 4.f;
+    }
     return root;
 }
 

@@ -83,6 +83,13 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
     EXPECT_GT(Share(image, 0.0, 0.33, 1.0, 0.43,
                     [](Color32 c) { return c.r > 230 && c.g > 230 && c.b > 200; }),
               0.02);
+    // The icon row under it: the heart's red on the right, the brick's mortar on the left.
+    EXPECT_GT(Share(image, 0.65, 0.48, 0.82, 0.56,
+                    [](Color32 c) { return c.r > 200 && c.g < 90 && c.b < 110; }),
+              0.2);
+    EXPECT_GT(Share(image, 0.18, 0.48, 0.35, 0.56,
+                    [](Color32 c) { return c.r > 100 && c.r < 160 && c.g < 90; }),
+              0.05);
 }
 
 TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
