@@ -35,8 +35,10 @@ void AudioFeed::OnPlay(const AudioPlay& play) {
     const bool oneShot = play.kind == AudioPlayKind::OneShot;
     const AudioSource* source = play.source.Get();
     const float base = source ? std::clamp(source->volume, 0.f, 1.f) : 1.f;
+    std::shared_ptr<const std::vector<float>> playing = std::move(slot->playing);
     *slot = Slot{play.source,
                  clip->samples(),
+                 std::move(playing),
                  clip->frequency(),
                  base > 0.f ? play.volume / base : 0.f,
                  oneShot,
@@ -72,7 +74,8 @@ void AudioFeed::Update(SoundMixer& mixer) {
         Slot& slot = slots_[index];
         if (!slot.used) continue;
         Refresh(slot);
-        const std::vector<float>& samples = *slot.samples;
+        slot.playing = slot.samples;
+        const std::vector<float>& samples = *slot.playing;
         mixer.Start(index, samples.data(), samples.size(), slot.rate, slot.pitch, slot.gain,
                     !slot.oneShot && slot.source && slot.source->loop);
         slot.started = true;

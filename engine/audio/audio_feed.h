@@ -38,7 +38,9 @@ public:
 private:
     struct Slot {
         Ref<AudioSource> source;
-        std::shared_ptr<const std::vector<float>> samples;  // kept while the mixer reads them
+        std::shared_ptr<const std::vector<float>> samples;  // to play from the next Update
+        // What the mixer reads; only changed under the output's lock, in Update.
+        std::shared_ptr<const std::vector<float>> playing;
         int rate = 1;
         float scale = 1.f;
         bool oneShot = false;

@@ -72,6 +72,20 @@ TEST_F(AudioFeedTest, MainVoiceFollowsItsSourceAndStopsWithIt) {
     source->Play();
     source->Play();  // a restart reuses the voice instead of doubling it
     EXPECT_FLOAT_EQ(Level(), 0.5f);
+
+    // Another clip on the same voice: the mixer keeps reading the old samples until the hand-over,
+    // even when their clip is gone by then.
+    auto brief = AudioClip::Create("brief", std::vector<float>(kRate, 0.25f), kRate);
+    source->clip = brief.get();
+    source->Play();
+    EXPECT_FLOAT_EQ(Level(), 0.25f);
+    source->clip = steady.get();
+    source->Play();
+    brief.reset();
+    float out[4] = {};
+    mixer.Mix(out, 4, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);
+    EXPECT_FLOAT_EQ(Level(), 0.5f);
 }
 
 TEST_F(AudioFeedTest, OneShotsOverlapKeepTheirPitchAndOutliveTheirSource) {
