@@ -48,7 +48,9 @@ GameObject* TitledCanvas(const char* name, const Color& backdrop, const std::str
     panel->type = Image::Type::Sliced;
     panel->color = Color{0.f, 0.f, 0.f, 0.18f};
     GameObject* label = Placed("Title", canvas->transform(), {0.5f, 0.6f}, {900, 200});
-    label->AddComponent<Text>()->SetText("<size=120>" + title + "</size>");
+    auto* text = label->AddComponent<Text>();
+    text->alignment = TextAnchor::MiddleCenter;
+    text->SetText("<size=120>" + title + "</size>");
     // A row of the game's icons under the title.
     const char* icons[] = {"Brick", "Star", "Coin", "Heart"};
     for (int i = 0; i < 4; ++i) {

@@ -113,19 +113,37 @@ void main() {
 
 constexpr const char* kEffectVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
 out vec3 vViewPosition;
+out vec2 vUv;
 out vec4 vColor;
 void main() {
     vViewPosition = (uView * vec4(aPosition, 1.0)).xyz;
+    vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// Particles come with texture coordinates from 2 to 3 (WorldGeometry::kParticleUv): they draw as
+// soft discs; everything else is flat.
 constexpr const char* kEffectFragment = R"(
+in vec3 vViewPosition;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float alpha = vColor.a;
+    if (vUv.x >= 2.0) alpha *= smoothstep(0.5, 0.35, length(vUv - vec2(2.5)));
+    fragColor = vec4(ApplyFog(vColor.rgb, length(vViewPosition)), alpha);
+}
+)";
+
+// The outline pass shares the effect fragment; its hull has no texture coordinates.
+constexpr const char* kOutlineFragment = R"(
 in vec3 vViewPosition;
 in vec4 vColor;
 out vec4 fragColor;
@@ -203,7 +221,7 @@ GlRenderer::GlRenderer(RenderTargetCache& targets)
     : targets_(targets),
       litShader_(kLitVertex, Fragment(kLitFragment)),
       effectShader_(kEffectVertex, Fragment(kEffectFragment)),
-      outlineShader_(kOutlineVertex, Fragment(kEffectFragment)) {
+      outlineShader_(kOutlineVertex, Fragment(kOutlineFragment)) {
     const auto locate = [](const GlShader& shader) {
         return Uniforms{shader.Uniform("uViewProjection"), shader.Uniform("uView"),
                         shader.Uniform("uLightDirection"), shader.Uniform("uLightColor"),

@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/outline.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/pixel_canvas.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/screen.h"
@@ -107,6 +108,19 @@ TEST_F(LookTest, AnOutlineRingsTheShapeItIsOn) {
     EXPECT_TRUE(Near(AtScreen(image, edge.x + 40.f, edge.y), {0, 0, 255})) << "beyond it";
     const Vector3 ball = camera->WorldToScreenPoint({2.5f, 0.f, 0.f});
     EXPECT_TRUE(Near(AtScreen(image, ball.x + 8.f, ball.y), {0, 0, 255})) << "no outline";
+}
+
+TEST_F(LookTest, ParticlesDrawAsSoftDiscsOfTheirColour) {
+    Aim({0.f, 0.f, -5.f}, Vector3::zero, Color::blue);
+    auto* system = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
+    system->rateOverTime = 0.f;
+    system->startSpeed = 0.f;
+    system->startSize = 2.f;
+    system->startColor = Color::yellow;
+    system->Emit(1);
+    const PngImage image = Shoot();
+    EXPECT_TRUE(Near(AtWorld(image, Vector3::zero), {255, 255, 0})) << "the middle";
+    EXPECT_TRUE(Near(AtWorld(image, {0.9f, 0.9f, 0.f}), {0, 0, 255})) << "the quad's corner";
 }
 
 TEST_F(LookTest, ImagesShowTheirSpritesTintedAndSlicedPanelsKeepTheirBorders) {
