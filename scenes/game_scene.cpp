@@ -20,9 +20,9 @@
 #include "meta/hud/ui_manager.h"
 #include "scenes/actor_rig.h"
 #include "scenes/effect_prefabs.h"
-#include "scenes/game_audio.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
+#include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
 #include "shell/loading_scene_localizer.h"
 #include "shell/m_ab.h"
@@ -57,13 +57,14 @@ void MakeHero(engine::Transform* parent) {
     object->tag = "Player";
     GameObject* body = LevelBuilder::MakeActorBody(object->transform(), {0.2f, 0.45f, 0.95f, 1.f});
     // The one-shot sounds without a source of their own play here.
-    object->AddComponent<engine::AudioSource>();
+    SoundLibrary::AddSource(*object);
     auto* hero = object->AddComponent<game::Hero>();
     hero->color = engine::Color{0.2f, 0.45f, 0.95f, 1.f};
     hero->renderer = body->GetComponent<engine::MeshRenderer>();
     ActorRig::Fit(*hero);
     object->SetActive(false);
 }
+
 /// The sea around the arena, shown while no zone scenery is loaded (the tutorial).
 GameObject* MakeWater() {
     GameObject* water = GameObject::Create("WaterObj");
@@ -109,6 +110,7 @@ void BuildGameScene() {
     MakeMainCamera({0.f, 55.f, 45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     MakeSun();
     EnsureSharedServices();
+    SoundLibrary::MakeSceneAudio();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();
@@ -119,8 +121,6 @@ void BuildGameScene() {
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;
     match->AddComponent<game::GameDataManager>();
-
-    MakeGameAudio(nullptr);
 
     GameObject* installer = GameObject::Create("GameInstaller");
     auto* loader = installer->AddComponent<game::HandleLevelAssetReference>();

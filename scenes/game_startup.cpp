@@ -5,7 +5,10 @@
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "scenes/level_builder.h"
+#include "scenes/material_library.h"
 #include "scenes/scene_list.h"
+#include "scenes/sound_library.h"
+#include "scenes/sprite_library.h"
 #include "shell/kestrane.h"
 
 namespace scenes {
@@ -23,6 +26,9 @@ void InstallGame(engine::Application& app, const engine::CommandLine& commandLin
     if (auto events = commandLine.Value("events")) settings.eventsFile = *events;
 
     RegisterScenes(app.engine().Scenes());
+    SoundLibrary::Register();
+    SpriteLibrary::Register();
+    MaterialLibrary::Register();
     LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
     game::RegisterAdResources();
     app.AddStartupHook([] { game::Initialize::Initializes(); });

@@ -30,8 +30,10 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
+#include "scenes/material_library.h"
 
 namespace scenes {
 namespace {
@@ -118,6 +120,10 @@ PrimitiveType ReadShape(const std::string& name) {
     if (name == "Sphere") return PrimitiveType::Sphere;
     if (name == "Capsule") return PrimitiveType::Capsule;
     if (name == "Cylinder") return PrimitiveType::Cylinder;
+    if (name == "Cone") return PrimitiveType::Cone;
+    if (name == "Pyramid") return PrimitiveType::Pyramid;
+    if (name == "Wedge") return PrimitiveType::Wedge;
+    if (name == "RoundedCube") return PrimitiveType::RoundedCube;
     throw std::runtime_error("unknown shape " + name);
 }
 
@@ -260,6 +266,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     for (const Vector3& spot : data.ballistas) {
         GameObject* object = Primitive("Balista", root->transform(), PrimitiveType::Cylinder, spot,
                                        kBalistaSize, {0.5f, 0.35f, 0.2f});
+        object->GetComponent<MeshRenderer>()->SetSharedMaterial(MaterialLibrary::Get("Wood"));
         level->Balistas.emplace_back(object->AddComponent<game::Balista>());
     }
     MakePiles(data, *level, root->transform());
@@ -280,8 +287,14 @@ GameObject* BuildEnvironment(const EnvironmentData& data, Transform* parent) {
     Primitive("EnvironmentGround", root->transform(), PrimitiveType::Cylinder,
               {0, LevelBuilder::kEnvironmentGroundTop - kGroundThickness / 2, 0},
               {diameter, kGroundThickness / 2, diameter}, data.groundColor);
-    for (const BoxData& prop : data.props)
-        Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color);
+    // Scenery gets a dark cartoon edge so it reads against the ground.
+    for (const BoxData& prop : data.props) {
+        auto* outline =
+            Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color)
+                ->AddComponent<engine::Outline>();
+        outline->color = {0.12f, 0.14f, 0.12f, 1.f};
+        outline->width = 4.f;
+    }
     return root;
 }
 

@@ -3,11 +3,13 @@
 #include "engine/core/game_object.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
+#include "scenes/sound_library.h"
 
 namespace scenes {
 
 void BuildMetaScene() {
     MakeMainCamera({0.f, 1.f, -10.f}, {0.f, 1.f, 0.f}, engine::Color::black);
+    SoundLibrary::MakeSceneAudio();
     engine::GameObject* canvas =
         TitledCanvas("MetaCanvas", engine::Color{0.35f, 0.55f, 0.85f, 1.f}, "CITY");
     MakeOpeningCover(canvas->transform());

@@ -13,7 +13,8 @@ namespace scenes {
 /// A main camera at `position` looking at `target`, clearing to `background`.
 engine::Camera* MakeMainCamera(const engine::Vector3& position, const engine::Vector3& target,
                                const engine::Color& background);
-/// A directional light from the upper left, shining down at 50 degrees.
+/// A directional light from the upper left of the arena camera, shining down at 50 degrees, and
+/// the sky's ambient.
 void MakeSun();
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/cover_animation.h"
+#include "scenes/sprite_library.h"
 #include "shell/scene_opening_transition.h"
 
 namespace scenes {
@@ -16,6 +17,15 @@ namespace {
 using namespace engine;
 
 constexpr int kCoverSortingOrder = 1000;
+
+/// A UI object of `size` centred on the anchor point `anchor`.
+GameObject* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 size) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    return object;
+}
 
 }  // namespace
 
@@ -27,14 +37,30 @@ GameObject* FullScreenImage(const char* name, Transform* parent, const Color& co
 }
 
 GameObject* TitledCanvas(const char* name, const Color& backdrop, const std::string& title) {
+    SpriteLibrary::Register();
     GameObject* canvas = GameObject::Create<RectTransform>(name);
     canvas->AddComponent<Canvas>();
-    FullScreenImage("Background", canvas->transform(), backdrop);
-    GameObject* label = GameObject::Create<RectTransform>("Title", canvas->transform());
-    auto* rect = static_cast<RectTransform*>(label->transform());
-    rect->SetAnchors({0.5f, 0.6f}, {0.5f, 0.6f});
-    rect->SetSizeDelta({900, 200});
-    label->AddComponent<Text>()->SetText("<size=120>" + title + "</size>");
+    FullScreenImage("Background", canvas->transform(), backdrop)->GetComponent<Image>()->sprite =
+        "Backdrop";
+    GameObject* plate = Placed("TitlePlate", canvas->transform(), {0.5f, 0.6f}, {960, 240});
+    auto* panel = plate->AddComponent<Image>();
+    panel->sprite = "Panel";
+    panel->type = Image::Type::Sliced;
+    panel->color = Color{0.f, 0.f, 0.f, 0.18f};
+    GameObject* label = Placed("Title", canvas->transform(), {0.5f, 0.6f}, {900, 200});
+    auto* text = label->AddComponent<Text>();
+    text->alignment = TextAnchor::MiddleCenter;
+    text->SetText("<size=120>" + title + "</size>");
+    // A row of the game's icons under the title.
+    const char* icons[] = {"Brick", "Star", "Coin", "Heart"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* icon = Placed(icons[i], canvas->transform(), {0.5f, 0.48f}, {130, 130});
+        static_cast<RectTransform*>(icon->transform())
+            ->SetAnchoredPosition({(static_cast<float>(i) - 1.5f) * 170.f, 0.f});
+        auto* image = icon->AddComponent<Image>();
+        image->sprite = icons[i];
+        image->preserveAspect = true;
+    }
     return canvas;
 }
 

@@ -1,13 +1,17 @@
 #include "engine/app/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/app/render_target_cache.h"
 #include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/outline.h"
 #include "engine/render/render_registry.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -32,45 +36,108 @@ layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
 out vec3 vNormal;
+out vec3 vWorldPosition;
 out vec3 vViewPosition;
 out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vWorldPosition = world.xyz;
     vViewPosition = (uView * world).xyz;
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// The sun (one directional light), up to kMaxLights point and spot lights with a smooth fall-off to
+// their range, and an ambient that is a little brighter on faces turned up.
 constexpr const char* kLitFragment = R"(
+#define MAX_LIGHTS 8
 in vec3 vNormal;
+in vec3 vWorldPosition;
 in vec3 vViewPosition;
 in vec4 vColor;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz world position, w range
+uniform vec4 uLightTint[MAX_LIGHTS];      // rgb colour x intensity
+uniform vec4 uLightSpot[MAX_LIGHTS];      // xyz direction it shines, w cos(half angle); < -1 point
 out vec4 fragColor;
 void main() {
-    float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
-    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 normal = normalize(vNormal);
+    vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uLightColor * max(dot(normal, uLightDirection), 0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz - vWorldPosition;
+        float distance = length(toLight);
+        vec3 l = toLight / max(distance, 1e-4);
+        float x = clamp(distance / uLightPosition[i].w, 0.0, 1.0);
+        float reach = (1.0 - x * x) * (1.0 - x * x);
+        if (uLightSpot[i].w >= -1.0) {
+            float cosine = dot(-l, uLightSpot[i].xyz);
+            float outer = uLightSpot[i].w;
+            reach *= smoothstep(outer, mix(outer, 1.0, 0.2), cosine);
+        }
+        light += uLightTint[i].rgb * reach * max(dot(normal, l), 0.0);
+    }
+    vec3 lit = vColor.rgb * light;
     fragColor = vec4(ApplyFog(lit, length(vViewPosition)), vColor.a);
 }
 )";
 
-constexpr const char* kEffectVertex = R"(layout(location = 2) in vec4 aColor;
+// Outlines as inverted hulls: the back faces of the mesh pushed out `uOutlineWidth` (NDC units)
+// on screen, from the shape's centre outwards so flat-sided shapes stay closed at their corners.
+constexpr const char* kOutlineVertex = R"(layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
+uniform vec2 uOutlineWidth;
 out vec3 vViewPosition;
 out vec4 vColor;
 void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 clip = uViewProjection * world;
+    vec3 outwards = mat3(aModel) * aPosition;
+    vec2 along = (uViewProjection * vec4(outwards, 0.0)).xy;
+    if (dot(along, along) > 1e-12) clip.xy += normalize(along) * uOutlineWidth * clip.w;
+    vViewPosition = (uView * world).xyz;
+    vColor = aColor;
+    gl_Position = clip;
+}
+)";
+
+constexpr const char* kEffectVertex = R"(layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uView;
+out vec3 vViewPosition;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
     vViewPosition = (uView * vec4(aPosition, 1.0)).xyz;
+    vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// Particles come with texture coordinates from 2 to 3 (WorldGeometry::kParticleUv): they draw as
+// soft discs; everything else is flat.
 constexpr const char* kEffectFragment = R"(
+in vec3 vViewPosition;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float alpha = vColor.a;
+    if (vUv.x >= 2.0) alpha *= smoothstep(0.5, 0.35, length(vUv - vec2(2.5)));
+    fragColor = vec4(ApplyFog(vColor.rgb, length(vViewPosition)), alpha);
+}
+)";
+
+// The outline pass shares the effect fragment; its hull has no texture coordinates.
+constexpr const char* kOutlineFragment = R"(
 in vec3 vViewPosition;
 in vec4 vColor;
 out vec4 fragColor;
@@ -147,7 +214,8 @@ void Clear(const Camera& camera) {
 GlRenderer::GlRenderer(RenderTargetCache& targets)
     : targets_(targets),
       litShader_(kLitVertex, Fragment(kLitFragment)),
-      effectShader_(kEffectVertex, Fragment(kEffectFragment)) {
+      effectShader_(kEffectVertex, Fragment(kEffectFragment)),
+      outlineShader_(kOutlineVertex, Fragment(kOutlineFragment)) {
     const auto locate = [](const GlShader& shader) {
         return Uniforms{shader.Uniform("uViewProjection"), shader.Uniform("uView"),
                         shader.Uniform("uLightDirection"), shader.Uniform("uLightColor"),
@@ -156,6 +224,10 @@ GlRenderer::GlRenderer(RenderTargetCache& targets)
     };
     lit_ = locate(litShader_);
     effect_ = locate(effectShader_);
+    outline_ = locate(outlineShader_);
+    lights_ = {litShader_.Uniform("uLightCount"), litShader_.Uniform("uLightPosition"),
+               litShader_.Uniform("uLightTint"), litShader_.Uniform("uLightSpot")};
+    outlineWidth_ = outlineShader_.Uniform("uOutlineWidth");
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         meshes_[shape] =
             std::make_unique<GlMesh>(PrimitiveMesh::Build(static_cast<PrimitiveType>(shape)));
@@ -204,7 +276,9 @@ void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     SetFrameUniforms(litShader_, lit_, registry, view, viewProjection);
+    SetLights(registry);
     DrawMeshes();
+    DrawOutlines(registry, view, viewProjection, viewport);
     SetFrameUniforms(effectShader_, effect_, registry, view, viewProjection);
     DrawEffects();
     glDisable(GL_DEPTH_TEST);
@@ -238,6 +312,26 @@ void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const M
     std::stable_sort(
         transparent_.begin(), transparent_.end(),
         [](const Transparent& a, const Transparent& b) { return a.viewDepth < b.viewDepth; });
+    CollectOutlines(registry, camera);
+}
+
+void GlRenderer::CollectOutlines(RenderRegistry& registry, const Camera& camera) {
+    for (auto& list : outlined_) list.clear();
+    for (auto& width : outlineWidths_) width.clear();
+    for (const Outline* outline : registry.outlines()) {
+        outlineMeshes_.clear();
+        outline->gameObject()->GetComponentsInChildren(outlineMeshes_);
+        for (const MeshRenderer* mesh : outlineMeshes_) {
+            if (!mesh->enabled() || !OnMask(camera, *mesh)) continue;
+            MeshInstance instance;
+            std::memcpy(instance.model, mesh->transform()->localToWorldMatrix().data(),
+                        sizeof(instance.model));
+            instance.color = outline->color;
+            const auto shape = static_cast<std::size_t>(mesh->primitive);
+            outlined_[shape].push_back(instance);
+            outlineWidths_[shape].push_back(outline->width);
+        }
+    }
 }
 
 void GlRenderer::UploadInstances() {
@@ -247,6 +341,10 @@ void GlRenderer::UploadInstances() {
         instances_.insert(instances_.end(), opaque_[shape].begin(), opaque_[shape].end());
     }
     for (const Transparent& item : transparent_) instances_.push_back(item.instance);
+    for (std::size_t shape = 0; shape < kShapes; ++shape) {
+        outlineFirst_[shape] = instances_.size();
+        instances_.insert(instances_.end(), outlined_[shape].begin(), outlined_[shape].end());
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instances_.size() * sizeof(MeshInstance);
     if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
@@ -274,6 +372,64 @@ void GlRenderer::DrawMeshes() const {
         run = end;
     }
     EndBlending();
+}
+
+void GlRenderer::DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
+                              const Matrix4x4& viewProjection, const Rect& viewport) {
+    bool any = false;
+    for (const auto& list : outlined_) any = any || !list.empty();
+    if (!any) return;
+    SetFrameUniforms(outlineShader_, outline_, registry, view, viewProjection);
+    // Widths are in the engine's screen pixels; the viewport may be drawn larger or smaller.
+    const float pixels = viewport.height / static_cast<float>(std::max(Screen::height(), 1));
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    for (std::size_t shape = 0; shape < kShapes; ++shape) {
+        // Neighbours of the same width go in one call.
+        const std::vector<float>& widths = outlineWidths_[shape];
+        for (std::size_t run = 0; run < widths.size();) {
+            std::size_t end = run + 1;
+            while (end < widths.size() && widths[end] == widths[run]) ++end;
+            const float width = widths[run] * pixels;
+            glUniform2f(outlineWidth_, 2.f * width / std::max(viewport.width, 1.f),
+                        2.f * width / std::max(viewport.height, 1.f));
+            meshes_[shape]->DrawInstances(instanceBuffer_, outlineFirst_[shape] + run,
+                                          static_cast<int>(end - run));
+            run = end;
+        }
+    }
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::SetLights(RenderRegistry& registry) const {
+    std::array<float, 4 * kMaxLights> position{};
+    std::array<float, 4 * kMaxLights> tint{};
+    std::array<float, 4 * kMaxLights> spot{};
+    int count = 0;
+    for (const Light* light : registry.lights()) {
+        if (light->type == LightType::Directional || count == static_cast<int>(kMaxLights))
+            continue;
+        const auto at = static_cast<std::size_t>(count++) * 4;
+        const Transform& place = *light->transform();
+        const Vector3 where = place.position();
+        const Vector3 forward = place.forward();
+        const Color color = light->color * light->intensity;
+        const float cosine =
+            light->type == LightType::Spot
+                ? std::cos(0.5f * std::clamp(light->spotAngle, 1.f, 179.f) * Mathf::Deg2Rad)
+                : -2.f;
+        const float values[3][4] = {{where.x, where.y, where.z, std::max(light->range, 1e-3f)},
+                                    {color.r, color.g, color.b, 0.f},
+                                    {forward.x, forward.y, forward.z, cosine}};
+        std::copy(values[0], values[0] + 4, position.begin() + at);
+        std::copy(values[1], values[1] + 4, tint.begin() + at);
+        std::copy(values[2], values[2] + 4, spot.begin() + at);
+    }
+    glUniform1i(lights_.count, count);
+    glUniform4fv(lights_.position, static_cast<GLsizei>(kMaxLights), position.data());
+    glUniform4fv(lights_.tint, static_cast<GLsizei>(kMaxLights), tint.data());
+    glUniform4fv(lights_.spot, static_cast<GLsizei>(kMaxLights), spot.data());
 }
 
 void GlRenderer::DrawEffects() {

@@ -13,8 +13,12 @@
 //   effects     sprites, lines, trails, particles, range rings and lightning (WorldGeometry),
 //               unlit and blended, after the meshes.
 // Lighting: the first enabled directional Light (colour times intensity), else a white light from
-// the default sun direction, plus RenderSettings' ambient; fog as RenderSettings says, by view
-// distance. Outlines are not drawn. Faces are not culled (mirroring scales stay visible).
+// the default sun direction, plus the first kMaxLights enabled point and spot lights (fading
+// smoothly to 0 at their range, spots to their cone's edge) and RenderSettings' ambient; fog as
+// RenderSettings says, by view distance. Faces are not culled (mirroring scales stay visible).
+// Outlines: the meshes under an enabled Outline get an inverted hull `width` screen pixels wide in
+// its colour, drawn after the opaque meshes with depth testing, so the outline shows where the
+// shape's edge is visible (every mode draws the visible outline).
 #pragma once
 
 #include <array>
@@ -45,11 +49,15 @@ public:
     void Render(RenderRegistry& registry, const Rect& screenViewport);
 
 private:
-    static constexpr std::size_t kShapes = 6;
+    static constexpr std::size_t kShapes = kPrimitiveTypeCount;
+    static constexpr std::size_t kMaxLights = 8;
     struct Transparent {
         float viewDepth;  // view-space z: more negative is farther
         PrimitiveType shape;
         MeshInstance instance;
+    };
+    struct LightUniforms {
+        GLint count, position, tint, spot;
     };
     struct Uniforms {
         GLint viewProjection, view, lightDirection, lightColor, ambient, fogMode, fogParams,
@@ -60,6 +68,10 @@ private:
     void Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view);
     void UploadInstances();
     void DrawMeshes() const;
+    void CollectOutlines(RenderRegistry& registry, const Camera& camera);
+    void DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
+                      const Matrix4x4& viewProjection, const Rect& viewport);
+    void SetLights(RenderRegistry& registry) const;
     void DrawEffects();
     void SetFrameUniforms(const GlShader& shader, const Uniforms& uniforms,
                           RenderRegistry& registry, const Matrix4x4& view,
@@ -68,8 +80,12 @@ private:
     RenderTargetCache& targets_;
     GlShader litShader_;
     GlShader effectShader_;
+    GlShader outlineShader_;
     Uniforms lit_{};
     Uniforms effect_{};
+    Uniforms outline_{};
+    LightUniforms lights_{};
+    GLint outlineWidth_ = -1;
     std::array<std::unique_ptr<GlMesh>, kShapes> meshes_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;  // bytes
@@ -80,6 +96,10 @@ private:
     std::vector<Transparent> transparent_;
     std::vector<MeshInstance> instances_;
     std::array<std::size_t, kShapes> opaqueFirst_{};
+    std::array<std::vector<MeshInstance>, kShapes> outlined_;
+    std::array<std::vector<float>, kShapes> outlineWidths_;
+    std::array<std::size_t, kShapes> outlineFirst_{};
+    std::vector<MeshRenderer*> outlineMeshes_;
     WorldGeometry effects_;
     GlVertexStream stream_;
 };

@@ -1,5 +1,6 @@
 #include "engine/app/primitive_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -38,6 +39,18 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
             break;
         case PrimitiveType::Quad:
             mesh.AddFace(Vector3::zero, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, Vector3::back);
+            break;
+        case PrimitiveType::Cone:
+            mesh.AddCone(kSegments);
+            break;
+        case PrimitiveType::Pyramid:
+            mesh.AddCone(4);
+            break;
+        case PrimitiveType::Wedge:
+            mesh.AddWedge();
+            break;
+        case PrimitiveType::RoundedCube:
+            mesh.AddRoundedCube(0.15f);
             break;
     }
     return mesh;
@@ -132,6 +145,109 @@ void PrimitiveMesh::AddCylinder() {
     }
     AddDisc(1.f, kRadius, kSegments, Vector3::up);
     AddDisc(-1.f, kRadius, kSegments, Vector3::down);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void PrimitiveMesh::AddFlatTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 normal) {
+    const uint32_t first = AddVertex(a, normal);
+    AddVertex(b, normal);
+    AddVertex(c, normal);
+    AddTriangle(first, first + 1, first + 2);
+}
+
+void PrimitiveMesh::AddCone(int segments) {
+    const Vector3 tip(0.f, 0.5f, 0.f);
+    // A square base turns its corners to the diagonals so its sides line up with the axes.
+    const float radius = segments == 4 ? 0.5f * std::sqrt(2.f) : 0.5f;
+    const float turn = segments == 4 ? 0.25f * Mathf::PI : 0.f;
+    const auto corner = [&](int segment) {
+        const float angle =
+            turn + 2.f * Mathf::PI * static_cast<float>(segment) / static_cast<float>(segments);
+        return Vector3(std::cos(angle) * radius, -0.5f, std::sin(angle) * radius);
+    };
+    const bool smooth = segments > 4;
+    for (int segment = 0; segment < segments; ++segment) {
+        const Vector3 a = corner(segment);
+        const Vector3 b = corner(segment + 1);
+        // The slope's normal: outwards, and up by the side's run (0.5) over its rise (1).
+        const auto slope = [](Vector3 outwards) {
+            return Vector3(outwards.x, 0.5f, outwards.z).normalized();
+        };
+        if (smooth) {
+            const Vector3 na = slope(Vector3(a.x, 0.f, a.z).normalized());
+            const Vector3 nb = slope(Vector3(b.x, 0.f, b.z).normalized());
+            const uint32_t first = AddVertex(a, na);
+            AddVertex(b, nb);
+            AddVertex(tip, (na + nb).normalized());
+            AddTriangle(first, first + 1, first + 2);
+        } else {
+            AddFlatTriangle(a, b, tip, slope(Vector3((a + b).x, 0.f, (a + b).z).normalized()));
+        }
+    }
+    if (smooth) {
+        AddDisc(-0.5f, radius, segments, Vector3::down);
+        return;
+    }
+    AddFace({0.f, -0.5f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, Vector3::down);
+}
+
+void PrimitiveMesh::AddWedge() {
+    const float h = 0.5f;
+    AddFace({0.f, -h, 0.f}, {1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, Vector3::down);
+    // Two roof slopes meeting at the ridge (y = +0.5, z = 0).
+    for (const float side : {1.f, -1.f}) {
+        const Vector3 normal = Vector3(0.f, 0.5f, side).normalized();
+        const Vector3 eave(0.f, -h, side * h);
+        const Vector3 ridge(0.f, h, 0.f);
+        const uint32_t first = AddVertex(eave + Vector3(-h, 0.f, 0.f), normal);
+        AddVertex(eave + Vector3(h, 0.f, 0.f), normal);
+        AddVertex(ridge + Vector3(h, 0.f, 0.f), normal);
+        AddVertex(ridge + Vector3(-h, 0.f, 0.f), normal);
+        AddTriangle(first, first + 1, first + 2);
+        AddTriangle(first, first + 2, first + 3);
+    }
+    for (const float end : {1.f, -1.f})
+        AddFlatTriangle({end * h, -h, h}, {end * h, -h, -h}, {end * h, h, 0.f},
+                        Vector3(end, 0.f, 0.f));
+}
+
+void PrimitiveMesh::AddRoundedCube(float radius) {
+    // Grid lines bunch up in the rounded bands so the edges curve smoothly.
+    constexpr int kBand = 4;
+    std::vector<float> lines;
+    for (int k = 0; k <= kBand; ++k)
+        lines.push_back(-0.5f + radius * (1.f - std::cos(0.5f * Mathf::PI * k / kBand)));
+    for (int k = kBand; k >= 0; --k) lines.push_back(-lines[static_cast<std::size_t>(k)]);
+    const float inner = 0.5f - radius;
+    const auto round = [&](Vector3 p) {
+        const Vector3 core(std::clamp(p.x, -inner, inner), std::clamp(p.y, -inner, inner),
+                           std::clamp(p.z, -inner, inner));
+        const Vector3 normal = (p - core).normalized();
+        return MeshVertex{core + normal * radius, normal};
+    };
+    const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
+    const auto n = static_cast<uint32_t>(lines.size());
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 u = axes[(axis + 1) % 3];
+        const Vector3 v = axes[(axis + 2) % 3];
+        for (const float side : {0.5f, -0.5f}) {
+            const auto first = static_cast<uint32_t>(vertices_.size());
+            for (const float a : lines)
+                for (const float b : lines) {
+                    const MeshVertex vertex = round(axes[axis] * side + u * a + v * b);
+                    AddVertex(vertex.position, vertex.normal);
+                }
+            for (uint32_t i = 0; i + 1 < n; ++i)
+                for (uint32_t j = 0; j + 1 < n; ++j) {
+                    const uint32_t corner = first + i * n + j;
+                    AddTriangle(corner, corner + n, corner + n + 1);
+                    AddTriangle(corner, corner + n + 1, corner + 1);
+                }
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // PrimitiveMesh: the triangles of the built-in shapes MeshRenderer names, at the unit sizes it
 // documents (cube 1, sphere diameter 1, capsule and cylinder 1 wide and 2 tall along Y, plane
-// 10 x 10 in XZ facing +Y, quad 1 x 1 in XY facing -Z), centred on the origin.
+// 10 x 10 in XZ facing +Y, quad 1 x 1 in XY facing -Z, cone, pyramid, wedge and rounded cube 1),
+// centred on the origin. Flat-sided shapes have a normal per face, round ones smooth normals.
 //
 // Built on the CPU once per shape; the renderer uploads them. Every triangle is wound
 // counter-clockwise as seen from the side its normals face, once the engine's left-handed world is
@@ -33,6 +34,12 @@ private:
     /// `halfSpan` and the southern half lowered by it (a capsule's straight part).
     void AddRoundedShape(float radius, float halfSpan);
     void AddCylinder();
+    /// A round (`segments` high) or square (4) cone with its tip at the top, 1 wide and 1 tall.
+    void AddCone(int segments);
+    void AddWedge();
+    void AddRoundedCube(float radius);
+    /// A flat triangle facing `normal`.
+    void AddFlatTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 normal);
     /// A flat rectangle through `center` spanned by `u` and `v` (full lengths) facing `normal`.
     void AddFace(Vector3 center, Vector3 u, Vector3 v, Vector3 normal);
     /// A triangle fan closing a ring of `segments` points at height y.

@@ -9,6 +9,7 @@
 #include "engine/render/off_screen_indicator.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -165,10 +166,7 @@ void UiPainter::AddGraphic(const Graphic& graphic, float alpha) {
     Color color = graphic.color * graphic.tint;
     color.a *= alpha;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        if (image->type == Image::Type::Filled)
-            mesh_.AddFilled(toWorld, rect, *image, color, white_);
-        else
-            mesh_.AddRect(toWorld, rect, kWholeTexture, color, white_);
+        AddImage(*image, toWorld, rect, color);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         const GLuint texture = raw->texture ? targets_.ColorTexture(*raw->texture) : white_;
         if (texture != 0) mesh_.AddRect(toWorld, rect, raw->uvRect, color, texture);
@@ -182,6 +180,56 @@ void UiPainter::AddGraphic(const Graphic& graphic, float alpha) {
             mesh_.AddRect(toWorld, quad.rect, kTopDownTexture, runColor, quad.texture);
         }
     }
+}
+
+void UiPainter::AddImage(const Image& image, const Matrix4x4& toWorld, const Rect& rect,
+                         Color color) {
+    const SpriteTextures::Entry sprite = sprites_.Find(image.sprite);
+    const GLuint texture = sprite.texture != 0 ? sprite.texture : white_;
+    if (image.type == Image::Type::Filled) {
+        mesh_.AddFilled(toWorld, rect, image, color, texture);
+    } else if (image.type == Image::Type::Sliced && sprite.image != nullptr) {
+        AddSliced(toWorld, rect, sprite, color);
+    } else if (image.preserveAspect && sprite.image != nullptr) {
+        const float aspect =
+            static_cast<float>(sprite.image->width()) / static_cast<float>(sprite.image->height());
+        Rect fitted = rect;
+        if (rect.width > rect.height * aspect)
+            fitted.width = rect.height * aspect;
+        else
+            fitted.height = rect.width / aspect;
+        fitted.x = rect.center().x - 0.5f * fitted.width;
+        fitted.y = rect.center().y - 0.5f * fitted.height;
+        mesh_.AddRect(toWorld, fitted, kWholeTexture, color, texture);
+    } else {
+        mesh_.AddRect(toWorld, rect, kWholeTexture, color, texture);
+    }
+}
+
+void UiPainter::AddSliced(const Matrix4x4& toWorld, const Rect& rect,
+                          const SpriteTextures::Entry& sprite, Color color) {
+    const auto width = static_cast<float>(sprite.image->width());
+    const auto height = static_cast<float>(sprite.image->height());
+    const Vector4 border = sprite.image->border;  // left, bottom, right, top
+    // Borders wider than the rect shrink together so the corners still meet.
+    const float across = border.x + border.z;
+    const float up = border.y + border.w;
+    const float shrink = std::min(
+        {1.f, across > 0.f ? rect.width / across : 1.f, up > 0.f ? rect.height / up : 1.f});
+    const float xs[4] = {rect.xMin(), rect.xMin() + border.x * shrink,
+                         rect.xMax() - border.z * shrink, rect.xMax()};
+    const float ys[4] = {rect.yMin(), rect.yMin() + border.y * shrink,
+                         rect.yMax() - border.w * shrink, rect.yMax()};
+    const float us[4] = {0.f, border.x / width, 1.f - border.z / width, 1.f};
+    const float vs[4] = {0.f, border.y / height, 1.f - border.w / height, 1.f};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect part = Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+            if (part.width <= 0.f || part.height <= 0.f) continue;
+            mesh_.AddRect(toWorld, part,
+                          Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]), color,
+                          sprite.texture);
+        }
 }
 
 void UiPainter::AddIndicators(RenderRegistry& render) {

@@ -7,8 +7,11 @@
 // game changed Screen) through the letterbox; world-space canvases draw through their camera (or
 // the main camera) without depth testing.
 //
-// What is drawn, all in flat colour (sprite and texture names are not resolved):
-//   Image      its rect, or the filled part of it (UiMesh);
+// What is drawn:
+//   Image      its sprite (SpriteTextures; flat colour without one) tinted by its colour, over its
+//              rect, or the filled part of it (UiMesh); Sliced images keep the sprite's border at
+//              one texture pixel per canvas unit (shrunk when the rect is smaller) and stretch the
+//              middle; `preserveAspect` fits a Simple image's sprite inside the rect;
 //   RawImage   the colour texture of its RenderTexture (what its camera drew), white without one;
 //   Text       the quads of TextRenderer, each in its run's colour;
 //   widgets    nothing of their own: buttons, toggles, sliders, dropdowns and scroll views are the
@@ -24,6 +27,7 @@
 #include "engine/app/gl_shader.h"
 #include "engine/app/gl_vertex_stream.h"
 #include "engine/app/letterbox.h"
+#include "engine/app/sprite_textures.h"
 #include "engine/app/ui_mesh.h"
 #include "engine/math/matrix4x4.h"
 
@@ -60,6 +64,9 @@ private:
     void AddUnit(const Unit& unit, RenderRegistry* render);
     void Walk(const GameObject& object, float alpha, std::optional<Rect> clip, bool unitRoot);
     void AddGraphic(const Graphic& graphic, float alpha);
+    void AddImage(const Image& image, const Matrix4x4& toWorld, const Rect& rect, Color color);
+    void AddSliced(const Matrix4x4& toWorld, const Rect& rect, const SpriteTextures::Entry& sprite,
+                   Color color);
     void AddIndicators(RenderRegistry& render);
     void Draw(const Letterbox& letterbox);
 
@@ -69,6 +76,7 @@ private:
     GLint projectionUniform_ = -1;
     GlVertexStream stream_;
     GLuint white_ = 0;
+    SpriteTextures sprites_;
     UiMesh mesh_;
     std::vector<Unit> units_;
     std::vector<Matrix4x4> projections_;  // 0: screen pixels

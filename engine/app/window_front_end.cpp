@@ -10,9 +10,11 @@
 #include "engine/app/gl_renderer.h"
 #include "engine/app/png_writer.h"
 #include "engine/app/render_target_cache.h"
+#include "engine/app/sdl_audio_output.h"
 #include "engine/app/text_renderer.h"
 #include "engine/app/ui_painter.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_service.h"
 #include "engine/render/render_registry.h"
@@ -94,6 +96,7 @@ WindowFrontEnd::~WindowFrontEnd() {
         if (auto* input = engine_->FindService<InputService>(); input && input->source() == &input_)
             input->SetSource(nullptr);
     }
+    audio_.reset();
     // GL objects go while their context is still current.
     painter_.reset();
     renderer_.reset();
@@ -107,6 +110,12 @@ WindowFrontEnd::~WindowFrontEnd() {
 void WindowFrontEnd::Attach(Engine& engine) {
     engine_ = &engine;
     hook_ = engine.AddHook(FramePhase::Render, [this] { Draw(); });
+    std::string error;
+    audio_ = SdlAudioOutput::Open(error);
+    if (audio_)
+        audio_->Attach(engine);
+    else
+        Debug::Log(fmt::format("Running silent: {}", error));
     engine.Service<InputService>().SetSource(&input_);
 }
 

@@ -11,7 +11,8 @@
 // letterbox. Closing the window asks the engine to quit. `Present` shows the frame, then holds the
 // loop to Time::targetFrameRate against the real clock, or leaves pacing to the display's vertical
 // sync when Time::vSyncCount is above 0 (SDL_GL_SetSwapInterval). Screen::sleepTimeout NeverSleep
-// keeps the screen saver off.
+// keeps the screen saver off. Attaching also opens the sound device (SdlAudioOutput); without one
+// the game runs silent after one log line.
 //
 // One window at a time; main thread only. The front end must be destroyed before its engine.
 #pragma once
@@ -33,6 +34,7 @@ namespace engine {
 class Engine;
 class GlRenderer;
 class RenderTargetCache;
+class SdlAudioOutput;
 class TextRenderer;
 class UiPainter;
 
@@ -53,7 +55,8 @@ public:
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    /// Draws `engine`'s frames and feeds its input from now on. Once; `engine` must outlive this.
+    /// Draws `engine`'s frames, plays its sound and feeds its input from now on. Once; `engine`
+    /// must outlive this.
     void Attach(Engine& engine);
     /// Hands the window's pending events to the input source; a close requests quit.
     void PumpEvents();
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<UiPainter> painter_;
+    std::unique_ptr<SdlAudioOutput> audio_;
     SdlInputSource input_;
     SteadyClock clock_;
     FramePacer pacer_;

@@ -65,11 +65,12 @@ void WorldGeometry::Add(Renderer& renderer, const ViewPoint& view) {
     }
 }
 
-void WorldGeometry::AddQuad(const Vector3 (&corners)[4], Color color) {
-    AddQuad({{corners[0], {0.f, 0.f}, color},
-             {corners[1], {1.f, 0.f}, color},
-             {corners[2], {1.f, 1.f}, color},
-             {corners[3], {0.f, 1.f}, color}});
+void WorldGeometry::AddQuad(const Vector3 (&corners)[4], Color color, float uvOffset) {
+    const float o = uvOffset;
+    AddQuad({{corners[0], {o, o}, color},
+             {corners[1], {o + 1.f, o}, color},
+             {corners[2], {o + 1.f, o + 1.f}, color},
+             {corners[3], {o, o + 1.f}, color}});
 }
 
 void WorldGeometry::AddQuad(const Vertex (&v)[4]) {
@@ -130,7 +131,7 @@ void WorldGeometry::AddParticles(const Renderer& renderer, const ViewPoint& view
         const Vector3 y = view.up * (particle.size * 0.5f);
         const Vector3& p = particle.position;
         const Vector3 corners[4] = {p - x - y, p + x - y, p + x + y, p - x + y};
-        AddQuad(corners, particle.color);
+        AddQuad(corners, particle.color, kParticleUv);
     }
 }
 

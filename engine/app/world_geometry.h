@@ -27,6 +27,10 @@ struct ViewPoint {
 
 class WorldGeometry {
 public:
+    /// Particle quads carry texture coordinates offset by this, so a shader can tell them apart
+    /// (and round them off) from the flat ribbons and sprites.
+    static constexpr float kParticleUv = 2.f;
+
     void Clear() { vertices_.clear(); }
     /// Appends the triangles of a sprite, line, trail, particle, range-ring or lightning renderer
     /// (meshes and anything else add nothing).
@@ -39,7 +43,7 @@ public:
                    Color startColor, Color endColor, const ViewPoint& view);
 
 private:
-    void AddQuad(const Vector3 (&corners)[4], Color color);
+    void AddQuad(const Vector3 (&corners)[4], Color color, float uvOffset = 0.f);
     /// Two triangles: corners 0-1-2 and 0-2-3.
     void AddQuad(const Vertex (&corners)[4]);
     void AddSprite(const Renderer& renderer);

@@ -50,6 +50,8 @@ public:
     void UnPause();
 
     bool isPlaying() const;
+    /// Paused (by Pause) and waiting for UnPause.
+    bool isPaused() const { return playing_ && paused_; }
     /// Position in the main clip, seconds (0..clip length); 0 when stopped.
     float time() const;
 

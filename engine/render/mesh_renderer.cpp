@@ -13,6 +13,10 @@ Bounds MeshRenderer::PrimitiveBounds(PrimitiveType type) {
             return Bounds(Vector3::zero, Vector3(1.f, 1.f, 0.f));
         case PrimitiveType::Cube:
         case PrimitiveType::Sphere:
+        case PrimitiveType::Cone:
+        case PrimitiveType::Pyramid:
+        case PrimitiveType::Wedge:
+        case PrimitiveType::RoundedCube:
             break;
     }
     return Bounds(Vector3::zero, Vector3::one);

@@ -1,13 +1,29 @@
 // MeshRenderer: one of the built-in primitive shapes, drawn with the renderer's materials.
 // Unit sizes as the front end builds them: cube 1, sphere diameter 1, capsule and cylinder 1 wide
-// and 2 tall (along Y), plane 10 x 10 in XZ, quad 1 x 1 in XY facing -Z.
+// and 2 tall (along Y), plane 10 x 10 in XZ, quad 1 x 1 in XY facing -Z; cone (round base) and
+// pyramid (square base) 1 wide and 1 tall with the tip up, wedge 1 x 1 x 1 with its ridge along X
+// on top (a roof), rounded cube 1 with edges rounded by 0.15.
 #pragma once
+
+#include <cstddef>
 
 #include "engine/render/renderer.h"
 
 namespace engine {
 
-enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+enum class PrimitiveType {
+    Cube,
+    Sphere,
+    Capsule,
+    Cylinder,
+    Plane,
+    Quad,
+    Cone,
+    Pyramid,
+    Wedge,
+    RoundedCube
+};
+inline constexpr std::size_t kPrimitiveTypeCount = 10;
 
 class MeshRenderer : public Renderer {
 public:

@@ -214,7 +214,7 @@ TEST_F(GameSceneTest, TheSceneHoldsItsPoolsSoundsLabelsAndLevelOrder) {
     game::AudioManager* audio = game::AudioManager::Singleton.Get();
     ASSERT_NE(audio, nullptr);
     audio->Play(game::AudioType::Win);
-    EXPECT_EQ(engine::AudioService::Current().recorder().Plays().back().clipName, "win");
+    EXPECT_EQ(engine::AudioService::Current().recorder().Plays().back().clipName, "Win");
     ASSERT_NE(game::AudioGroups::singleton.Get(), nullptr);
     game::AudioGroups::singleton->PlayPlayerHit();
     EXPECT_EQ(engine::AudioService::Current().recorder().Plays().back().sourceName, "Hero");

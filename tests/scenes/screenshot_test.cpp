@@ -32,9 +32,10 @@ protected:
         const auto shot = folder_ / "shot.png";
         // The sanitizer's leak report would flag the system GL driver's own allocations.
         const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY "' --screenshot '" + shot.string() +
-            "' --frames " + std::to_string(frames) + " --data-dir '" + (folder_ / "data").string() +
-            "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
+            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
+            "' --screenshot '" +
+            shot.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
+            (folder_ / "data").string() + "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (code == 1) return {};
@@ -82,6 +83,13 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
     EXPECT_GT(Share(image, 0.0, 0.33, 1.0, 0.43,
                     [](Color32 c) { return c.r > 230 && c.g > 230 && c.b > 200; }),
               0.02);
+    // The icon row under it: the heart's red on the right, the brick's mortar on the left.
+    EXPECT_GT(Share(image, 0.65, 0.48, 0.82, 0.56,
+                    [](Color32 c) { return c.r > 200 && c.g < 90 && c.b < 110; }),
+              0.2);
+    EXPECT_GT(Share(image, 0.18, 0.48, 0.35, 0.56,
+                    [](Color32 c) { return c.r > 100 && c.r < 160 && c.g < 90; }),
+              0.05);
 }
 
 TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {

@@ -54,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshShape,
                                            ShapeCase{"Capsule", PrimitiveType::Capsule, true},
                                            ShapeCase{"Cylinder", PrimitiveType::Cylinder, true},
                                            ShapeCase{"Plane", PrimitiveType::Plane, false},
-                                           ShapeCase{"Quad", PrimitiveType::Quad, false}),
+                                           ShapeCase{"Quad", PrimitiveType::Quad, false},
+                                           ShapeCase{"Cone", PrimitiveType::Cone, true},
+                                           ShapeCase{"Pyramid", PrimitiveType::Pyramid, true},
+                                           ShapeCase{"Wedge", PrimitiveType::Wedge, true},
+                                           ShapeCase{"RoundedCube", PrimitiveType::RoundedCube,
+                                                     true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheDocumentedWay) {

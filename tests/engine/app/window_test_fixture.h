@@ -30,6 +30,8 @@ protected:
     bool OpenWindow(int width = 540, int height = 960) {
         // Xvfb has no GPU: llvmpipe draws the same pixels on any machine.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        // No sound card needed: the dummy driver mixes and discards.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         // Keep the driver mapped after GL lets it go, so LeakSanitizer can name (and the
         // suppressions skip) what it keeps for the process's life.
         dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);

@@ -1,0 +1,179 @@
+#include "scenes/sprite_library.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/resources.h"
+#include "engine/render/pixel_canvas.h"
+#include "engine/render/texture_2d.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::PixelCanvas;
+using engine::Rect;
+using engine::Texture2D;
+using engine::Vector2;
+
+constexpr int kIcon = 128;
+constexpr const char* kLast = "Sprites/Backdrop";  // registered last: its presence means all are
+
+Color Rgb(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f,
+            static_cast<float>(b) / 255.f, 1.f};
+}
+
+void Add(const std::string& name, std::shared_ptr<Texture2D> texture) {
+    engine::Resources::Register<Texture2D>("Sprites/" + name, std::move(texture));
+}
+
+/// A white rounded panel; with `lip` a darker band along its bottom, like a raised button.
+std::shared_ptr<Texture2D> Panel(bool lip) {
+    constexpr int kSize = 96;
+    constexpr float kRadius = 30.f;
+    auto texture = std::make_shared<Texture2D>(kSize, kSize);
+    PixelCanvas canvas(*texture);
+    if (lip) {
+        canvas.FillRoundedRect({0.f, 0.f, kSize, kSize}, kRadius, Rgb(190, 190, 200));
+        canvas.FillRoundedRect({0.f, 0.f, kSize, kSize - 10.f}, kRadius, Color::white);
+    } else {
+        canvas.FillRoundedRect({0.f, 0.f, kSize, kSize}, kRadius, Color::white);
+    }
+    texture->border = {40.f, 40.f, 40.f, 40.f};
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Circle() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas(*texture).FillCircle({64.f, 64.f}, 62.f, Color::white);
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Coin() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillCircle({64.f, 64.f}, 62.f, Rgb(196, 128, 20));
+    canvas.FillCircle({64.f, 60.f}, 56.f, Rgb(255, 196, 40));
+    canvas.FillRing({64.f, 60.f}, 44.f, 5.f, Rgb(222, 150, 24));
+    canvas.FillRoundedRect({56.f, 34.f, 16.f, 52.f}, 8.f, Rgb(222, 150, 24));
+    canvas.FillCircle({44.f, 38.f}, 8.f, Color(1.f, 1.f, 0.9f, 0.8f));  // the shine
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Star() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillPolygon(PixelCanvas::Star({64.f, 68.f}, 64.f, 28.f, 5), Rgb(214, 120, 10));
+    canvas.FillPolygon(PixelCanvas::Star({64.f, 68.f}, 52.f, 22.f, 5), Rgb(255, 210, 40));
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Lock() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillRing({64.f, 50.f}, 38.f, 12.f, Rgb(150, 156, 170));
+    canvas.FillRect({26.f, 50.f, 76.f, 10.f}, Color(0.f, 0.f, 0.f, 0.f));
+    canvas.FillRoundedRect({18.f, 54.f, 92.f, 70.f}, 14.f, Rgb(120, 84, 40));
+    canvas.FillRoundedRect({22.f, 58.f, 84.f, 60.f}, 12.f, Rgb(236, 176, 52));
+    canvas.FillCircle({64.f, 82.f}, 10.f, Rgb(70, 50, 24));
+    canvas.FillRoundedRect({59.f, 84.f, 10.f, 22.f}, 4.f, Rgb(70, 50, 24));
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Heart() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    const Color red = Rgb(232, 48, 64);
+    canvas.FillCircle({38.f, 44.f}, 30.f, red);
+    canvas.FillCircle({90.f, 44.f}, 30.f, red);
+    const std::vector<Vector2> point{{10.f, 54.f}, {118.f, 54.f}, {64.f, 118.f}};
+    canvas.FillPolygon(point, red);
+    canvas.FillCircle({36.f, 36.f}, 9.f, Color(1.f, 1.f, 1.f, 0.6f));
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Brick() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillRoundedRect({4.f, 24.f, 120.f, 80.f}, 10.f, Rgb(140, 70, 34));
+    // Three courses of bricks, every other one shifted by half a brick.
+    for (int row = 0; row < 3; ++row) {
+        const float y = 28.f + 24.5f * static_cast<float>(row);
+        const float shift = row % 2 == 0 ? 0.f : -28.f;
+        for (int column = 0; column < 3; ++column) {
+            const float x0 = std::max(8.f, 8.f + shift + 56.f * static_cast<float>(column));
+            const float x1 =
+                std::min(120.f, 8.f + shift + 56.f * static_cast<float>(column + 1) - 4.f);
+            if (x1 > x0)
+                canvas.FillRoundedRect(Rect::MinMaxRect(x0, y, x1, y + 21.f), 4.f,
+                                       Rgb(214, 116, 60));
+        }
+    }
+    return texture;
+}
+
+/// Three stripes, across or down, in the colours of `index`.
+std::shared_ptr<Texture2D> Flag(int index) {
+    struct Stripes {
+        bool vertical;
+        Color a, b, c;
+    };
+    const Stripes flags[SpriteLibrary::kFlags] = {
+        {true, Rgb(0, 85, 164), Color::white, Rgb(239, 65, 53)},
+        {false, Color::black, Rgb(221, 0, 0), Rgb(255, 206, 0)},
+        {true, Rgb(0, 146, 70), Color::white, Rgb(206, 43, 55)},
+        {false, Color::white, Rgb(0, 57, 166), Rgb(213, 43, 30)},
+        {false, Rgb(174, 28, 40), Color::white, Rgb(33, 70, 139)},
+        {true, Rgb(0, 158, 96), Color::white, Rgb(255, 130, 0)},
+        {false, Rgb(255, 205, 0), Rgb(0, 56, 147), Rgb(206, 17, 38)},
+        {true, Rgb(0, 0, 0), Rgb(253, 218, 36), Rgb(239, 51, 64)},
+    };
+    const Stripes& flag = flags[index];
+    constexpr float kWidth = 96.f;
+    constexpr float kHeight = 64.f;
+    auto texture = std::make_shared<Texture2D>(96, 64);
+    PixelCanvas canvas(*texture);
+    const Color colors[3] = {flag.a, flag.b, flag.c};
+    for (int stripe = 0; stripe < 3; ++stripe) {
+        const auto at = static_cast<float>(stripe);
+        canvas.FillRect(flag.vertical ? Rect(at * kWidth / 3.f, 0.f, kWidth / 3.f, kHeight)
+                                      : Rect(0.f, at * kHeight / 3.f, kWidth, kHeight / 3.f),
+                        colors[stripe]);
+    }
+    return texture;
+}
+
+/// White at the top shading to a light grey at the bottom.
+std::shared_ptr<Texture2D> Backdrop() {
+    constexpr int kHeight = 256;
+    auto texture = std::make_shared<Texture2D>(4, kHeight);
+    PixelCanvas canvas(*texture);
+    for (int row = 0; row < kHeight; ++row) {
+        const float shade = 1.f - 0.1f * static_cast<float>(row) / (kHeight - 1);
+        canvas.FillRect({0.f, static_cast<float>(row), 4.f, 1.f}, Color(shade, shade, shade, 1.f));
+    }
+    return texture;
+}
+
+}  // namespace
+
+void SpriteLibrary::Register() {
+    if (engine::Engine::Instance().Service<engine::AssetRegistry>().Contains(
+            std::string("resources/") + kLast))
+        return;
+    Add("Panel", Panel(false));
+    Add("Button", Panel(true));
+    Add("Circle", Circle());
+    Add("Coin", Coin());
+    Add("Star", Star());
+    Add("Lock", Lock());
+    Add("Heart", Heart());
+    Add("Brick", Brick());
+    for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
+    Add("Backdrop", Backdrop());
+}
+
+}  // namespace scenes
