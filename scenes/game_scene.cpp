@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/mesh_renderer.h"
-#include "meta/hud/ui_manager.h"
+#include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "shell/game_data_manager.h"
@@ -15,7 +15,6 @@
 #include "shell/m_events.h"
 #include "shell/simple_block_pool.h"
 #include "shell/user_data_manager.h"
-#include "tournament/searching_players.h"
 
 namespace scenes {
 namespace {
@@ -55,8 +54,7 @@ void BuildGameScene() {
     EnsureSharedServices();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
-    GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();
-    GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+    BuildGameHud();
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     match->AddComponent<game::GameDataManager>();

@@ -87,7 +87,8 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
 TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
     const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
-    EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.08, Sky), 0.9);
+    // Sky between the HUD's top panels and the arena.
+    EXPECT_GT(Share(image, 0.38, 0.09, 0.78, 0.15, Sky), 0.9);
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);  // the cover has lifted
     EXPECT_GT(Share(image, 0.1, 0.3, 0.9, 0.9, Brick), 0.01);  // pooled bricks in their piles
 }
