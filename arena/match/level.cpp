@@ -9,6 +9,7 @@
 #include "arena/castles/castle.h"
 #include "arena/match/cohort_flags.h"
 #include "arena/match/game_manager.h"
+#include "arena/match/game_timer.h"
 #include "arena/match/zoning_controller.h"
 #include "arena/match/zoning_scriptable_object.h"
 #include "arena/pickups/block.h"
@@ -17,12 +18,12 @@
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/transform_tweens.h"
+#include "meta/hud/ui_manager.h"
 #include "shell/simple_block_pool.h"
 #include "shell/user_data_manager.h"
 
@@ -56,6 +57,13 @@ StartSpot TakeSpot(std::vector<StartSpot>& spots) {
     const StartSpot spot = spots[r];
     spots.erase(spots.begin() + r);
     return spot;
+}
+
+/// Clock time played in this match; 0 before the clock exists.
+float PlayedSeconds() {
+    const UIManager* ui = UIManager::singleton.Get();
+    const GameTimer* clock = ui != nullptr ? ui->GameTimer.Get() : nullptr;
+    return clock != nullptr ? clock->timePassed : 0.f;
 }
 
 Castle* HomeCastle(const Actor& actor) {
@@ -257,7 +265,6 @@ void Level::ScaleUpAnim(Transform* tr, Vector3 initialBlockScale, Block* b) {
 }
 
 Routine Level::ISpawnBlocks() {
-    refillStartTime_ = Time::time();
     for (;;) {
         if (ForceToSpawn)
             co_await NextFrame();
@@ -275,7 +282,7 @@ Routine Level::ISpawnBlocks() {
 float Level::RefillWait() const {
     if (!CohortFlags::IsOn(AB::Balancing))
         return static_cast<float>(Random::Range(minSpawntime, MaxSpawnTime));
-    const float shrink = (Time::time() - refillStartTime_) / kBalancingSecondsPerStep;
+    const float shrink = PlayedSeconds() / kBalancingSecondsPerStep;
     const float low = std::max(0.f, static_cast<float>(minSpawntime) - shrink);
     const float high = std::max(low, static_cast<float>(MaxSpawnTime) - shrink);
     return Random::Range(low, high);
