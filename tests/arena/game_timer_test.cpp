@@ -72,6 +72,15 @@ protected:
         clock->SetEnabled(true);
         world.StepFrame();
     }
+    /// A 20-second match in `cohort` with an ad ready, run into its half-time slow motion.
+    void ReachHalfTime(AB cohort) {
+        UseCohort(cohort);
+        sdk.interstitialReady = true;
+        KickOff(20.f);
+        RunTo(9.5f);
+        world.StepSeconds(0.5f);
+        ASSERT_FLOAT_EQ(Time::timeScale(), HalfTimeUI::kSlowMotion);
+    }
     /// Runs until the clock shows no more than `left` seconds.
     void RunTo(float left) {
         ASSERT_TRUE(world.RunUntil([&] { return clock->timeRemaining <= left; }, 100000));
@@ -199,12 +208,7 @@ TEST_F(GameTimerTest, HalfTimeCountsDownSlowsTheMatchAndATapResumesIt) {
 }
 
 TEST_F(GameTimerTest, AHalfTimeTapWithNoInterstitialLeftStillResumes) {
-    UseCohort(AB::HalfTimeTwo);
-    sdk.interstitialReady = true;
-    KickOff(20.f);
-    RunTo(9.5f);
-    world.StepSeconds(0.5f);
-    ASSERT_FLOAT_EQ(Time::timeScale(), HalfTimeUI::kSlowMotion);
+    ReachHalfTime(AB::HalfTimeTwo);
     sdk.interstitialReady = false;
     script.Press({540, 960});
     world.StepFrame();
@@ -215,12 +219,7 @@ TEST_F(GameTimerTest, AHalfTimeTapWithNoInterstitialLeftStillResumes) {
 }
 
 TEST_F(GameTimerTest, LeavingTheSceneDuringTheSlowMotionRestoresTheSpeed) {
-    UseCohort(AB::Halftime);
-    sdk.interstitialReady = true;
-    KickOff(20.f);
-    RunTo(9.5f);
-    world.StepSeconds(0.5f);
-    ASSERT_FLOAT_EQ(Time::timeScale(), HalfTimeUI::kSlowMotion);
+    ReachHalfTime(AB::Halftime);
     Destroy(clock->gameObject());
     world.StepFrame();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::MatchSpeed());
