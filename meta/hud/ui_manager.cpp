@@ -170,10 +170,21 @@ Routine UIManager::ITimeIsUp() {
     Show(InGameUI, false);
     Show(TimeIsUpUI, true);
     Time::SetTimeScale(0.f);
+    holdsStoppedTime_ = true;
+}
+
+void UIManager::RestoreSpeed() {
+    Time::SetTimeScale(GameManager::MatchSpeed());
+    holdsStoppedTime_ = false;
+}
+
+void UIManager::OnDestroy() {
+    if (holdsStoppedTime_ && Time::timeScale() == 0.f)
+        Time::SetTimeScale(GameManager::MatchSpeed());
 }
 
 void UIManager::LeaveToMenu(ButtonBase* button, const char* placement) {
-    Time::SetTimeScale(GameManager::MatchSpeed());
+    RestoreSpeed();
     if (button != nullptr) button->SetEnabled(false);
     if (game::GameManager* manager = GameManager.Get())
         manager->LoadGame(false, placement);
@@ -190,7 +201,7 @@ void UIManager::OnRestart() {
 void UIManager::OnTimeIsUpWin() {
     Show(TimeIsUpUI, false);
     StartCoroutine(WinGame());
-    Time::SetTimeScale(GameManager::MatchSpeed());
+    RestoreSpeed();
     if (TımeIsUpWinButton) TımeIsUpWinButton->Enable = false;
 }
 

@@ -93,6 +93,8 @@ public:
 
     void Awake() override { singleton = this; }
     void Start() override;
+    /// A scene left while the time-up screen holds time still gets its normal speed back.
+    void OnDestroy() override;
 
     Routine Initialize();
     void KickOff();
@@ -119,6 +121,9 @@ private:
     void OnRestart();
     void OnTimeIsUpWin();
     void OnNext();
+    void RestoreSpeed();
+
+    bool holdsStoppedTime_ = false;
 };
 
 }  // namespace game
