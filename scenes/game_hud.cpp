@@ -291,7 +291,9 @@ void MakeWinScreen(game::UIManager& ui, Transform* canvas) {
 }
 
 void MakeHud() {
+    // Built inactive: components wake once their scene data is in place.
     GameObject* canvas = GameObject::Create<RectTransform>("GameHUD");
+    canvas->SetActive(false);
     canvas->AddComponent<Canvas>()->sortingOrder = kHudSortingOrder;
     auto* ui = canvas->AddComponent<game::UIManager>();
     ui->LeaderBoardSystem =
@@ -310,10 +312,12 @@ void MakeHud() {
     MakeLoseScreen(*ui, canvas->transform());
     MakeTimeUpScreen(*ui, canvas->transform());
     MakeWinScreen(*ui, canvas->transform());
+    canvas->SetActive(true);
 }
 
 void MakeMatchmakingOverlay() {
     GameObject* canvas = GameObject::Create<RectTransform>("SearchingPlayers");
+    canvas->SetActive(false);
     canvas->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
     Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop);
     auto* group = canvas->AddComponent<CanvasGroup>();
@@ -343,6 +347,7 @@ void MakeMatchmakingOverlay() {
                       "Tap to start", 60.f);
     tap->gameObject()->SetActive(false);
     overlay->Taptostart = tap->gameObject();
+    canvas->SetActive(true);
 }
 
 }  // namespace

@@ -95,14 +95,8 @@ void UIManager::BindButtons() {
     AddClick(SoundButton, this, &UIManager::SoundClick);
     AddClick(SettingsButton, this, &UIManager::ToggleSettings);
     AddClick(RestartButton, this, &UIManager::OnRestart);
-    if (RetryButton)
-        RetryButton->OnClickEvent.Add([self = Ref<UIManager>(this)] {
-            self->LeaveToMenu(self->RetryButton.Get(), "FS_FailRetry");
-        });
-    if (TımeIsUpRetryButton)
-        TımeIsUpRetryButton->OnClickEvent.Add([self = Ref<UIManager>(this)] {
-            self->LeaveToMenu(self->TımeIsUpRetryButton.Get(), "FS_TimeIsUpRetry");
-        });
+    AddClick(RetryButton, this, &UIManager::OnRetry);
+    AddClick(TımeIsUpRetryButton, this, &UIManager::OnTimeIsUpRetry);
     AddClick(TımeIsUpWinButton, this, &UIManager::OnTimeIsUpWin);
     AddClick(NextButton, this, &UIManager::OnNext);
 }
@@ -196,6 +190,14 @@ void UIManager::OnRestart() {
     // During the win's slow motion the level-end page is already on its way.
     if (GameManager && GameManager->EndBegun()) return;
     LeaveToMenu(RestartButton.Get(), "FS_Restart");
+}
+
+void UIManager::OnRetry() {
+    LeaveToMenu(RetryButton.Get(), "FS_FailRetry");
+}
+
+void UIManager::OnTimeIsUpRetry() {
+    LeaveToMenu(TımeIsUpRetryButton.Get(), "FS_TimeIsUpRetry");
 }
 
 void UIManager::OnTimeIsUpWin() {

@@ -119,6 +119,8 @@ private:
     /// Normal speed, the button switched off, then back to the menu scene.
     void LeaveToMenu(ButtonBase* button, const char* placement);
     void OnRestart();
+    void OnRetry();
+    void OnTimeIsUpRetry();
     void OnTimeIsUpWin();
     void OnNext();
     void RestoreSpeed();
