@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ads/ad_resources.h"
@@ -16,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/hud/ui_manager.h"
@@ -193,6 +196,25 @@ TEST_F(MatchScreensTest, TheNextButtonReplaysTheGameBelowLevelThree) {
     };
     EXPECT_TRUE(world.RunUntil([&] { return gameLoads() == 2; }, 600));
     EXPECT_FALSE(Loads("MetaScene"));
+}
+
+TEST_F(MatchScreensTest, LevelsTheScreensCannotHoldAreRefusedWhenRead) {
+    const auto dir = world.dataDir() / "assets";
+    std::filesystem::create_directories(dir / "levels");
+    const auto read = [](const std::filesystem::path& file) {
+        return Json::parse(std::ifstream(file));
+    };
+    Json six = read(LevelBuilder::AssetsDir() / "levels" / "NLVL1.json");
+    while (six["enemies"].size() < 6) six["enemies"].push_back(six["enemies"][0]);
+    std::ofstream(dir / "levels" / "NLVL1.json") << six.dump();
+    Json homeless = read(LevelBuilder::AssetsDir() / "levels" / "NLVL2.json");
+    homeless["enemies"][0].erase("castle");
+    std::ofstream(dir / "levels" / "NLVL2.json") << homeless.dump();
+    std::filesystem::copy(LevelBuilder::AssetsDir() / "environments.json", dir);
+    world.log().Clear();
+    EXPECT_EQ(LevelBuilder::RegisterAll(dir), 0);
+    EXPECT_TRUE(world.log().ContainsError("NLVL1.json is malformed: 6 enemies, at most 5"));
+    EXPECT_TRUE(world.log().ContainsError("NLVL2.json is malformed: a fighter has no home castle"));
 }
 
 }  // namespace
