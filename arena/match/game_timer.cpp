@@ -23,15 +23,26 @@ bool Paused() {
 
 }  // namespace
 
+namespace {
+
+/// The whole seconds the clock shows for `timeToDisplay`.
+int ShownSeconds(float timeToDisplay) {
+    return static_cast<int>(std::floor(std::max(0.f, timeToDisplay + 1.f)));
+}
+
+}  // namespace
+
 std::string GameTimer::ClockText(float timeToDisplay) {
-    const float shown = std::max(0.f, timeToDisplay + 1.f);
-    const int minutes = static_cast<int>(std::floor(shown / 60.f));
-    const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.f)));
-    return fmt::format("{:02}:{:02}", minutes, seconds);
+    const int shown = ShownSeconds(timeToDisplay);
+    return fmt::format("{:02}:{:02}", shown / 60, shown % 60);
 }
 
 void GameTimer::DisplayTime(float timeToDisplay) {
-    if (timeText) timeText->SetText(ClockText(timeToDisplay));
+    // The text changes once a second; rewriting it every frame would re-lay it out for nothing.
+    const int shown = ShownSeconds(timeToDisplay);
+    if (!timeText || shown == shownSeconds_) return;
+    shownSeconds_ = shown;
+    timeText->SetText(ClockText(timeToDisplay));
 }
 
 std::string GameTimer::GetHalfTime(float timeToDisplay) {

@@ -61,6 +61,8 @@ private:
     bool Count(float dt);
     void TimeRunOut();
     void LeadInto(float t);
+
+    int shownSeconds_ = -1;
 };
 
 }  // namespace game
