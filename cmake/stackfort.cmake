@@ -31,9 +31,10 @@ function(stackfort_library name dir)
   target_link_libraries(${name} ${scope} ${ARG_DEPS})
 endfunction()
 
-# One GoogleTest executable from every *_test.cpp below DIR.
+# One GoogleTest executable from every *_test.cpp below DIR. Tests given the same LOCK never run
+# at the same time (the window tests share one display).
 function(stackfort_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   if(NOT sources)
     return()
@@ -41,5 +42,10 @@ function(stackfort_test name dir)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${STACKFORT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  set(lock)
+  if(ARG_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120
+                       PROPERTIES TIMEOUT 300 ${lock})
 endfunction()

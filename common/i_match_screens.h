@@ -1,4 +1,5 @@
-// IMatchScreens: the match's end screens, as the match starts them (the screens live above it).
+// IMatchScreens: the match's screens as the match reaches them (the screens live above it): the
+// end screens it starts, the in-match HUD it hides, and the clock the screens own.
 #pragma once
 
 namespace game {
@@ -9,6 +10,10 @@ public:
     virtual void ShowGameOver() = 0;
     virtual void ShowWinGame() = 0;
     virtual void ShowTimeIsUp() = 0;
+    /// Shows or hides the in-match HUD.
+    virtual void ShowInGameHud(bool show) = 0;
+    /// Clock seconds played in this match; 0 before the clock exists.
+    virtual float TimePassed() const = 0;
 };
 
 }  // namespace game

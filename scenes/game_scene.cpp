@@ -20,6 +20,7 @@
 #include "meta/hud/ui_manager.h"
 #include "scenes/actor_rig.h"
 #include "scenes/effect_prefabs.h"
+#include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "scenes/sound_library.h"
@@ -30,7 +31,6 @@
 #include "shell/opening_scene_localizer.h"
 #include "shell/simple_block_pool.h"
 #include "shell/user_data_manager.h"
-#include "tournament/searching_players.h"
 
 namespace scenes {
 namespace {
@@ -113,8 +113,7 @@ void BuildGameScene() {
     SoundLibrary::MakeSceneAudio();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
-    GameObject::Create("SearchingPlayers")->AddComponent<game::SearchingPlayers>();
-    auto* screens = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+    auto* screens = BuildGameHud();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");

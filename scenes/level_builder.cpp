@@ -103,6 +103,7 @@ std::vector<Vector3> ReadVectors(const Json& values) {
 }
 
 ActorData ReadActor(const Json& value) {
+    if (!value.contains("castle")) throw std::runtime_error("a fighter has no home castle");
     ActorData actor{ReadVector(value.at("spot")), ReadVector(value.at("castle"))};
     if (value.contains("color")) actor.color = ReadColor(value.at("color"));
     return actor;
@@ -144,7 +145,10 @@ LevelData ReadLevel(const Json& json) {
     level.player = ReadActor(json.at("player"));
     level.enemies = ReadActors(json, "enemies");
     level.inactiveEnemies = ReadActors(json, "inactiveEnemies");
-    if (level.enemies.size() > 5) throw std::runtime_error("more than five enemies");
+    // The matchmaking screen and the HUD standings have five slots.
+    if (level.enemies.size() > 5)
+        throw std::runtime_error(std::to_string(level.enemies.size()) +
+                                 " enemies, at most 5 are allowed");
     for (const Json& value : json.at("piles"))
         level.piles.push_back({ReadVector(value.at("center")), value.value("radius", 2.f),
                                value.value("reserve", false), ReadVectors(value.at("bricks"))});

@@ -2,11 +2,11 @@
 // its maximum and its colour gradient; the drawn fill comes with the health bars.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/gradient.h"
 #include "engine/ui/text.h"
-#include "common/prelude.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // RigBuilder: a fighter's carrying pose (arms held on the stack). Enabled while bricks are carried.
 #pragma once
 
-#include "engine/core/component.h"
 #include "common/prelude.h"
+#include "engine/core/component.h"
 
 namespace game {
 

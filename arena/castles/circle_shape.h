@@ -2,13 +2,13 @@
 // The object's scale is the radius; the outline keeps its world width as the ring scales.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/render/range_ring.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
-#include "common/prelude.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "arena/castles/upgrade_interstitial.h"
 
-#include "engine/core/objects.h"
 #include "common/prelude.h"
+#include "engine/core/objects.h"
 
 namespace game {
 

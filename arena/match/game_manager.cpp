@@ -53,6 +53,11 @@ void GameManager::Start() {
     if (PoolSystem* pools = PoolSystem::singleton.Get()) pools->DespawnAll();
 }
 
+float GameManager::MatchSpeed() {
+    const GameManager* manager = Singleton();
+    return manager != nullptr ? manager->GameSpeed : M_AB::GameSpeed;
+}
+
 bool GameManager::ClaimEnd() {
     if (GameEnd || endClaimed_) return false;
     endClaimed_ = true;

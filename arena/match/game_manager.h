@@ -44,6 +44,10 @@ public:
     Ref<Enemy> finalEnemy;
     float GameSpeed = 1.f;
 
+    /// The normal play speed that whoever stops time restores: the live manager's `GameSpeed`,
+    /// else the cohort's.
+    static float MatchSpeed();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override { OnGameStart.Clear(); }
@@ -53,6 +57,8 @@ public:
     void LooseGame();
     void TimeIsUp();
     void StartMatch() { isStarted = true; }
+    /// True from the moment one end has claimed the match (the win while its sequence runs).
+    bool EndBegun() const { return GameEnd || endClaimed_; }
     /// Back to the menu scene: clears `OnGameStart`, then an interstitial at `eventname` unless
     /// `isHide`.
     void LoadGame(bool isHide, const std::string& eventname);

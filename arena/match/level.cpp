@@ -17,7 +17,6 @@
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
@@ -56,6 +55,12 @@ StartSpot TakeSpot(std::vector<StartSpot>& spots) {
     const StartSpot spot = spots[r];
     spots.erase(spots.begin() + r);
     return spot;
+}
+
+/// Clock time played in this match; 0 before the clock exists.
+float PlayedSeconds() {
+    const GameManager* match = GameManager::Singleton();
+    return match != nullptr && match->UIManager ? match->UIManager->TimePassed() : 0.f;
 }
 
 Castle* HomeCastle(const Actor& actor) {
@@ -257,7 +262,6 @@ void Level::ScaleUpAnim(Transform* tr, Vector3 initialBlockScale, Block* b) {
 }
 
 Routine Level::ISpawnBlocks() {
-    refillStartTime_ = Time::time();
     for (;;) {
         if (ForceToSpawn)
             co_await NextFrame();
@@ -275,7 +279,7 @@ Routine Level::ISpawnBlocks() {
 float Level::RefillWait() const {
     if (!CohortFlags::IsOn(AB::Balancing))
         return static_cast<float>(Random::Range(minSpawntime, MaxSpawnTime));
-    const float shrink = (Time::time() - refillStartTime_) / kBalancingSecondsPerStep;
+    const float shrink = PlayedSeconds() / kBalancingSecondsPerStep;
     const float low = std::max(0.f, static_cast<float>(minSpawntime) - shrink);
     const float high = std::max(low, static_cast<float>(MaxSpawnTime) - shrink);
     return Random::Range(low, high);

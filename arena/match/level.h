@@ -88,7 +88,6 @@ private:
     Balista* NearestBalista(const Vector3& position) const;
 
     std::vector<Ref<Pile>> piles_;
-    float refillStartTime_ = 0.f;
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 // handed it (`Actor::Collect`); the layer table lets the trigger meet ground bricks only.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
-#include "common/prelude.h"
 
 namespace game {
 

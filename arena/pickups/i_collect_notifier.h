@@ -3,9 +3,9 @@
 // it can pick a new target when someone else takes it.
 #pragma once
 
+#include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/transform.h"
-#include "common/prelude.h"
 
 namespace game {
 

@@ -347,6 +347,7 @@ void Engine::DestroyComponentNow(Component* component) {
     DeactivateComponent(*component);
     if (component->awoken_) Guarded(component->name(), [&] { component->OnDestroy(); });
     component->destroyed_ = true;
+    DropRoutines(*component);
     RemoveFromTickLists(*component);
     if (component->startQueued_) std::erase(pendingStart_, component);
     component->gameObject()->RemoveComponent(component);
@@ -395,10 +396,15 @@ bool Engine::TellDestroyed(GameObject& node) {
         told = true;
         component.destroyed_ = true;
         if (component.awoken_) Guarded(node.name, [&] { component.OnDestroy(); });
+        DropRoutines(component);
         RemoveFromTickLists(component);
         if (component.startQueued_) std::erase(pendingStart_, &component);
     }
     return told;
+}
+
+void Engine::DropRoutines(Component& component) {
+    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) routines_.DropHost(behaviour);
 }
 
 void Engine::RemoveFromStore(GameObject* object) {

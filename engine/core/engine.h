@@ -139,6 +139,7 @@ private:
     void AddToTickLists(Behaviour& behaviour);
     void RemoveFromTickLists(Component& component);
     void CompactTickLists();
+    void DropRoutines(Component& component);
     void RemoveFromStore(GameObject* object);
 
     static inline Engine* instance_ = nullptr;

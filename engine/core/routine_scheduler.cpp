@@ -191,6 +191,16 @@ void RoutineScheduler::StopAll(const MonoBehaviour* host) {
             record->stopped = true;
 }
 
+void RoutineScheduler::DropHost(const MonoBehaviour* host) {
+    for (auto& record : records_) {
+        if (record->hostPointer != host || record->running) continue;
+        record->stopped = true;
+        record->finished = true;
+        if (record->handle) record->handle.destroy();
+        record->handle = {};
+    }
+}
+
 void RoutineScheduler::Compact() {
     std::erase_if(records_, [](const std::shared_ptr<RoutineRecord>& record) {
         if (record->running) return false;

@@ -43,6 +43,9 @@ public:
     void Stop(Coroutine routine);
     void StopByName(const MonoBehaviour* host, std::string_view name);
     void StopAll(const MonoBehaviour* host);
+    /// Ends the routines of a host that is being destroyed: their frames (and the locals they hold)
+    /// go now, while the host still exists, not at a later compaction after it is freed.
+    void DropHost(const MonoBehaviour* host);
 
     void ResumeDue();
     void ResumeEndOfFrame();

@@ -1,4 +1,5 @@
-// UnlockSystem: the skin-unlock page shown after a win. Closing hides the page.
+// UnlockSystem: the skin-unlock page shown after a win. For now opening shows the page and
+// closing hides it; the page's own content and buttons come with the level-end rewards.
 #pragma once
 
 #include "common/prelude.h"
@@ -9,7 +10,14 @@ namespace game {
 
 class UnlockSystem : public MonoBehaviour {
 public:
+    /// Shows the page; `isTutorial` is kept for the page's own flow.
+    void Open(bool isTutorial) {
+        openedForTutorial = isTutorial;
+        gameObject()->SetActive(true);
+    }
     void Close() { gameObject()->SetActive(false); }
+
+    bool openedForTutorial = false;
 };
 
 }  // namespace game

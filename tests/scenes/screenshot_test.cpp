@@ -1,13 +1,17 @@
-// Runs the real program in a window and checks what it drew: the opening road's title screen and
-// a laid-out arena. Skips when no window can be opened (the program then exits 1).
+// Runs the real program in a window and checks what it drew: the opening road's title screen, a
+// laid-out arena with its HUD, the matchmaking overlay mid-reveal and the time-up screen. Skips
+// when no window can be opened (the program then exits 1).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "engine/io/json.h"
 #include "tests/engine/app/png_image.h"
 
 namespace scenes {
@@ -27,11 +31,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // Draws `frames` frames from a fresh data folder and reads the last one back.
-    PngImage Shoot(int frames) {
+    // Draws `frames` frames from a fresh data folder and reads the last one back; `environment`
+    // is put before the command ("NAME=value ").
+    PngImage Shoot(int frames, const std::string& environment = "") {
         const auto shot = folder_ / "shot.png";
+        std::filesystem::remove_all(folder_ / "data");
         // The sanitizer's leak report would flag the system GL driver's own allocations.
         const std::string command =
+            environment +
             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
             "' --screenshot '" +
             shot.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
@@ -44,6 +51,19 @@ protected:
         PngImage image = PngImage::Read(shot, error);
         EXPECT_GT(image.width, 0) << error;
         return image;
+    }
+    // A copy of the game's assets folder that a test may change.
+    std::filesystem::path CopyAssets() const {
+        const auto assets = folder_ / "assets";
+        std::filesystem::copy(STACKFORT_ASSETS, assets, std::filesystem::copy_options::recursive);
+        return assets;
+    }
+    // What the last shot's run logged.
+    std::string ShotLog() const {
+        std::ifstream file(folder_ / "log.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
     // Share of the pixels in the rectangle [x0, x1) x [y0, y1) (fractions of the image) that pass.
     template <typename Test>
@@ -70,6 +90,12 @@ bool Grass(Color32 c) {
 bool Sky(Color32 c) {
     return c.b > 200 && c.g > 160 && c.r > 110 && c.r < 170;
 }
+bool Light(Color32 c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool Navy(Color32 c) {
+    return c.b > c.r + 15 && c.b > c.g + 10 && c.r < 60;
+}
 bool Brick(Color32 c) {
     return c.r > 180 && c.g > 90 && c.g < 170 && c.b < 110;
 }
@@ -95,10 +121,59 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
 TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
     const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
-    EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.08, Sky), 0.9);
+    // Sky between the clock and the menu button, above the zone's hills.
+    EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.9);
     // The cover has lifted and the ground wears the first zone's meadow (unpainted it is grey).
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);
     EXPECT_GT(Share(image, 0.1, 0.3, 0.9, 0.9, Brick), 0.01);  // pooled bricks in their piles
+}
+
+TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
+    // The first level with five enemies: the reveal then lasts a game second.
+    const auto assets = CopyAssets();
+    const auto levelFile = assets / "levels" / "NLVL1.json";
+    engine::Json level = engine::Json::parse(std::ifstream(levelFile));
+    for (const float x : {-6.f, 0.f, 6.f})
+        level["enemies"].push_back({{"spot", {x, 0, -2}}, {"castle", {x, 0, -16}}});
+    std::ofstream(levelFile) << level.dump();
+    // The reveal is timed in game seconds, the window runs in real time: search for a frame
+    // count that lands after the first opponent is listed and before the kick-off, as each
+    // run's log tells.
+    int early = 40, late = 700, frames = 160;
+    bool hit = false;
+    for (int attempt = 0; attempt < 8 && !hit; ++attempt, frames = (early + late) / 2) {
+        const PngImage image = Shoot(frames, "STACKFORT_ASSETS_DIR='" + assets.string() + "' ");
+        if (image.width == 0) GTEST_SKIP() << "no display";
+        const std::string log = ShotLog();
+        if (log.find("Matchmaking => opponent 1") == std::string::npos) {
+            early = frames;
+            continue;
+        }
+        if (log.find("Kick-off") != std::string::npos) {
+            late = frames;
+            continue;
+        }
+        hit = true;
+        EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.3, Navy), 0.9);  // the overlay hides the arena
+        // The player's own line, then the first opponent's in light letters.
+        EXPECT_GT(Share(image, 0.1, 0.35, 0.9, 0.4,
+                        [](Color32 c) { return c.g > 200 && c.r < 180 && c.b < 180; }),
+                  0.01);
+        EXPECT_GT(Share(image, 0.1, 0.4, 0.9, 0.44, Light), 0.01);
+    }
+    EXPECT_TRUE(hit) << "no shot caught the reveal; see " << (folder_ / "log.txt");
+}
+
+TEST_F(ProgramScreenshotTest, AMatchLeftAloneEndsOnTheTimeUpScreen) {
+    // A two-second match.
+    const auto assets = CopyAssets();
+    std::ofstream(assets / "match.json") << R"({"matchSeconds": 2})";
+    const PngImage image = Shoot(1200, "STACKFORT_ASSETS_DIR='" + assets.string() + "' ");
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    EXPECT_NE(ShotLog().find("Time has run out!"), std::string::npos);
+    EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.15, Navy), 0.9);     // the screen's backdrop
+    EXPECT_GT(Share(image, 0.2, 0.18, 0.8, 0.26, Light), 0.05);  // its title
+    EXPECT_GT(Share(image, 0.3, 0.78, 0.7, 0.82, Amber), 0.6);   // the menu button
 }
 
 }  // namespace

@@ -134,6 +134,33 @@ TEST_F(RoutineTest, RoutinesOfADestroyedHostAreDroppedAndNeverResume) {
     EXPECT_TRUE(steps.empty());
 }
 
+// A routine's locals may point into its host: their destructors run while the host still exists
+// (under the sanitizer a frame ended after the free would write into freed memory).
+TEST_F(RoutineTest, ADestroyedHostsRoutineFramesEndBeforeTheHostIsFreed) {
+    struct Counter : MonoBehaviour {
+        int open = 0;
+    };
+    struct Mark {
+        Mark(Counter& counter, bool& ended) : counter(counter), ended(ended) { ++counter.open; }
+        ~Mark() {
+            --counter.open;
+            ended = true;
+        }
+        Counter& counter;
+        bool& ended;
+    };
+    auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
+    bool ended = false;
+    counter->StartCoroutine([](Counter* owner, bool* ended) -> Routine {
+        Mark mark(*owner, *ended);
+        for (;;) co_await NextFrame();
+    }(counter, &ended));
+    EXPECT_EQ(counter->open, 1);
+    Destroy(counter->gameObject());
+    world.StepFrames(2);
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(RoutineTest, WaitingOnAnotherRoutineResumesInTheFrameItEnds) {
     Routine outer = [](RoutineTest* t) -> Routine {
         t->steps.push_back("outer");

@@ -1,0 +1,363 @@
+#include "scenes/game_hud.h"
+
+#include <string>
+
+#include "arena/match/game_timer.h"
+#include "arena/match/half_time_ui.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "meta/hud/game_tied_list.h"
+#include "meta/hud/ui_manager.h"
+#include "scenes/level_builder.h"
+#include "shell/button_base.h"
+#include "tournament/fake_names.h"
+#include "tournament/leader_board_system.h"
+#include "tournament/searching_players.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+constexpr int kHudSortingOrder = 10;
+constexpr int kOverlaySortingOrder = 20;
+constexpr float kRowHeight = 64.f;
+
+const Color kPanel{0.08f, 0.1f, 0.16f, 0.75f};
+const Color kButton{0.98f, 0.72f, 0.16f, 1.f};
+const Color kButtonText{0.15f, 0.1f, 0.02f, 1.f};
+const Color kLoseBackdrop{0.35f, 0.06f, 0.08f, 0.92f};
+const Color kTimeUpBackdrop{0.06f, 0.12f, 0.3f, 0.92f};
+const Color kWinBackdrop{0.08f, 0.3f, 0.12f, 0.92f};
+const Color kOverlayBackdrop{0.05f, 0.07f, 0.14f, 1.f};
+
+struct Place {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 position{0.f, 0.f};
+    Vector2 size{100.f, 100.f};
+};
+
+RectTransform* Rect(const std::string& name, Transform* parent, const Place& place) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors(place.anchor, place.anchor);
+    rect->SetPivot(place.pivot);
+    rect->SetAnchoredPosition(place.position);
+    rect->SetSizeDelta(place.size);
+    return rect;
+}
+
+RectTransform* Stretch(const std::string& name, Transform* parent) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+Image* Fill(RectTransform* rect, const Color& color, bool raycastTarget = false) {
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+Text* Label(RectTransform* rect, const std::string& text, float fontSize,
+            const Color& color = Color::white, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto* label = rect->gameObject()->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+Text* LabelIn(const std::string& name, Transform* parent, const std::string& text, float fontSize,
+              const Color& color = Color::white, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    return Label(Stretch(name, parent), text, fontSize, color, alignment);
+}
+
+game::ButtonBase* Button(const std::string& name, Transform* parent, const Place& place,
+                         const std::string& caption) {
+    RectTransform* rect = Rect(name, parent, place);
+    Fill(rect, kButton, true);
+    if (!caption.empty()) LabelIn("Label", rect, caption, 54.f, kButtonText);
+    auto* button = rect->gameObject()->AddComponent<game::ButtonBase>();
+    button->AnimationObject = rect;
+    return button;
+}
+
+/// A full-screen end screen with a backdrop and a title; hidden until its end comes.
+RectTransform* EndScreen(const std::string& name, Transform* parent, const Color& backdrop,
+                         const std::string& title) {
+    RectTransform* screen = Stretch(name, parent);
+    Fill(screen, backdrop, true);
+    Label(Rect("Title", screen, {{0.5f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {1000, 200}}), title, 120.f);
+    screen->gameObject()->SetActive(false);
+    return screen;
+}
+
+/// A vertical list of fixed-height lines inside `rect`.
+void List(RectTransform* rect, float sidePadding) {
+    auto* layout = rect->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->childForceExpandHeight = false;
+    layout->padding = {sidePadding, sidePadding, 16.f, 16.f};
+}
+
+Text* ListLine(const std::string& name, Transform* list, const std::string& text, float fontSize,
+               const Color& color = Color::white) {
+    RectTransform* rect = Rect(name, list, {});
+    rect->gameObject()->AddComponent<LayoutElement>()->preferredHeight =
+        kRowHeight * fontSize / 44.f;
+    return Label(rect, text, fontSize, color, TextAnchor::MiddleLeft);
+}
+
+/// A standings line: the name with its level figure at the right end.
+Text* Row(const std::string& name, Transform* list, const std::string& text, Text** level) {
+    Text* label = ListLine(name, list, text, 44.f);
+    GameObject* object = label->gameObject();
+    RectTransform* figure = Rect("Level", object->transform(),
+                                 {{1.f, 0.5f}, {1.f, 0.5f}, {-12.f, 0.f}, {80.f, kRowHeight}});
+    *level = Label(figure, "1", 44.f, Color::white, TextAnchor::MiddleRight);
+    return label;
+}
+
+void MakeStandings(game::UIManager& ui, Transform* hud) {
+    RectTransform* panel = Rect(
+        "Standings", hud, {{0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {360.f, kRowHeight * 6 + 32}});
+    Fill(panel, kPanel);
+    List(panel, 16.f);
+    for (int j = 0; j < game::UIManager::kRows; ++j) {
+        Text* level = nullptr;
+        ui.PlayerTmps[j] = Row("EnemyRow" + std::to_string(j + 1), panel, "", &level);
+        ui.PlayerLvls[j] = level;
+        ui.PlayerTmps[j]->gameObject()->SetActive(false);
+    }
+    Text* heroLevel = nullptr;
+    ui.HeroTmp = Row("HeroRow", panel, "You", &heroLevel);
+    ui.HeroTmp->color = Color{0.55f, 1.f, 0.6f, 1.f};
+    ui.HeroLvl = heroLevel;
+}
+
+/// The match length from the assets' match settings; a missing or bad value is logged and the
+/// default is kept.
+float MatchSeconds() {
+    const auto path = LevelBuilder::AssetsDir() / "match.json";
+    const auto text = Files::ReadAll(path);
+    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
+        const float seconds = json["matchSeconds"].get<float>();
+        if (seconds > 0.f) return seconds;
+    }
+    Debug::LogError("Match settings " + path.string() + " give no positive \"matchSeconds\"; " +
+                    std::to_string(static_cast<int>(kDefaultMatchSeconds)) + " s it is");
+    return kDefaultMatchSeconds;
+}
+
+game::GameTimer* MakeClock(GameObject& host, Transform* hud) {
+    RectTransform* panel =
+        Rect("Clock", hud, {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -24.f}, {280.f, 120.f}});
+    Fill(panel, kPanel);
+    auto* timer = host.AddComponent<game::GameTimer>();
+    timer->timeRemaining = MatchSeconds();
+    timer->timeText =
+        LabelIn("Time", panel, game::GameTimer::ClockText(timer->timeRemaining), 80.f);
+    timer->SetEnabled(false);
+    return timer;
+}
+
+game::HalfTimeUI* MakeHalfTime(Transform* canvas) {
+    RectTransform* root = Stretch("HalfTime", canvas);
+    auto* halfTime = root->gameObject()->AddComponent<game::HalfTimeUI>();
+    RectTransform* overlay = Stretch("HalfTimeOverlay", root);
+    Fill(overlay, Color{0.f, 0.f, 0.f, 0.6f});
+    LabelIn("Caption", overlay, "HALF TIME\n<size=60>tap to continue</size>", 110.f);
+    halfTime->Cg = overlay->gameObject()->AddComponent<CanvasGroup>();
+    halfTime->Cg->blocksRaycasts = false;
+    RectTransform* banner =
+        Rect("Banner", root, {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, 400.f}, {760.f, 160.f}});
+    Fill(banner, kPanel);
+    halfTime->TimerRect = banner;
+    halfTime->timeText = LabelIn("Countdown", banner, "Half time in", 72.f);
+    return halfTime;
+}
+
+void MakeInMatchButtons(game::UIManager& ui, Transform* hud) {
+    game::ButtonBase* restart =
+        Button("RestartButton", hud, {{1.f, 1.f}, {1.f, 1.f}, {-24.f, -24.f}, {200.f, 120.f}}, "");
+    ui.RestartButton = restart;
+    ui.HomeImage =
+        LabelIn("HomeImage", restart->transform(), "MENU", 48.f, kButtonText)->gameObject();
+    ui.RestartImage =
+        LabelIn("RestartImage", restart->transform(), "RESTART", 40.f, kButtonText)->gameObject();
+
+    ui.SettingsButton = Button("SettingsButton", hud,
+                               {{1.f, 1.f}, {1.f, 1.f}, {-24.f, -168.f}, {200.f, 120.f}}, "SET");
+    RectTransform* slide =
+        Rect("SettingsSlide", hud, {{1.f, 1.f}, {1.f, 1.f}, {-600.f, -312.f}, {420.f, 300.f}});
+    Fill(slide, kPanel);
+    ui.SlideRectTransform = slide;
+    ui.SoundButton =
+        Button("SoundButton", slide, {{0.5f, 1.f}, {0.5f, 1.f}, {0, -24}, {360, 110}}, "");
+    ui.SoundImage_Open =
+        LabelIn("SoundOn", ui.SoundButton->transform(), "SOUND ON", 44.f, kButtonText)
+            ->gameObject();
+    ui.SoundImage_Closed =
+        LabelIn("SoundOff", ui.SoundButton->transform(), "SOUND OFF", 44.f, kButtonText)
+            ->gameObject();
+    ui.VibrationButton =
+        Button("VibrationButton", slide, {{0.5f, 0.f}, {0.5f, 0.f}, {0, 24}, {360, 110}}, "");
+    ui.VibrationImage_Open =
+        LabelIn("VibrationOn", ui.VibrationButton->transform(), "HAPTICS ON", 44.f, kButtonText)
+            ->gameObject();
+    ui.VibrationImage_Closed =
+        LabelIn("VibrationOff", ui.VibrationButton->transform(), "HAPTICS OFF", 44.f, kButtonText)
+            ->gameObject();
+    slide->gameObject()->SetActive(false);
+}
+
+void MakePopUps(game::UIManager& ui, Transform* hud) {
+    RectTransform* banner =
+        Rect("DefeatBanner", hud, {{1.f, 0.72f}, {0.f, 0.5f}, {145.f, 0.f}, {330.f, 100.f}});
+    Fill(banner, Color{0.6f, 0.1f, 0.1f, 0.9f});
+    ui.DefatedPopUpTmp = LabelIn("DefeatText", banner, "", 40.f);
+    // World-space pop-ups come from the effect pool; the template lives for the run.
+    static const Prefab nearMiss{"NearMissText", [](Transform* parent) {
+                                     GameObject* object =
+                                         GameObject::Create("NearMissText", parent);
+                                     object->AddComponent<Text>()->SetText("Near miss!");
+                                     return object;
+                                 }};
+    ui.NearMissTMP = &nearMiss;
+    RectTransform* tutorial =
+        Rect("Tuts", hud, {{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 260.f}, {960.f, 200.f}});
+    Fill(tutorial, kPanel);
+    LabelIn("Hint", tutorial, "Collect bricks and pour them\ninto your castle!", 52.f);
+    tutorial->gameObject()->SetActive(false);
+    ui.Tuts = tutorial->gameObject();
+}
+
+void MakeLoseScreen(game::UIManager& ui, Transform* canvas) {
+    RectTransform* screen = EndScreen("LooseUI", canvas, kLoseBackdrop, "DEFEATED");
+    Label(Rect("SurvivedCaption", screen, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {900, 100}}),
+          "You survived", 64.f);
+    ui.TimePassedOnDeathTMP =
+        Label(Rect("Survived", screen, {{0.5f, 0.52f}, {0.5f, 0.5f}, {0, 0}, {900, 140}}), "00:00",
+              110.f);
+    ui.RetryButton =
+        Button("RetryButton", screen, {{0.5f, 0.25f}, {0.5f, 0.5f}, {0, 0}, {520, 160}}, "RETRY");
+    ui.LooseUI = screen->gameObject();
+}
+
+void MakeTimeUpScreen(game::UIManager& ui, Transform* canvas) {
+    RectTransform* screen = EndScreen("TimeIsUpUI", canvas, kTimeUpBackdrop, "TIME'S UP");
+    RectTransform* list = Rect("GameTiedList", screen,
+                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {760, kRowHeight * 6 + 32}});
+    Fill(list, kPanel);
+    List(list, 24.f);
+    auto* ranking = screen->gameObject()->AddComponent<game::GameTiedList>();
+    for (int i = 0; i < game::GameTiedList::kRows; ++i) {
+        Text* level = nullptr;
+        Text* name = Row("Place" + std::to_string(i + 1), list, "", &level);
+        ranking->slots.push_back({name, level, name->gameObject()});
+    }
+    const Place buttonPlace{{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {560, 160}};
+    ui.TımeIsUpWinButton = Button("TimeIsUpWinButton", screen, buttonPlace, "CONTINUE");
+    ui.TımeIsUpRetryButton = Button("TimeIsUpRetryButton", screen, buttonPlace, "MENU");
+    ranking->WinButton = ui.TımeIsUpWinButton->gameObject();
+    ranking->FailButton = ui.TımeIsUpRetryButton->gameObject();
+    ranking->WinButton->SetActive(false);
+    ranking->FailButton->SetActive(false);
+    ui.TimeIsUpUI = screen->gameObject();
+}
+
+void MakeWinScreen(game::UIManager& ui, Transform* canvas) {
+    RectTransform* screen = EndScreen("WinUI", canvas, kWinBackdrop, "VICTORY");
+    ui.NextButton =
+        Button("NextButton", screen, {{0.5f, 0.25f}, {0.5f, 0.5f}, {0, 0}, {520, 160}}, "NEXT");
+    ui.WinUI = screen->gameObject();
+}
+
+game::UIManager* MakeHud() {
+    // Built inactive: components wake once their scene data is in place.
+    GameObject* canvas = GameObject::Create<RectTransform>("GameHUD");
+    canvas->SetActive(false);
+    canvas->AddComponent<Canvas>()->sortingOrder = kHudSortingOrder;
+    auto* ui = canvas->AddComponent<game::UIManager>();
+    ui->LeaderBoardSystem =
+        GameObject::Create("LeaderBoardSystem")->AddComponent<game::LeaderBoardSystem>();
+
+    RectTransform* hud = Stretch("InGameUI", canvas->transform());
+    MakeStandings(*ui, hud);
+    ui->GameTimer = MakeClock(*canvas, hud);
+    ui->GameTimer->halfTimeUI = MakeHalfTime(canvas->transform());
+    MakeInMatchButtons(*ui, hud);
+    MakePopUps(*ui, hud);
+    hud->gameObject()->SetActive(false);
+    ui->InGameUI = hud->gameObject();
+
+    ui->StartUI = LabelIn("StartUI", canvas->transform(), "", 60.f)->gameObject();
+    MakeLoseScreen(*ui, canvas->transform());
+    MakeTimeUpScreen(*ui, canvas->transform());
+    MakeWinScreen(*ui, canvas->transform());
+    canvas->SetActive(true);
+    return ui;
+}
+
+void MakeMatchmakingOverlay() {
+    GameObject* canvas = GameObject::Create<RectTransform>("SearchingPlayers");
+    canvas->SetActive(false);
+    canvas->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
+    Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop);
+    auto* group = canvas->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+
+    RectTransform* header = Rect("Header", canvas->transform(),
+                                 {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -260.f}, {1000.f, 200.f}});
+    RectTransform* list = Rect("List", canvas->transform(),
+                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {820.f, 720.f}});
+    Fill(list, kPanel);
+    RectTransform* title =
+        Rect("ListTitle", list, {{0.5f, 1.f}, {0.5f, 0.f}, {0.f, 24.f}, {820.f, 100.f}});
+    title->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+    Label(title, "Players", 64.f);
+    List(list, 48.f);
+    ListLine("Player", list, "1. You", 60.f, Color{0.55f, 1.f, 0.6f, 1.f});
+
+    auto* overlay = canvas->AddComponent<game::SearchingPlayers>();
+    overlay->CanvasGroup = group;
+    overlay->HeaderRect = header;
+    overlay->ListRect = list;
+    overlay->HeaderTmp = LabelIn("HeaderText", header, "", 70.f);
+    for (int i = 0; i < game::FakeNames::kMatchSlots; ++i)
+        overlay->AISearchingNames[i] = ListLine("Opponent" + std::to_string(i + 1), list, "", 60.f);
+    Text* tap = Label(Rect("Taptostart", canvas->transform(),
+                           {{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 200.f}, {900.f, 120.f}}),
+                      "Tap to start", 60.f);
+    tap->gameObject()->SetActive(false);
+    overlay->Taptostart = tap->gameObject();
+    canvas->SetActive(true);
+}
+
+}  // namespace
+
+game::UIManager* BuildGameHud() {
+    if (game::FakeNames::fakePlayerNameArray().empty())
+        game::FakeNames::Load(LevelBuilder::AssetsDir() / "fake_names.json");
+    MakeMatchmakingOverlay();
+    return MakeHud();
+}
+
+}  // namespace scenes

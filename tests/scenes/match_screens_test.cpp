@@ -1,0 +1,221 @@
+// One match of the `Game` scene from the opening road: the matchmaking reveal and the kick-off, the
+// HUD, and each end screen with the scene its buttons lead to, pressed with the mouse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "arena/actors/enemy.h"
+#include "arena/castles/castle.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/game_timer.h"
+#include "arena/match/level.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/io/json.h"
+#include "engine/io/player_prefs.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/hud/ui_manager.h"
+#include "meta/shop/m_shop.h"
+#include "scenes/level_builder.h"
+#include "scenes/scene_list.h"
+#include "shell/kestrane.h"
+#include "shell/user_data_manager.h"
+#include "tests/support/test_world.h"
+#include "tournament/fake_names.h"
+#include "tournament/searching_players.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+class MatchScreensTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        game::Kestrane::settings = {};
+        Input::SetSource(&script);
+        RegisterScenes(world.engine().Scenes());
+        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+        game::RegisterAdResources();
+        game::Initialize::Initializes();
+    }
+    void TearDown() override {
+        game::Kestrane::settings = {};
+        Time::SetTimeScale(1.f);
+    }
+
+    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
+    /// A new player's road into the first match, up to the moment the level has spawned; the
+    /// match then lasts `clock` seconds.
+    void OpenMatch(float clock = 60.f) {
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrame();
+        ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
+        ASSERT_TRUE(world.RunUntil(
+            [] { return game::UIManager::singleton && game::UIManager::singleton->Level; }, 600));
+        ui = game::UIManager::singleton.Get();
+        ui->GameTimer->timeRemaining = clock;
+    }
+    bool KickedOff() const { return world.log().Contains("Kick-off => the match clock starts"); }
+    void RunToKickOff() {
+        ASSERT_TRUE(world.RunUntil([&] { return KickedOff(); }, 600));
+    }
+    /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
+    void Press(const Ref<game::ButtonBase>& button) {
+        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+        Vector3 corners[4];
+        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
+        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        world.StepFrames(3);
+    }
+    bool Loads(const std::string& scene) const {
+        return world.log().Contains("Loading Scene => " + scene);
+    }
+    int SavedLevel() const { return game::UserDataManager::Singleton()->UserData.Progress.Level; }
+
+    ScriptedInput script;
+    game::UIManager* ui = nullptr;
+};
+
+TEST_F(MatchScreensTest, TheOverlayRevealsTheEnemiesThenTheHudTakesTheirNames) {
+    OpenMatch();
+    game::Level* level = ui->Level.Get();
+    ASSERT_EQ(level->Enemies.size(), 2u);
+    EXPECT_FALSE(ui->InGameUI->activeSelf());
+    RunToKickOff();
+    auto* overlay = game::SearchingPlayers::singleton.Get();
+    for (int j = 0; j < 2; ++j) {
+        const std::string& name = game::FakeNames::FakeAINames[j];
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(overlay->AISearchingNames[j]->text(), std::to_string(j + 2) + ". " + name);
+        EXPECT_EQ(ui->PlayerTmps[j]->text(), name);
+        EXPECT_TRUE(ui->PlayerTmps[j]->gameObject()->activeSelf());
+        EXPECT_EQ(level->Enemies[j]->leaderBoardElements.NameTmp.Get(), ui->PlayerTmps[j].Get());
+        EXPECT_EQ(ui->PlayerLvls[j]->text(), "1");
+    }
+    for (int j = 2; j < game::UIManager::kRows; ++j) {
+        EXPECT_FALSE(ui->PlayerTmps[j]->gameObject()->activeSelf());
+        EXPECT_EQ(overlay->AISearchingNames[j]->text(), "");
+    }
+    EXPECT_TRUE(ui->InGameUI->activeSelf());
+    EXPECT_TRUE(ui->GameTimer->enabled());
+    EXPECT_TRUE(game::GameManager::Singleton()->isStarted);
+    // Level 1: the tutorial hint for the first 4 s.
+    EXPECT_TRUE(ui->Tuts->activeSelf());
+    world.StepSeconds(4.f / game::GameManager::MatchSpeed() + 0.1f);
+    EXPECT_FALSE(ui->Tuts->activeSelf());
+}
+
+TEST_F(MatchScreensTest, AMatchLeftAloneTimesUpAndItsRetryButtonGoesToTheMenu) {
+    OpenMatch(3.f);
+    RunToKickOff();
+    ASSERT_TRUE(world.RunUntil([] { return Time::timeScale() == 0.f; }, 1000));
+    EXPECT_TRUE(world.log().Contains("Time has run out!"));
+    EXPECT_TRUE(ui->TimeIsUpUI->activeSelf());
+    EXPECT_FALSE(ui->InGameUI->activeSelf());
+    // A tie: the hero is not first, so the fail button shows.
+    EXPECT_FALSE(ui->TımeIsUpWinButton->gameObject()->activeSelf());
+    Press(ui->TımeIsUpRetryButton);
+    EXPECT_FLOAT_EQ(Time::timeScale(), game::GameManager::MatchSpeed());
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
+TEST_F(MatchScreensTest, AFirstPlaceAtTimeUpLeadsIntoTheRewardsWithoutAdvancing) {
+    OpenMatch(3.f);
+    RunToKickOff();
+    ui->Level->PlayerCastle->StackCount = 40.f;
+    ASSERT_TRUE(world.RunUntil([] { return Time::timeScale() == 0.f; }, 1000));
+    Press(ui->TımeIsUpWinButton);
+    EXPECT_FLOAT_EQ(Time::timeScale(), game::GameManager::MatchSpeed());
+    EXPECT_FALSE(ui->TimeIsUpUI->activeSelf());
+    EXPECT_FALSE(ui->TımeIsUpWinButton->Enable);
+    EXPECT_TRUE(game::M_Shop::I()->UnlockSystem->gameObject()->activeSelf());
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
+TEST_F(MatchScreensTest, TheLoseScreenShowsTheTimeSurvivedAndRetriesInTheMenu) {
+    OpenMatch();
+    RunToKickOff();
+    world.StepSeconds(2.f);
+    game::GameManager::Singleton()->LooseGame();
+    world.StepFrame();
+    EXPECT_FALSE(ui->InGameUI->activeSelf());
+    EXPECT_FALSE(ui->LooseUI->activeSelf());
+    world.StepSeconds(1.1f / game::GameManager::MatchSpeed());
+    EXPECT_TRUE(ui->LooseUI->activeSelf());
+    EXPECT_EQ(ui->TimePassedOnDeathTMP->text(), "00:03");
+    // The match is over: the in-match home button does nothing any more.
+    ui->RestartButton->OnClickEvent.Invoke();
+    world.StepFrames(3);
+    EXPECT_FALSE(Loads("MetaScene"));
+    Press(ui->RetryButton);
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+TEST_F(MatchScreensTest, TheHomeButtonLeavesARunningMatchForTheMenu) {
+    OpenMatch();
+    RunToKickOff();
+    Press(ui->RestartButton);
+    EXPECT_FALSE(ui->RestartButton->enabled());
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+TEST_F(MatchScreensTest, ATournamentLossGoesStraightBackToTheMenu) {
+    OpenMatch();
+    PlayerPrefs::SetInt("BattlePlayIsClick", 1);
+    RunToKickOff();
+    const Ref<GameObject> loseScreen = ui->LooseUI;
+    game::GameManager::Singleton()->LooseGame();
+    bool shown = false;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            shown = shown || (loseScreen && loseScreen->activeSelf());
+            return ActiveScene() == "MetaScene";
+        },
+        600));
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(MatchScreensTest, TheNextButtonReplaysTheGameBelowLevelThree) {
+    OpenMatch();
+    RunToKickOff();
+    ui->WinUI->SetActive(true);
+    Press(ui->NextButton);
+    EXPECT_FALSE(ui->NextButton->enabled());
+    const auto gameLoads = [&] {
+        const auto texts = world.log().Texts();
+        return std::count(texts.begin(), texts.end(), "Loading Scene => Game");
+    };
+    EXPECT_TRUE(world.RunUntil([&] { return gameLoads() == 2; }, 600));
+    EXPECT_FALSE(Loads("MetaScene"));
+}
+
+TEST_F(MatchScreensTest, LevelsTheScreensCannotHoldAreRefusedWhenRead) {
+    const auto dir = world.dataDir() / "assets";
+    std::filesystem::create_directories(dir / "levels");
+    const auto read = [](const std::filesystem::path& file) {
+        return Json::parse(std::ifstream(file));
+    };
+    Json six = read(LevelBuilder::AssetsDir() / "levels" / "NLVL1.json");
+    while (six["enemies"].size() < 6) six["enemies"].push_back(six["enemies"][0]);
+    std::ofstream(dir / "levels" / "NLVL1.json") << six.dump();
+    Json homeless = read(LevelBuilder::AssetsDir() / "levels" / "NLVL2.json");
+    homeless["enemies"][0].erase("castle");
+    std::ofstream(dir / "levels" / "NLVL2.json") << homeless.dump();
+    std::filesystem::copy(LevelBuilder::AssetsDir() / "environments.json", dir);
+    world.log().Clear();
+    EXPECT_EQ(LevelBuilder::RegisterAll(dir), 0);
+    EXPECT_TRUE(world.log().ContainsError("NLVL1.json is malformed: 6 enemies, at most 5"));
+    EXPECT_TRUE(world.log().ContainsError("NLVL2.json is malformed: a fighter has no home castle"));
+}
+
+}  // namespace
+}  // namespace scenes
