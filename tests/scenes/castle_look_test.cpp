@@ -37,7 +37,6 @@ using engine::Vector3;
 
 class CastleLookTest : public engine::testing::WindowTest {
 protected:
-    static constexpr float kSpacing = 9.f;
 
     void SetUp() override {
         game::LayerTable::Apply();
