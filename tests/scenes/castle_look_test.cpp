@@ -37,7 +37,6 @@ using engine::Vector3;
 
 class CastleLookTest : public engine::testing::WindowTest {
 protected:
-
     void SetUp() override {
         game::LayerTable::Apply();
         GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
