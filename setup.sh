@@ -11,7 +11,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 packages=(
-  g++ cmake ninja-build pkg-config clang-format
+  g++ clang cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libpng-dev
@@ -83,6 +83,9 @@ case "$command" in
     # The optimised build links and behaves differently (inlining, no sanitizers): test it too.
     build_release -DSTACKFORT_TESTS=ON -DSTACKFORT_BENCH=ON
     run_tests build/release
+    # The tree must also build with clang (its warnings differ from GCC's).
+    build build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSTACKFORT_BENCH=OFF \
+      -DSTACKFORT_HEADER_CHECK=OFF
     run_benchmarks --benchmark_min_time=0.01
     ;;
   bench)
