@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
+#include "scenes/shop_view.h"
 #include "scenes/sound_library.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ void BuildMetaScene() {
     SoundLibrary::MakeSceneAudio();
     engine::GameObject* canvas =
         TitledCanvas("MetaCanvas", engine::Color{0.35f, 0.55f, 0.85f, 1.f}, "CITY");
+    ShopView::MakeOpenButton(canvas->transform());
     MakeOpeningCover(canvas->transform());
 }
 

@@ -18,6 +18,12 @@ void ButtonShopOpen::OnDisable() {
     if (currentButton) currentButton->onClick.Remove(this, &ButtonShopOpen::Click);
 }
 
+void ButtonShopOpen::Update() {
+    if (!currentButton || currentButton->interactable()) return;
+    M_Shop* shop = M_Shop::I();
+    if (shop == nullptr || !shop->IsShown()) currentButton->SetInteractable(true);
+}
+
 void ButtonShopOpen::Click() {
     if (currentButton) currentButton->SetInteractable(false);
     if (M_Shop* shop = M_Shop::I()) shop->Open();

@@ -1,5 +1,6 @@
-// ButtonShopOpen: opens the shop. Enabling makes its button clickable again, so a shop closed
-// while its slide still ran can always be opened once more.
+// ButtonShopOpen: opens the shop. Its button is clickable again whenever it is enabled and once
+// the shop is hidden again, so a shop closed while its slide still ran can always be reopened,
+// also from a menu that stays on screen under the shop.
 #pragma once
 
 #include "common/prelude.h"
@@ -14,6 +15,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void Click();
 
 private:

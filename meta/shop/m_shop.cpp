@@ -44,6 +44,7 @@ void M_Shop::OnDisable() {
 
 void M_Shop::Setup() {
     CurrentSCPages.clear();
+    std::vector<SCPagination*> tabs;
     for (const ShopCategoryData& category : ShopCategoryDatas) {
         GameObject* made =
             Instantiate(SCPagePrefab, SCPageContainer ? SCPageContainer.Get() : transform());
@@ -56,8 +57,28 @@ void M_Shop::Setup() {
         if (page->DescriptionText) page->DescriptionText->SetText(category.Description);
         page->Setup(category.CurrentShopItemDataList, ShopItemButtonPrefab,
                     RandomUnlockAndRWMoneyContainerPrefab);
+        SCPagination* tab = MakeTab(*page, category);
+        if (tab != nullptr) tab->ValueChanged(tabs.empty());
+        if (tab != nullptr) tabs.push_back(tab);
     }
+    if (!tabs.empty() && tabs.front()->CurrentToggle) tabs.front()->CurrentToggle->SetIsOn(true);
     Refresh();
+}
+
+SCPagination* M_Shop::MakeTab(SCPage& page, const ShopCategoryData& category) {
+    if (!SCPaginationPrefab) return nullptr;
+    GameObject* made = Instantiate(
+        SCPaginationPrefab, SCPaginationContainer ? SCPaginationContainer.Get() : transform());
+    auto* tab = made != nullptr ? made->GetComponent<SCPagination>() : nullptr;
+    if (tab == nullptr) return nullptr;
+    tab->Page = &page;
+    // The brick skins show in the shop's block slots, the others in their page's holder.
+    if (category.PlayerPrefsName == SCPage::kBrickKey && BlockPositions)
+        tab->CurrentSCCameraPagination = BlockPositions->gameObject();
+    if (auto* label = made->GetComponentInChildren<Text>(true)) label->SetText(category.Name);
+    if (tab->CurrentToggle && SCPaginationToggleGroup)
+        tab->CurrentToggle->SetGroup(SCPaginationToggleGroup.Get());
+    return tab;
 }
 
 int M_Shop::Money() const {

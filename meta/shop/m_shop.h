@@ -20,8 +20,10 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle_group.h"
 #include "meta/rewards/unlock_system.h"
 #include "meta/shop/sc_page.h"
+#include "meta/shop/sc_pagination.h"
 #include "meta/shop/shop_category_data.h"
 
 namespace game {
@@ -38,6 +40,8 @@ public:
     Ref<GameObject> ShopCameraContainer;
     Ref<RectTransform> AnimationContainer;
     Ref<Transform> SCPageContainer;
+    Ref<Transform> SCPaginationContainer;
+    Ref<ToggleGroup> SCPaginationToggleGroup;
     Ref<Transform> BlockPositions;
     Ref<Text> TotalMoneyText;
     Ref<Text> LevelNumberText;
@@ -48,6 +52,8 @@ public:
     /// an item button, the bar under the grid, a toast (a Text), a flying coin, the preview
     /// placeholder.
     Prefab SCPagePrefab;
+    /// A tab: an SCPagination with its toggle; its label is the page's name.
+    Prefab SCPaginationPrefab;
     Prefab ShopItemButtonPrefab;
     Prefab RandomUnlockAndRWMoneyContainerPrefab;
     Prefab ShopNotificationPrefab;
@@ -97,6 +103,7 @@ public:
 
 private:
     void FlyCoins(int64_t gain, Vector3 from);
+    SCPagination* MakeTab(SCPage& page, const ShopCategoryData& category);
 
     static inline SingletonSlot<M_Shop> instance_;
     std::vector<Ref<GameObject>> coins_;
