@@ -56,8 +56,8 @@ Image* Paint(RectTransform* rect, const std::string& sprite, const Color& color,
     image->raycastTarget = raycastTarget;
     if (sprite == "Panel" || sprite == "Button")
         image->type = Image::Type::Sliced;
-    else
-        image->preserveAspect = true;
+    else if (sprite != "Backdrop")
+        image->preserveAspect = true;  // icons keep their shape
     return image;
 }
 
@@ -215,7 +215,7 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     canvas->gameObject()->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     shop.ShopCanvasGameObject = canvas->gameObject();
     shop.AnimationContainer = canvas;
-    Paint(canvas, "Backdrop", kBackdrop, true);
+    Paint(Box("Background", canvas, {0, 0}, {1, 1}), "Backdrop", kBackdrop, true);
     RectTransform* top = Box("TopContainer", canvas, {0.f, 0.92f}, {1.f, 1.f});
     Paint(top, "Panel", kBar);
     RectTransform* money = Box("Money", top, {0.1f, 0.f}, {0.4f, 1.f});
@@ -226,7 +226,7 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     close->gameObject()->AddComponent<ButtonShopClose>();
     RectTransform* tabs = Box("SCPaginationContainer", canvas, {0.f, 0.84f}, {1.f, 0.92f});
     auto* tabLayout = tabs->gameObject()->AddComponent<GridLayoutGroup>();
-    tabLayout->cellSize = {380.f, 90.f};
+    tabLayout->cellSize = {320.f, 90.f};
     tabLayout->spacing = {20.f, 0.f};
     tabLayout->childAlignment = TextAnchor::MiddleCenter;
     shop.SCPaginationContainer = tabs;
