@@ -262,13 +262,13 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
             Write(mark, "?", 160.f, Color{1.f, 1.f, 1.f, 0.7f});
             return mark->gameObject();
         }};
+    canvas->gameObject()->SetActive(false);  // hidden until opened, with or without pages
     if (!table) return;
     shop.ShopCategoryDatas = table->Categories;
     for (ShopCategoryData& category : shop.ShopCategoryDatas)
         for (ShopItemData& item : category.CurrentShopItemDataList)
             item.PreviewGameObjectPrefab = PreviewPrefab(item);
     shop.RandomUnlockAndRWMoneyContainerPrefab = BarPrefab(table->PurchaseMoneys, table->FreeMoney);
-    canvas->gameObject()->SetActive(false);
 }
 
 void ShopView::MakeOpenButton(Transform* parent) {
