@@ -49,7 +49,7 @@ using engine::Vector3;
 
 constexpr Vector3 kBalistaSize{1.2f, 1.f, 1.2f};
 constexpr float kGroundThickness = 0.2f;
-constexpr int kBrickSkins = 6;
+constexpr int kBrickSkins = 12;  // one per brick skin of the shop table
 
 struct PileData {
     Vector3 center;
@@ -347,9 +347,10 @@ void RegisterEnvironments(const std::filesystem::path& file) {
 }
 
 void RegisterMaterials() {
-    const Color skins[kBrickSkins] = {{0.85f, 0.55f, 0.3f}, {0.6f, 0.6f, 0.65f},
-                                      {0.9f, 0.8f, 0.4f},   {0.4f, 0.7f, 0.9f},
-                                      {0.8f, 0.4f, 0.6f},   {0.5f, 0.8f, 0.5f}};
+    const Color skins[kBrickSkins] = {
+        {0.85f, 0.55f, 0.3f}, {0.6f, 0.6f, 0.65f}, {0.9f, 0.8f, 0.4f},    {0.4f, 0.7f, 0.9f},
+        {0.8f, 0.4f, 0.6f},   {0.5f, 0.8f, 0.5f},  {0.25f, 0.25f, 0.28f}, {0.95f, 0.95f, 0.98f},
+        {0.9f, 0.3f, 0.15f},  {0.55f, 0.9f, 0.8f}, {0.6f, 0.4f, 0.85f},   {1.f, 0.78f, 0.1f}};
     for (int i = 0; i < kBrickSkins; ++i)
         engine::Resources::Register<Material>("Mats/tas_" + std::to_string(i),
                                               Colored("tas_" + std::to_string(i), skins[i]));

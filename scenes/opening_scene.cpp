@@ -6,8 +6,10 @@
 #include "engine/core/game_object.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/cover_animation.h"
+#include "scenes/level_builder.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
+#include "scenes/shop_view.h"
 #include "shell/dont_destroy.h"
 #include "shell/m_ab.h"
 #include "shell/m_events.h"
@@ -70,6 +72,7 @@ void BuildOpeningScene() {
     GameObject* unlockPage = GameObject::Create("UnlockSystem", shopObject->transform());
     shop->UnlockSystem = unlockPage->AddComponent<UnlockSystem>();
     unlockPage->SetActive(false);
+    ShopView::Build(*shop, LevelBuilder::AssetsDir() / "shop_items.json");
     shopObject->SetActive(false);
 
     GameObject* connection = Persistent("M_Connection");

@@ -146,6 +146,36 @@ std::shared_ptr<Texture2D> Flag(int index) {
     return texture;
 }
 
+/// White shapes for tinted shop icons: a brimmed hat and a T-shirt.
+std::shared_ptr<Texture2D> Hat() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillRoundedRect({8.f, 20.f, 112.f, 22.f}, 11.f, Color::white);
+    canvas.FillRoundedRect({30.f, 30.f, 68.f, 70.f}, 20.f, Color::white);
+    canvas.FillRect({30.f, 40.f, 68.f, 12.f}, Color(0.75f, 0.75f, 0.75f, 1.f));  // the band
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Shirt() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillRoundedRect({32.f, 8.f, 64.f, 96.f}, 10.f, Color::white);
+    const Vector2 left[] = {{32.f, 104.f}, {4.f, 80.f}, {18.f, 62.f}, {32.f, 74.f}};
+    const Vector2 right[] = {{96.f, 104.f}, {124.f, 80.f}, {110.f, 62.f}, {96.f, 74.f}};
+    canvas.FillPolygon(left, Color::white);
+    canvas.FillPolygon(right, Color::white);
+    return texture;
+}
+
+/// A faint ring with one bright dot on it, for spinners.
+std::shared_ptr<Texture2D> LoadingWheel() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillRing({64.f, 64.f}, 50.f, 12.f, Color(1.f, 1.f, 1.f, 0.35f));
+    canvas.FillCircle({64.f, 114.f}, 13.f, Color::white);
+    return texture;
+}
+
 /// White at the top shading to a light grey at the bottom.
 std::shared_ptr<Texture2D> Backdrop() {
     constexpr int kHeight = 256;
@@ -172,6 +202,9 @@ void SpriteLibrary::Register() {
     Add("Lock", Lock());
     Add("Heart", Heart());
     Add("Brick", Brick());
+    Add("Hat", Hat());
+    Add("Shirt", Shirt());
+    Add("LoadingWheel", LoadingWheel());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
     Add("Backdrop", Backdrop());
 }

@@ -1,6 +1,16 @@
 #include "meta/shop/m_shop.h"
 
-#include "engine/core/game_object.h"
+#include <algorithm>
+
+#include "ads/m_connection.h"
+#include "common/cohort_flags.h"
+#include "engine/core/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/random.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "shell/quellon_localizer.h"
+#include "shell/user_data_manager.h"
 
 namespace game {
 
@@ -8,8 +18,186 @@ M_Shop* M_Shop::I() {
     return instance_.OrFindByName("M_Shop");
 }
 
+bool M_Shop::ConnectionWorks() {
+    if (!CohortFlags::IsOn(AB::Connectivity)) return true;
+    M_Connection* monitor = M_Connection::singleton.Get();
+    return monitor == nullptr || monitor->lastConnectionResult == ConnectionResult::Working;
+}
+
 void M_Shop::Awake() {
     if (!instance_) instance_ = this;
+}
+
+void M_Shop::Start() {
+    if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(true);
+    Setup();
+    if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(false);
+}
+
+void M_Shop::OnEnable() {
+    OnTotalMoneyRefresh.Add(this, &M_Shop::Refresh);
+}
+
+void M_Shop::OnDisable() {
+    OnTotalMoneyRefresh.Remove(this, &M_Shop::Refresh);
+}
+
+void M_Shop::Setup() {
+    CurrentSCPages.clear();
+    std::vector<SCPagination*> tabs;
+    for (const ShopCategoryData& category : ShopCategoryDatas) {
+        GameObject* made =
+            Instantiate(SCPagePrefab, SCPageContainer ? SCPageContainer.Get() : transform());
+        auto* page = made != nullptr ? made->GetComponent<SCPage>() : nullptr;
+        if (page == nullptr) continue;
+        made->name = category.PlayerPrefsName;
+        page->PlayerPrefsName = category.PlayerPrefsName;
+        CurrentSCPages.emplace_back(page);
+        if (page->NameText) page->NameText->SetText(category.Name);
+        if (page->DescriptionText) page->DescriptionText->SetText(category.Description);
+        page->Setup(category.CurrentShopItemDataList, ShopItemButtonPrefab,
+                    RandomUnlockAndRWMoneyContainerPrefab);
+        SCPagination* tab = MakeTab(*page, category);
+        if (tab != nullptr) tab->ValueChanged(tabs.empty());
+        if (tab != nullptr) tabs.push_back(tab);
+    }
+    if (!tabs.empty() && tabs.front()->CurrentToggle) tabs.front()->CurrentToggle->SetIsOn(true);
+    Refresh();
+}
+
+SCPagination* M_Shop::MakeTab(SCPage& page, const ShopCategoryData& category) {
+    if (!SCPaginationPrefab) return nullptr;
+    GameObject* made = Instantiate(
+        SCPaginationPrefab, SCPaginationContainer ? SCPaginationContainer.Get() : transform());
+    auto* tab = made != nullptr ? made->GetComponent<SCPagination>() : nullptr;
+    if (tab == nullptr) return nullptr;
+    tab->Page = &page;
+    // The brick skins show in the shop's block slots, the others in their page's holder.
+    if (category.PlayerPrefsName == SCPage::kBrickKey && BlockPositions)
+        tab->CurrentSCCameraPagination = BlockPositions->gameObject();
+    if (auto* label = made->GetComponentInChildren<Text>(true)) label->SetText(category.Name);
+    if (tab->CurrentToggle && SCPaginationToggleGroup)
+        tab->CurrentToggle->SetGroup(SCPaginationToggleGroup.Get());
+    return tab;
+}
+
+int M_Shop::Money() const {
+    UserDataManager* user = UserDataManager::Singleton();
+    return user != nullptr ? user->UserData.Progress.Money : 0;
+}
+
+void M_Shop::Refresh() {
+    UserDataManager* user = UserDataManager::Singleton();
+    if (user == nullptr) return;
+    if (TotalMoneyText) TotalMoneyText->SetText(std::to_string(user->UserData.Progress.Money));
+    if (LevelNumberText)
+        LevelNumberText->SetText(QuellonLocalizer::Localize("Level") + " " +
+                                 std::to_string(user->UserData.Progress.Level - 1));
+}
+
+void M_Shop::Open() {
+    if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(true);
+    if (ShopCameraContainer) ShopCameraContainer->SetActive(true);
+    Refresh();
+    for (const Ref<SCPage>& page : CurrentSCPages) {
+        if (!page) continue;
+        for (const Ref<ShopItemButton>& button : page->ShopItemButtons)
+            if (button) button->RefreshUI();
+        page->CameraPaginationContainerRefresh();
+    }
+}
+
+void M_Shop::Close() {
+    if (ShopCameraContainer) ShopCameraContainer->SetActive(false);
+    if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(false);
+}
+
+void M_Shop::AddMoney(int amount) {
+    if (UserDataManager* user = UserDataManager::Singleton()) user->AddMoney(amount);
+    OnTotalMoneyRefresh.Invoke();
+}
+
+void M_Shop::MoneyCounterAnimation(int A, int B, Vector3 _beginPosition) {
+    Ref<Text> label = TotalMoneyText;
+    if (label) {
+        Tweens::To<float>([A] { return static_cast<float>(A); },
+                          [label](float value) {
+                              if (label)
+                                  label->SetText(std::to_string(static_cast<int64_t>(value)));
+                          },
+                          static_cast<float>(B), 0.75f)
+            .SetEase(Ease::OutSine)
+            .SetTarget(label.Get())
+            .OnComplete([label, B] {
+                if (label) label->SetText(std::to_string(B));
+            });
+    }
+    const int64_t gain = static_cast<int64_t>(B) - A;
+    if (gain > 0) FlyCoins(gain, _beginPosition);
+}
+
+void M_Shop::FlyCoins(int64_t gain, Vector3 from) {
+    if (!ScatteredMoneyPrefab) return;
+    const int n = static_cast<int>(std::min<int64_t>(gain, kMaxFlyingCoins));
+    Transform* area = ScatteredMoneyArea ? ScatteredMoneyArea.Get() : transform();
+    Vector3 end = from;
+    if (TotalMoneyText && TotalMoneyText->transform()->childCount() > 0)
+        end = TotalMoneyText->transform()->GetChild(0)->position();
+    else if (TotalMoneyText)
+        end = TotalMoneyText->transform()->position();
+    const auto* rect = dynamic_cast<RectTransform*>(area);
+    const float w = rect != nullptr ? rect->rect().width : 0.f;
+    const float h = rect != nullptr ? rect->rect().height : 0.f;
+    std::erase_if(coins_, [](const Ref<GameObject>& coin) { return !coin; });
+    for (int i = 0; i < n; ++i) {
+        GameObject* coin = Instantiate(ScatteredMoneyPrefab, area);
+        if (coin == nullptr) return;
+        coins_.emplace_back(coin);
+        Transform* t = coin->transform();
+        t->SetPosition(from);
+        t->SetLocalScale({0.f, 0.f, 0.f});
+        const Vector3 scatter{Random::Range(-w / 2, w / 2), Random::Range(-h / 2, h / 2), 0.f};
+        const float delay = static_cast<float>(i) / static_cast<float>(n);
+        TransformTweens::LocalMove(t, scatter, 0.5f).SetDelay(delay).SetEase(Ease::OutSine);
+        Ref<GameObject> held(coin);
+        TransformTweens::Scale(t, 1.f, 0.5f)
+            .SetDelay(delay)
+            .SetEase(Ease::OutSine)
+            .OnComplete([held, end] {
+                if (!held) return;
+                TransformTweens::Move(held->transform(), end, 1.f).SetEase(Ease::OutSine);
+                TransformTweens::Scale(held->transform(), 0.f, 1.f)
+                    .SetEase(Ease::OutSine)
+                    .OnComplete([held] {
+                        if (held) Destroy(held.Get());
+                    });
+            });
+    }
+}
+
+int M_Shop::FlyingCoins() const {
+    return static_cast<int>(
+        std::count_if(coins_.begin(), coins_.end(), [](const Ref<GameObject>& c) { return c; }));
+}
+
+void M_Shop::NotificationOpen(const std::string& _text) {
+    Debug::Log("Shop notification: " + _text);
+    if (!ShopNotificationPrefab) return;
+    GameObject* toast = Instantiate(
+        ShopNotificationPrefab, NotificationContainer ? NotificationContainer.Get() : transform());
+    if (toast == nullptr) return;
+    if (auto* text = toast->GetComponentInChildren<Text>(true)) text->SetText(_text);
+    Destroy(toast, 2.5f);
+}
+
+int M_Shop::ActivationLevelNumberOf(int id) const {
+    if (ShopCategoryDatas.size() < 2) return 0;
+    int levels = 0;
+    for (const ShopItemData& item : ShopCategoryDatas[1].CurrentShopItemDataList) {
+        levels += item.ActivationLevelCount;
+        if (item.Id == id) break;
+    }
+    return levels;
 }
 
 }  // namespace game

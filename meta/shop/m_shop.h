@@ -1,31 +1,112 @@
-// M_Shop: the cosmetics shop on the scene object "M_Shop", reachable from every scene. For now it
-// carries the skin-unlock page that scene changes close.
+// M_Shop: the cosmetics shop on the scene object "M_Shop", reachable from every scene, and the
+// money hub of the menus. It builds one page per category of `ShopCategoryDatas` once, hidden, and
+// shows and hides them with `Open` and `Close`. Every money change of the menus goes through
+// `AddMoney`, which raises `OnTotalMoneyRefresh`.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "common/i_shop.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
+#include "common/static_state.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
+#include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle_group.h"
 #include "meta/rewards/unlock_system.h"
+#include "meta/shop/sc_page.h"
+#include "meta/shop/sc_pagination.h"
+#include "meta/shop/shop_category_data.h"
 
 namespace game {
 
 class M_Shop : public MonoBehaviour, public IShop {
 public:
+    static constexpr int kMaxFlyingCoins = 100;
+
     Ref<game::UnlockSystem> UnlockSystem;
+    std::vector<ShopCategoryData> ShopCategoryDatas;
+    std::vector<Ref<SCPage>> CurrentSCPages;
+
+    Ref<GameObject> ShopCanvasGameObject;
+    Ref<GameObject> ShopCameraContainer;
+    Ref<RectTransform> AnimationContainer;
+    Ref<Transform> SCPageContainer;
+    Ref<Transform> SCPaginationContainer;
+    Ref<ToggleGroup> SCPaginationToggleGroup;
+    Ref<Transform> BlockPositions;
+    Ref<Text> TotalMoneyText;
+    Ref<Text> LevelNumberText;
+    Ref<Transform> NotificationContainer;
+    Ref<Transform> ScatteredMoneyArea;
+
+    /// Templates: a page (an SCPage with its parts; the page reads its preview holder from it),
+    /// an item button, the bar under the grid, a toast (a Text), a flying coin, the preview
+    /// placeholder.
+    Prefab SCPagePrefab;
+    /// A tab: an SCPagination with its toggle; its label is the page's name.
+    Prefab SCPaginationPrefab;
+    Prefab ShopItemButtonPrefab;
+    Prefab RandomUnlockAndRWMoneyContainerPrefab;
+    Prefab ShopNotificationPrefab;
+    Prefab ScatteredMoneyPrefab;
+    Prefab QuestionMarkPrefab;
+
+    static inline bool ButtonsLocked = false;
+    static inline Event<> OnTotalMoneyRefresh;
+    static inline const bool resetListed_ = StaticState::Add([] {
+        ButtonsLocked = false;
+        OnTotalMoneyRefresh.Clear();
+    });
 
     /// The shop, found by the object's name when none is registered.
     static M_Shop* I();
+    /// False only in the connectivity cohort while the last probe failed.
+    static bool ConnectionWorks();
+
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void SetShopActive(bool active) override { gameObject()->SetActive(active); }
     void CloseUnlockPage() override {
         if (UnlockSystem) UnlockSystem->Close();
     }
 
+    void Setup();
+    void Refresh();
+    void Open();
+    void Close();
+    bool IsShown() const { return ShopCanvasGameObject && ShopCanvasGameObject->activeSelf(); }
+    /// Adds `amount` to the balance (negative spends), saves, and raises `OnTotalMoneyRefresh`.
+    void AddMoney(int amount);
+    /// Counts the money label from A to B and, for a gain, flies min(B - A, 100) coins from the
+    /// world position `_beginPosition` to the label.
+    void MoneyCounterAnimation(int A, int B, Vector3 _beginPosition);
+    void NotificationOpen(const std::string& _text);
+    /// Levels to win before item `id` of any category becomes ready: the costume ladder summed up
+    /// to that item.
+    int ActivationLevelNumberOf(int id) const;
+    int Money() const;
+
+    /// Coins of the running flight(s), for the view and its tests.
+    int FlyingCoins() const;
+
 private:
+    void FlyCoins(int64_t gain, Vector3 from);
+    SCPagination* MakeTab(SCPage& page, const ShopCategoryData& category);
+
     static inline SingletonSlot<M_Shop> instance_;
+    std::vector<Ref<GameObject>> coins_;
 };
 
 }  // namespace game

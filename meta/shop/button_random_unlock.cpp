@@ -1,0 +1,146 @@
+#include "meta/shop/button_random_unlock.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/io/player_prefs.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "meta/shop/m_shop.h"
+#include "shell/audio_groups.h"
+#include "shell/m_events.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kClickCountKey = "ButtonRandomUnlockClickCount";
+
+void ShowMark(ShopItemButton& button, bool shown) {
+    if (button.SelectedItemContainer) button.SelectedItemContainer->SetActive(shown);
+}
+
+}  // namespace
+
+int ButtonRandomUnlock::ButtonRandomUnlockClickCount() const {
+    const int last = static_cast<int>(PurchaseMoneys.size()) - 1;
+    return std::clamp(PlayerPrefs::GetInt(kClickCountKey, 0), 0, std::max(last, 0));
+}
+
+void ButtonRandomUnlock::SetButtonRandomUnlockClickCount(int value) {
+    PlayerPrefs::SetInt(kClickCountKey, value);
+}
+
+int ButtonRandomUnlock::CurrentPrice() const {
+    return PurchaseMoneys.empty() ? 0 : PurchaseMoneys[ButtonRandomUnlockClickCount()];
+}
+
+void ButtonRandomUnlock::Awake() {
+    currentPage = GetComponentInParent<SCPage>();
+}
+
+void ButtonRandomUnlock::OnEnable() {
+    if (CurrentButton) {
+        CurrentButton->SetInteractable(true);
+        CurrentButton->onClick.Add(this, &ButtonRandomUnlock::Click);
+    }
+    M_Shop::OnTotalMoneyRefresh.Add(this, &ButtonRandomUnlock::Refresh);
+    Refresh();
+}
+
+void ButtonRandomUnlock::OnDisable() {
+    if (CurrentButton) CurrentButton->onClick.Remove(this, &ButtonRandomUnlock::Click);
+    M_Shop::OnTotalMoneyRefresh.Remove(this, &ButtonRandomUnlock::Refresh);
+    // The coins are spent: the drawn item is granted even if its show was cut short.
+    if (drawn_) Reveal();
+}
+
+std::vector<ShopItemButton*> ButtonRandomUnlock::Candidates() const {
+    std::vector<ShopItemButton*> found;
+    if (!currentPage) return found;
+    for (const Ref<ShopItemButton>& button : currentPage->ShopItemButtons)
+        if (button && button->CurrentButtonStatus == ButtonStatus::Locked && !button->IsOpen())
+            found.push_back(button.Get());
+    return found;
+}
+
+void ButtonRandomUnlock::Refresh() {
+    const int price = CurrentPrice();
+    M_Shop* shop = M_Shop::I();
+    const int money = shop != nullptr ? shop->Money() : 0;
+    if (CurrentButton)
+        CurrentButton->SetInteractable(!IsDrawing() && money >= price && !Candidates().empty());
+    if (PurchaseMoneyText) PurchaseMoneyText->SetText(std::to_string(price));
+}
+
+void ButtonRandomUnlock::Click() {
+    if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayButton(0.6f);
+    if (CurrentButton) CurrentButton->SetInteractable(false);
+    M_Shop* shop = M_Shop::I();
+    if (IsDrawing() || shop == nullptr || shop->Money() < CurrentPrice()) return;
+    std::vector<ShopItemButton*> candidates = Candidates();
+    if (candidates.empty()) return;
+    std::vector<std::pair<float, ShopItemButton*>> keyed;
+    for (ShopItemButton* candidate : candidates) keyed.emplace_back(Random::value(), candidate);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Ref<ShopItemButton>> shuffled;
+    for (const auto& [key, candidate] : keyed) shuffled.emplace_back(candidate);
+    // Chosen now, so the grant never depends on the show running to its end.
+    drawn_ =
+        shuffled[static_cast<std::size_t>(Random::Range(0, static_cast<int>(shuffled.size())))];
+    const int price = CurrentPrice();
+    shop->MoneyCounterAnimation(shop->Money(), shop->Money() - price, {0.f, 0.f, 0.f});
+    shop->AddMoney(-price);
+    SetButtonRandomUnlockClickCount(ButtonRandomUnlockClickCount() + 1);
+    Refresh();
+    StartCoroutine(Draw(std::move(shuffled)));
+}
+
+Routine ButtonRandomUnlock::Draw(std::vector<Ref<ShopItemButton>> candidates) {
+    if (currentPage && currentPage->ItemContainerBackgroundRectTransform)
+        currentPage->ItemContainerBackgroundRectTransform->gameObject()->SetActive(true);
+    co_await WaitForSeconds(0.5f);
+    if (currentPage)
+        if (ShopItemButton* equipped = currentPage->FindButton(currentPage->SelectedItemIndex()))
+            equipped->ShowUnselected();
+    for (float step : {0.05f, 0.1f}) {
+        for (const Ref<ShopItemButton>& candidate : candidates) {
+            if (!candidate) continue;
+            ShowMark(*candidate, true);
+            co_await WaitForSeconds(step);
+            if (candidate) ShowMark(*candidate, false);
+        }
+    }
+    if (drawn_)
+        TransformTweens::ShakeRotation(drawn_->transform(), 2.f, {0.f, 0.f, 5.f}, 100, 90.f, true);
+    for (int blink = 0; blink < 10 && drawn_; ++blink) {
+        ShowMark(*drawn_, true);
+        co_await WaitForSeconds(0.1f);
+        if (drawn_) ShowMark(*drawn_, false);
+        co_await WaitForSeconds(0.1f);
+    }
+    Ref<ShopItemButton> picked = drawn_;
+    Reveal();
+    if (picked) {
+        Tweens::Kill(picked->transform());
+        picked->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
+        TransformTweens::PunchScale(picked->transform(), {0.1f, 0.1f, 0.1f}, 0.25f, 10, 1.f);
+    }
+    co_await WaitForSeconds(0.75f);
+    if (currentPage && currentPage->ItemContainerBackgroundRectTransform)
+        currentPage->ItemContainerBackgroundRectTransform->gameObject()->SetActive(false);
+    Refresh();
+    if (M_Events* events = M_Events::I()) events->RandomUnlockButtonClick();
+}
+
+void ButtonRandomUnlock::Reveal() {
+    Ref<ShopItemButton> picked = drawn_;
+    drawn_ = nullptr;
+    if (!picked) return;
+    picked->Grant();
+    if (picked->CurrentSCPage) picked->CurrentSCPage->Equip(*picked);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// ButtonRandomUnlock: spends coins on a draw among the page's locked items. The price follows
+// `PurchaseMoneys` by the shared count "ButtonRandomUnlockClickCount"; the last entry is the price
+// of every later draw.
+//
+// One draw at a time: a click while a draw runs is refused, so nothing is paid twice. The winner
+// is chosen when the draw is paid and is granted even when the page goes away mid-animation.
+// Items already owned (a granted LevelNumber item shown locked below its level) are never drawn.
+#pragma once
+
+#include <vector>
+
+#include "common/prelude.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "meta/shop/sc_page.h"
+#include "meta/shop/shop_item_button.h"
+
+namespace game {
+
+class ButtonRandomUnlock : public MonoBehaviour {
+public:
+    std::vector<int> PurchaseMoneys{250};
+    Ref<Text> PurchaseMoneyText;
+    Ref<Button> CurrentButton;
+
+    int ButtonRandomUnlockClickCount() const;
+    void SetButtonRandomUnlockClickCount(int value);
+    int CurrentPrice() const;
+    bool IsDrawing() const { return static_cast<bool>(drawn_); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Refresh();
+    void Click();
+
+private:
+    /// The page's buttons that a draw may pick: locked and not owned.
+    std::vector<ShopItemButton*> Candidates() const;
+    Routine Draw(std::vector<Ref<ShopItemButton>> candidates);
+    void Reveal();
+
+    Ref<SCPage> currentPage;
+    Ref<ShopItemButton> drawn_;
+};
+
+}  // namespace game

@@ -1,0 +1,279 @@
+#include "scenes/shop_view.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "meta/shop/button_free_money.h"
+#include "meta/shop/button_random_unlock.h"
+#include "meta/shop/button_shop_close.h"
+#include "meta/shop/button_shop_open.h"
+#include "meta/shop/m_shop.h"
+#include "meta/shop/sc_pagination.h"
+#include "scenes/sprite_library.h"
+#include "shell/rv_loading_sprite.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr Vector2 kCell{220.f, 220.f};
+constexpr float kSpacing = 24.f;
+constexpr int kColumns = 4;
+const Color kBackdrop{0.1f, 0.13f, 0.24f, 1.f};
+const Color kBar{0.06f, 0.08f, 0.16f, 1.f};
+const Color kCard{0.32f, 0.36f, 0.5f, 1.f};
+const Color kGold{0.98f, 0.72f, 0.16f, 1.f};
+const Color kDark{0.15f, 0.1f, 0.02f, 1.f};
+
+/// A UI rect spanning the anchor box `min`..`max` of its parent, inset by `inset` pixels.
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                   float inset = 0.f) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors(min, max);
+    rect->SetOffsetMin({inset, inset});
+    rect->SetOffsetMax({-inset, -inset});
+    return rect;
+}
+
+Image* Paint(RectTransform* rect, const std::string& sprite, const Color& color,
+             bool raycastTarget = false) {
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    if (sprite == "Panel" || sprite == "Button")
+        image->type = Image::Type::Sliced;
+    else if (sprite != "Backdrop")
+        image->preserveAspect = true;  // icons keep their shape
+    return image;
+}
+
+Text* Write(RectTransform* rect, const std::string& text, float size,
+            const Color& color = Color::white, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto* label = rect->gameObject()->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = size;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                   const std::string& caption) {
+    RectTransform* rect = Box(name, parent, min, max);
+    Paint(rect, "Button", kGold, true);
+    if (!caption.empty()) Write(Box("Label", rect, {0, 0}, {1, 1}), caption, 44.f, kDark);
+    return rect->gameObject()->AddComponent<Button>();
+}
+
+GameObject* BuildItemButton(Transform* parent) {
+    RectTransform* root = Box("ShopItem", parent, {0, 0}, {0, 0});
+    auto* item = root->gameObject()->AddComponent<ShopItemButton>();
+    item->BackGround = Paint(root, "Button", kCard, true);
+    item->CurrentButton = root->gameObject()->AddComponent<Button>();
+    RectTransform* icon = Box("Icon", root, {0.12f, 0.16f}, {0.88f, 0.92f});
+    item->IconContainer = icon->gameObject();
+    item->IconImage = Paint(Box("IconImage", icon, {0, 0}, {1, 1}), "Circle", Color::white);
+    item->IconBlackImage =
+        Paint(Box("IconBlack", icon, {0, 0}, {1, 1}), "Circle", Color{0.f, 0.f, 0.f, 0.55f});
+    RectTransform* question = Box("QuestionMark", root, {0, 0}, {1, 1});
+    Write(question, "?", 120.f, Color{1.f, 1.f, 1.f, 0.8f});
+    item->QuestionMarkContainer = question->gameObject();
+    RectTransform* selected = Box("Selected", root, {0, 0}, {1, 1});
+    Paint(selected, "Panel", Color{0.3f, 1.f, 0.4f, 0.35f});
+    Write(Box("Mark", selected, {0.55f, 0.72f}, {1.f, 1.f}), "ON", 34.f, Color::white);
+    item->SelectedItemContainer = selected->gameObject();
+    RectTransform* level = Box("LevelBadge", root, {0.f, 0.f}, {1.f, 0.3f});
+    Paint(Box("Lock", level, {0.05f, 0.05f}, {0.35f, 0.95f}), "Lock", Color::white);
+    item->ActivationLevelNumberInfoText =
+        Write(Box("LevelNumber", level, {0.35f, 0.f}, {1.f, 1.f}), "0", 40.f);
+    item->ActivationLevelNumberInfoContainer = level->gameObject();
+    RectTransform* videos = Box("VideoBadge", root, {0.f, 0.f}, {1.f, 0.3f});
+    Paint(videos, "Panel", Color{0.f, 0.f, 0.f, 0.45f});
+    item->RewardedWatchStatusText = Write(videos, "0/0", 36.f, kGold);
+    item->RewarderInfoContainer = videos->gameObject();
+    RectTransform* money = Box("MoneyBadge", root, {0.62f, 0.f}, {1.f, 0.38f});
+    Paint(money, "Coin", Color::white);
+    item->MoneyInfoContainer = money->gameObject();
+    item->NameText = Write(Box("Name", root, {0.f, 0.f}, {1.f, 0.25f}), "", 28.f);
+    return root->gameObject();
+}
+
+GameObject* BuildPage(Transform* parent) {
+    RectTransform* root = Box("SCPage", parent, {0, 0}, {1, 1});
+    auto* page = root->gameObject()->AddComponent<SCPage>();
+    page->NameText = Write(Box("Name", root, {0.04f, 0.88f}, {0.34f, 0.98f}), "", 56.f,
+                           Color::white, TextAnchor::MiddleLeft);
+    page->DescriptionText = Write(Box("Description", root, {0.04f, 0.8f}, {0.34f, 0.88f}), "", 30.f,
+                                  Color{0.8f, 0.85f, 1.f, 1.f}, TextAnchor::MiddleLeft);
+    RectTransform* preview = Box("Preview", root, {0.36f, 0.64f}, {0.64f, 0.99f});
+    Paint(preview, "Panel", Color{1.f, 1.f, 1.f, 0.12f});
+    page->PreviewContainer = Box("Holder", preview, {0, 0}, {1, 1}, 20.f);
+    RectTransform* items = Box("ItemContainer", root, {0.f, 0.f}, {1.f, 0.62f});
+    page->ItemContainer = items;
+    RectTransform* backdrop = Box("Backdrop", items, {0, 0}, {1, 1});
+    Paint(backdrop, "Panel", Color{0.f, 0.f, 0.f, 0.3f});
+    backdrop->gameObject()->SetActive(false);
+    page->ItemContainerBackgroundRectTransform = backdrop;
+    RectTransform* viewport = Box("Viewport", items, {0.f, 0.17f}, {1.f, 1.f});
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    Paint(viewport, "Panel", Color{1.f, 1.f, 1.f, 0.f}, true);  // takes the drags
+    GameObject* grid = GameObject::Create<RectTransform>("Grid", viewport);
+    auto* gridRect = static_cast<RectTransform*>(grid->transform());
+    gridRect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    gridRect->SetPivot({0.5f, 1.f});
+    gridRect->SetSizeDelta({0.f, 9.f * (kCell.y + kSpacing)});  // room for 34 costumes
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = kCell;
+    layout->spacing = {kSpacing, kSpacing};
+    layout->constraint = GridLayoutSettings::Constraint::FixedColumnCount;
+    layout->constraintCount = kColumns;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = gridRect;
+    scroll->horizontal = false;
+    page->ItemContentGLG = grid->transform();
+    return root->gameObject();
+}
+
+Prefab BarPrefab(std::vector<int> prices, int freeMoney) {
+    return {
+        "RandomUnlockAndRWMoney", [prices, freeMoney](Transform* parent) {
+            RectTransform* bar = Box("Bar", parent, {0.f, 0.f}, {1.f, 0.15f});
+            Button* draw = GoldButton("ButtonRandomUnlock", bar, {0.06f, 0.1f}, {0.48f, 0.9f}, "");
+            auto* unlock = draw->gameObject()->AddComponent<ButtonRandomUnlock>();
+            unlock->PurchaseMoneys = prices;
+            unlock->CurrentButton = draw;
+            Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM", 40.f,
+                  kDark);
+            Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
+                  Color::white);
+            unlock->PurchaseMoneyText =
+                Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f, kDark,
+                      TextAnchor::MiddleLeft);
+            Button* free = GoldButton("ButtonFreeMoney", bar, {0.52f, 0.1f}, {0.94f, 0.9f}, "");
+            auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
+            money->CurrentButton = free;
+            money->RewardMoney = freeMoney;
+            Write(Box("Caption", free->transform(), {0.f, 0.5f}, {1.f, 1.f}), "FREE", 40.f, kDark);
+            money->RewardMoneyText = Write(
+                Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f, kDark);
+            RectTransform* wheel = Box("Video", free->transform(), {0.7f, 0.1f}, {0.95f, 0.9f});
+            auto* spinner = wheel->gameObject()->AddComponent<RVLoadingSprite>();
+            spinner->DefaultImage = Paint(wheel, "Star", Color::white);
+            spinner->RVButton = free;
+            spinner->EventName = "RW_FreeMoney";
+            return bar->gameObject();
+        }};
+}
+
+GameObject* BuildTab(Transform* parent) {
+    RectTransform* root = Box("SCPagination", parent, {0, 0}, {0, 0});
+    root->SetSizeDelta({360.f, 90.f});
+    auto* tab = root->gameObject()->AddComponent<SCPagination>();
+    Image* plate = Paint(root, "Button", kCard, true);
+    auto* toggle = root->gameObject()->AddComponent<Toggle>();
+    RectTransform* mark = Box("Selection", root, {0, 0}, {1, 1});
+    toggle->graphic = Paint(mark, "Button", kGold);
+    (void)plate;
+    tab->CurrentToggle = toggle;
+    tab->SelectionCont = mark->gameObject();
+    Write(Box("Label", root, {0, 0}, {1, 1}), "", 40.f, Color::white);
+    return root->gameObject();
+}
+
+/// The look of an item in the preview: its icon, large.
+Prefab PreviewPrefab(const ShopItemData& item) {
+    return {"Preview" + item.Name, [icon = item.Icon, color = item.IconColor](Transform* parent) {
+                RectTransform* rect = Box("PreviewItem", parent, {0, 0}, {1, 1});
+                Paint(rect, icon, color);
+                return rect->gameObject();
+            }};
+}
+
+}  // namespace
+
+void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
+    SpriteLibrary::Register();
+    const std::optional<ShopTable> table = ShopTable::Load(tablePath);
+    Transform* root = shop.transform();
+    RectTransform* canvas = Box("ShopCanvas", root, {0, 0}, {1, 1});
+    canvas->gameObject()->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    shop.ShopCanvasGameObject = canvas->gameObject();
+    shop.AnimationContainer = canvas;
+    Paint(Box("Background", canvas, {0, 0}, {1, 1}), "Backdrop", kBackdrop, true);
+    RectTransform* top = Box("TopContainer", canvas, {0.f, 0.92f}, {1.f, 1.f});
+    Paint(top, "Panel", kBar);
+    RectTransform* money = Box("Money", top, {0.1f, 0.f}, {0.4f, 1.f});
+    shop.TotalMoneyText = Write(money, "0", 56.f, kGold, TextAnchor::MiddleLeft);
+    Paint(Box("CoinIcon", top, {0.02f, 0.1f}, {0.09f, 0.9f}), "Coin", Color::white);
+    shop.LevelNumberText = Write(Box("Level", top, {0.42f, 0.f}, {0.75f, 1.f}), "Level 0", 48.f);
+    Button* close = GoldButton("ButtonShopClose", top, {0.8f, 0.12f}, {0.98f, 0.88f}, "BACK");
+    close->gameObject()->AddComponent<ButtonShopClose>();
+    RectTransform* tabs = Box("SCPaginationContainer", canvas, {0.f, 0.84f}, {1.f, 0.92f});
+    auto* tabLayout = tabs->gameObject()->AddComponent<GridLayoutGroup>();
+    tabLayout->cellSize = {320.f, 90.f};
+    tabLayout->spacing = {20.f, 0.f};
+    tabLayout->childAlignment = TextAnchor::MiddleCenter;
+    shop.SCPaginationContainer = tabs;
+    shop.SCPaginationToggleGroup = tabs->gameObject()->AddComponent<ToggleGroup>();
+    shop.SCPageContainer = Box("SCPageContainer", canvas, {0.f, 0.f}, {1.f, 0.84f});
+    RectTransform* blocks =
+        Box("BlockPositions", shop.SCPageContainer.Get(), {0.36f, 0.64f}, {0.64f, 0.99f}, 20.f);
+    for (int i = 0; i < 3; ++i)
+        Box("Slot", blocks, {static_cast<float>(i) / 3.f, 0.2f},
+            {static_cast<float>(i + 1) / 3.f, 0.8f}, 8.f);
+    shop.BlockPositions = blocks;
+    shop.NotificationContainer = Box("NotificationContainer", canvas, {0.2f, 0.45f}, {0.8f, 0.55f});
+    shop.ScatteredMoneyArea = Box("ScatteredMoneyArea", canvas, {0.3f, 0.3f}, {0.7f, 0.7f});
+    shop.SCPagePrefab = {"SCPage", BuildPage};
+    shop.SCPaginationPrefab = {"SCPagination", BuildTab};
+    shop.ShopItemButtonPrefab = {"ShopItemButton", BuildItemButton};
+    shop.ShopNotificationPrefab = {"ShopNotification", [](Transform* parent) {
+                                       RectTransform* toast = Box("Toast", parent, {0, 0}, {1, 1});
+                                       Paint(toast, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
+                                       Write(Box("Text", toast, {0, 0}, {1, 1}), "", 44.f);
+                                       return toast->gameObject();
+                                   }};
+    shop.ScatteredMoneyPrefab = {
+        "Coin", [](Transform* parent) {
+            RectTransform* coin = Box("Coin", parent, {0.5f, 0.5f}, {0.5f, 0.5f});
+            coin->SetSizeDelta({60.f, 60.f});
+            Paint(coin, "Coin", Color::white);
+            return coin->gameObject();
+        }};
+    shop.QuestionMarkPrefab = {
+        "QuestionMark", [](Transform* parent) {
+            RectTransform* mark = Box("QuestionMark", parent, {0, 0}, {1, 1});
+            Write(mark, "?", 160.f, Color{1.f, 1.f, 1.f, 0.7f});
+            return mark->gameObject();
+        }};
+    canvas->gameObject()->SetActive(false);  // hidden until opened, with or without pages
+    if (!table) return;
+    shop.ShopCategoryDatas = table->Categories;
+    for (ShopCategoryData& category : shop.ShopCategoryDatas)
+        for (ShopItemData& item : category.CurrentShopItemDataList)
+            item.PreviewGameObjectPrefab = PreviewPrefab(item);
+    shop.RandomUnlockAndRWMoneyContainerPrefab = BarPrefab(table->PurchaseMoneys, table->FreeMoney);
+}
+
+void ShopView::MakeOpenButton(Transform* parent) {
+    Button* open = GoldButton("ButtonShopOpen", parent, {0.72f, 0.03f}, {0.97f, 0.11f}, "SHOP");
+    open->gameObject()->AddComponent<ButtonShopOpen>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/player_prefs.h"
+#include "meta/shop/button_shop_open.h"
+#include "tests/meta/shop_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::ShopTest;
+
+TEST_F(ShopTest, FirstRefreshEquipsEveryCategorysItemZeroAndShowsTheOthersLocked) {
+    for (const char* key : {"ShopCategoryData00", "ShopCategoryData01", "ShopCategoryData02"})
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 0) << key;
+    EXPECT_EQ(Item(0, 0).CurrentButtonStatus, ButtonStatus::Selected);
+    EXPECT_TRUE(Item(0, 0).SelectedItemContainer->activeSelf());
+    EXPECT_EQ(Item(0, 1).CurrentButtonStatus, ButtonStatus::Locked);
+    EXPECT_TRUE(Item(0, 1).QuestionMarkContainer->activeSelf());
+    EXPECT_FALSE(Item(0, 1).IconContainer->activeSelf());
+    EXPECT_EQ(Item(0, 3).CurrentButtonStatus, ButtonStatus::ReadyForRV);
+    EXPECT_EQ(Item(0, 3).RewardedWatchStatusText->text(), "0/3");
+    EXPECT_EQ(Item(0, 4).CurrentButtonStatus, ButtonStatus::Locked);
+    EXPECT_TRUE(Item(0, 4).MoneyInfoContainer->activeSelf());
+}
+
+TEST_F(ShopTest, ALevelItemOpensForVideosOnceItsLevelIsWon) {
+    // Item 2 adds up the costume ladder 0 + 2 + 3: ready after five levels won (saved level 6).
+    const struct {
+        int savedLevel;
+        ButtonStatus status;
+    } cases[] = {
+        {1, ButtonStatus::Locked}, {5, ButtonStatus::Locked}, {6, ButtonStatus::ReadyForRV}};
+    for (const auto& c : cases) {
+        user->UserData.Progress.Level = c.savedLevel;
+        shop->Open();
+        EXPECT_EQ(Item(0, 2).CurrentButtonStatus, c.status) << c.savedLevel;
+    }
+    EXPECT_EQ(Item(0, 2).ActivationLevelNumber, 5);
+}
+
+TEST_F(ShopTest, GrantedKeysOwnEveryKindOfItemAndALevelItemOnlyOnceItsLevelIsReached) {
+    for (int id : {1, 2, 4}) Item(0, id).Grant();
+    EXPECT_EQ(PlayerPrefs::GetInt("IsSold_ShopCategoryData00_4"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("IsOpen_ShopCategoryData00_1"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("RVCount_ShopCategoryData00_2"),
+              ShopItemButton::kGrantedVideoCount);
+    shop->Open();
+    EXPECT_EQ(Item(0, 1).CurrentButtonStatus, ButtonStatus::Opened);
+    EXPECT_EQ(Item(0, 4).CurrentButtonStatus, ButtonStatus::Opened);
+    EXPECT_EQ(Item(0, 2).CurrentButtonStatus, ButtonStatus::Locked);
+    user->UserData.Progress.Level = 6;
+    shop->Open();
+    EXPECT_EQ(Item(0, 2).CurrentButtonStatus, ButtonStatus::Opened);
+}
+
+TEST_F(ShopTest, EquippingAnOwnedItemMovesTheMarkAndHoldsOtherClicksForItsTurn) {
+    Item(0, 1).Grant();
+    shop->Open();
+    Item(0, 1).Click();
+    EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData00"), 1);
+    EXPECT_EQ(Item(0, 1).CurrentButtonStatus, ButtonStatus::Selected);
+    EXPECT_EQ(Item(0, 0).CurrentButtonStatus, ButtonStatus::Opened);
+    EXPECT_FALSE(Item(0, 0).SelectedItemContainer->activeSelf());
+    EXPECT_TRUE(M_Shop::ButtonsLocked);
+    Item(0, 0).Click();  // ignored while the icon turns
+    EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData00"), 1);
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(M_Shop::ButtonsLocked);
+    Item(0, 0).Click();
+    EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData00"), 0);
+}
+
+TEST_F(ShopTest, ClosingTheShopMidTurnNeverLeavesTheItemsLocked) {
+    Item(0, 1).Grant();
+    shop->Open();
+    Item(0, 1).Click();
+    shop->Close();
+    EXPECT_FALSE(M_Shop::ButtonsLocked);
+}
+
+TEST_F(ShopTest, LockedItemsWarnAndReleaseTheLock) {
+    const struct {
+        int id;
+        const char* toast;
+    } cases[] = {{1, "Press random unlock button"},
+                 {2, "Available at Level \"5\""},
+                 {3, "No video"}};  // no rewarded video in the white package
+    for (const auto& c : cases) {
+        Item(0, c.id).Click();
+        EXPECT_TRUE(world.log().Contains(std::string("Shop notification: ") + c.toast)) << c.id;
+        EXPECT_FALSE(M_Shop::ButtonsLocked) << c.id;
+    }
+    EXPECT_EQ(Item(0, 3).WatchedRVCount(), 0);
+}
+
+TEST_F(ShopTest, WatchingTheLastVideoEquipsTheItemAndEarlierOnesCountOnTheBadge) {
+    for (int video = 1; video <= 3; ++video) {
+        LoadRewarded();
+        Item(0, 3).Click();
+        ASSERT_EQ(sdk.Count("showReward"), video);
+        EXPECT_TRUE(M_Shop::ButtonsLocked);
+        WatchShownVideo();
+        EXPECT_FALSE(M_Shop::ButtonsLocked);
+        if (video < 3) {
+            EXPECT_EQ(Item(0, 3).RewardedWatchStatusText->text(), fmt::format("{}/3", video));
+        }
+    }
+    EXPECT_EQ(Item(0, 3).CurrentButtonStatus, ButtonStatus::Selected);
+    EXPECT_EQ(Item(0, 0).CurrentButtonStatus, ButtonStatus::Opened);
+    EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData00"), 3);
+}
+
+TEST_F(ShopTest, TheBrickPreviewShowsTheEquippedSkinInEverySlot) {
+    Prefab skin{"Skin", [](Transform* parent) { return GameObject::Create("Skin1", parent); }};
+    Item(2, 1).PreviewGameObjectPrefab = skin;
+    Item(2, 1).Grant();
+    shop->Open();
+    Item(2, 1).Click();
+    world.StepFrame();
+    for (Transform* slot : shop->BlockPositions->children()) {
+        ASSERT_EQ(slot->childCount(), 1);
+        EXPECT_EQ(slot->GetChild(0)->gameObject()->name, "Skin1");
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData02"), 1);
+}
+
+TEST_F(ShopTest, AnItemWithoutIconIsLoggedAndKeepsNoRule) {
+    auto json = engine::Json::parse(kTable);
+    json["Categories"][0]["Items"][1].erase("Icon");
+    BuildShop(json);
+    EXPECT_TRUE(world.log().ContainsError(" objesinde icon boş"));
+    EXPECT_EQ(Item(0, 0).CurrentButtonType, ButtonType::Random);
+}
+
+TEST_F(ShopTest, TheOpenButtonWorksAgainAfterTheShopClosedUnderIt) {
+    GameObject* object = GameObject::Create<RectTransform>("ShopButton");
+    auto* button = object->AddComponent<Button>();
+    object->AddComponent<ButtonShopOpen>();
+    shop->Close();
+    button->onClick.Invoke();
+    EXPECT_TRUE(shop->IsShown());
+    EXPECT_FALSE(button->interactable());
+    shop->Close();  // the menu hides the button with the shop and shows it again
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(button->interactable());
+}
+
+}  // namespace
+}  // namespace game

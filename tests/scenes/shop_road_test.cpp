@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "arena/match/game_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/objects.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/io/files.h"
+#include "engine/io/player_prefs.h"
+#include "engine/io/save_file_codec.h"
+#include "engine/render/material.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/shop/button_random_unlock.h"
+#include "meta/shop/m_shop.h"
+#include "scenes/level_builder.h"
+#include "scenes/scene_list.h"
+#include "shell/user_data_manager.h"
+#include "tests/support/test_world.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+// The program's own scenes: a player with three levels won reaches the menu and its shop.
+class ShopRoadTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        Input::SetSource(&script);
+        RegisterScenes(world.engine().Scenes());
+        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+        game::RegisterAdResources();
+        game::Initialize::Initializes();
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        const std::string json = R"({"UserName":"Player","Progress":{"Money":5000,"Level":4}})";
+        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
+                                       SaveFileCodec::Encode(json)));
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrame();
+        ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+        world.StepSeconds(1.f);
+    }
+    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
+    game::M_Shop& Shop() { return *game::M_Shop::I(); }
+    /// Clicks the middle of the active object `name` with the mouse.
+    void Press(const char* name) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        Vector3 corners[4];
+        static_cast<RectTransform*>(object->transform())->GetWorldCorners(corners);
+        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        world.StepFrames(3);
+    }
+
+    ScriptedInput script;
+};
+
+TEST_F(ShopRoadTest, TheMenusButtonOpensTheShopWithItsThreeFullPages) {
+    Press("ButtonShopOpen");
+    ASSERT_TRUE(Shop().IsShown());
+    ASSERT_EQ(Shop().CurrentSCPages.size(), 3u);
+    EXPECT_EQ(Shop().CurrentSCPages[0]->ShopItemButtons.size(), 12u);
+    EXPECT_EQ(Shop().CurrentSCPages[1]->ShopItemButtons.size(), 12u);  // 34 under Bundels
+    EXPECT_EQ(Shop().CurrentSCPages[2]->ShopItemButtons.size(), 12u);
+    EXPECT_EQ(Shop().TotalMoneyText->text(), "5000");
+    EXPECT_EQ(Shop().LevelNumberText->text(), "Level 3");
+    EXPECT_TRUE(Shop().CurrentSCPages[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(Shop().CurrentSCPages[2]->gameObject()->activeSelf());
+    Press("ButtonShopClose");
+    EXPECT_FALSE(Shop().IsShown());
+    Press("ButtonShopOpen");  // the open button works again
+    EXPECT_TRUE(Shop().IsShown());
+}
+
+TEST_F(ShopRoadTest, ABrickSkinDrawnInTheShopDressesTheNextMatchsBricks) {
+    Press("ButtonShopOpen");
+    game::SCPage& bricks = *Shop().CurrentSCPages[2];
+    for (game::SCPagination* tab : FindObjectsOfType<game::SCPagination>(true))
+        if (tab->Page.Get() == &bricks) tab->gameObject()->name = "BricksTab";
+    Press("BricksTab");
+    ASSERT_TRUE(bricks.gameObject()->activeSelf());
+    ASSERT_FALSE(Shop().CurrentSCPages[0]->gameObject()->activeSelf());
+    Press("ButtonRandomUnlock");
+    world.StepSeconds(5.f);
+    EXPECT_EQ(Shop().Money(), 5000 - 250);
+    const int skin = PlayerPrefs::GetInt("ShopCategoryData02");
+    ASSERT_GT(skin, 0);
+    world.engine().Scenes().LoadScene("Game");
+    ASSERT_TRUE(world.RunUntil([] {
+        auto* manager = game::GameManager::Singleton();
+        return manager != nullptr && manager->CopiedLevelMat != nullptr;
+    }));
+    EXPECT_EQ(game::GameManager::Singleton()->CopiedLevelMat->name, "tas_" + std::to_string(skin));
+}
+
+}  // namespace
+}  // namespace scenes
