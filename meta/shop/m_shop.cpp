@@ -1,6 +1,7 @@
 #include "meta/shop/m_shop.h"
 
 #include "engine/core/game_object.h"
+#include "shell/user_data_manager.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ M_Shop* M_Shop::I() {
 
 void M_Shop::Awake() {
     if (!instance_) instance_ = this;
+}
+
+void M_Shop::AddMoney(int amount) {
+    if (UserDataManager* data = UserDataManager::Singleton()) data->AddMoney(amount);
 }
 
 }  // namespace game

@@ -2,22 +2,29 @@
 // carries the skin-unlock page that scene changes close.
 #pragma once
 
+#include <vector>
+
 #include "common/i_shop.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "meta/rewards/unlock_system.h"
+#include "meta/shop/sc_page.h"
 
 namespace game {
 
 class M_Shop : public MonoBehaviour, public IShop {
 public:
     Ref<game::UnlockSystem> UnlockSystem;
+    /// The category pages: [0] hats, [1] costumes, [2] brick skins.
+    std::vector<Ref<SCPage>> CurrentSCPages;
 
     /// The shop, found by the object's name when none is registered.
     static M_Shop* I();
     void Awake() override;
+    /// Adds to the balance (negative amounts spend) and saves.
+    void AddMoney(int amount);
 
     void SetShopActive(bool active) override { gameObject()->SetActive(active); }
     void CloseUnlockPage() override {
