@@ -51,9 +51,11 @@ Routine LeaderboardLayoutView::ShowAsync(int previousScore, int newScore, std::s
         PlayerPrefs::GetInt(kRankKey, m_LeaderboardData.LeaderboardRankData.playerStartRank);
     newRank = GetNextRank(newScore);
     rankPending_ = true;
+    showing_ = true;
     SendShowLeaderboardEvent();
     co_await FillLayout(previousScore, newScore, std::move(playerName), std::move(playerFlag));
     StoreRank();
+    showing_ = false;
     Hide();
     if (onComplete) onComplete();
 }
@@ -239,7 +241,10 @@ void LeaderboardLayoutView::Hide() {
 }
 
 void LeaderboardLayoutView::OnDestroy() {
+    if (!showing_) return;
+    showing_ = false;
     StoreRank();
+    Hide();
 }
 
 void LeaderboardLayoutView::SendEvent(const std::string& eventName) const {

@@ -4,7 +4,8 @@
 // Sends "show_leaderboard" before the rows are built and "hide_leaderboard" when the showing ends.
 //
 // Fixed waits are real time; row moves advance by scaled frame time. A showing cut short by the
-// view's destruction still stores its drawn rank, so "new_rank" always equals the stored rank.
+// view's destruction (the scene left through the continue button) still stores its drawn rank and
+// sends its hide event, so every showing reports both events and "new_rank" is the stored rank.
 // Authored values are guarded: fewer than two rows count as two, and the player's row index is
 // kept inside the column.
 #pragma once
@@ -88,6 +89,7 @@ private:
     void StoreRank();
 
     bool rankPending_ = false;
+    bool showing_ = false;
 };
 
 }  // namespace game

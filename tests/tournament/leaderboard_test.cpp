@@ -123,13 +123,17 @@ TEST_F(LeaderboardTest, ClimbDrawFollowsTheLevel) {
     }
 }
 
-TEST_F(LeaderboardTest, ShowingCutShortStillStoresItsRank) {
+TEST_F(LeaderboardTest, ShowingCutShortStillStoresItsRankAndEnds) {
     view->Show(0, 5, "You", "", nullptr);
     world.StepFrames(10);
     const int drawn = view->newRank;
     Destroy(system->gameObject());
     world.StepFrame();
     EXPECT_EQ(PlayerPrefs::GetInt(LeaderboardLayoutView::kRankKey), drawn);
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1]["eventName"], "hide_leaderboard");
+    EXPECT_EQ(events[1]["eventProperties"]["new_rank"], drawn);
 }
 
 TEST_F(LeaderboardTest, OpensOnceAndGuardsTooFewRows) {
