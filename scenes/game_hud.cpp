@@ -19,6 +19,8 @@
 #include "meta/hud/game_tied_list.h"
 #include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
+#include "scenes/level_end_screens.h"
+#include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 #include "tournament/fake_names.h"
 #include "tournament/leader_board_system.h"
@@ -34,70 +36,10 @@ constexpr int kOverlaySortingOrder = 20;
 constexpr float kRowHeight = 64.f;
 
 const Color kPanel{0.08f, 0.1f, 0.16f, 0.75f};
-const Color kButton{0.98f, 0.72f, 0.16f, 1.f};
-const Color kButtonText{0.15f, 0.1f, 0.02f, 1.f};
 const Color kLoseBackdrop{0.35f, 0.06f, 0.08f, 0.92f};
 const Color kTimeUpBackdrop{0.06f, 0.12f, 0.3f, 0.92f};
 const Color kWinBackdrop{0.08f, 0.3f, 0.12f, 0.92f};
 const Color kOverlayBackdrop{0.05f, 0.07f, 0.14f, 1.f};
-
-struct Place {
-    Vector2 anchor{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 position{0.f, 0.f};
-    Vector2 size{100.f, 100.f};
-};
-
-RectTransform* Rect(const std::string& name, Transform* parent, const Place& place) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->SetAnchors(place.anchor, place.anchor);
-    rect->SetPivot(place.pivot);
-    rect->SetAnchoredPosition(place.position);
-    rect->SetSizeDelta(place.size);
-    return rect;
-}
-
-RectTransform* Stretch(const std::string& name, Transform* parent) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-Image* Fill(RectTransform* rect, const Color& color, bool raycastTarget = false) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = raycastTarget;
-    return image;
-}
-
-Text* Label(RectTransform* rect, const std::string& text, float fontSize,
-            const Color& color = Color::white, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* label = rect->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-Text* LabelIn(const std::string& name, Transform* parent, const std::string& text, float fontSize,
-              const Color& color = Color::white, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return Label(Stretch(name, parent), text, fontSize, color, alignment);
-}
-
-game::ButtonBase* Button(const std::string& name, Transform* parent, const Place& place,
-                         const std::string& caption) {
-    RectTransform* rect = Rect(name, parent, place);
-    Fill(rect, kButton, true);
-    if (!caption.empty()) LabelIn("Label", rect, caption, 54.f, kButtonText);
-    auto* button = rect->gameObject()->AddComponent<game::ButtonBase>();
-    button->AnimationObject = rect;
-    return button;
-}
 
 /// A full-screen end screen with a backdrop and a title; hidden until its end comes.
 RectTransform* EndScreen(const std::string& name, Transform* parent, const Color& backdrop,
@@ -296,8 +238,6 @@ game::UIManager* MakeHud() {
     canvas->SetActive(false);
     canvas->AddComponent<Canvas>()->sortingOrder = kHudSortingOrder;
     auto* ui = canvas->AddComponent<game::UIManager>();
-    ui->LeaderBoardSystem =
-        GameObject::Create("LeaderBoardSystem")->AddComponent<game::LeaderBoardSystem>();
 
     RectTransform* hud = Stretch("InGameUI", canvas->transform());
     MakeStandings(*ui, hud);
@@ -312,6 +252,7 @@ game::UIManager* MakeHud() {
     MakeLoseScreen(*ui, canvas->transform());
     MakeTimeUpScreen(*ui, canvas->transform());
     MakeWinScreen(*ui, canvas->transform());
+    BuildLevelEndScreens(*ui, canvas->transform());
     canvas->SetActive(true);
     return ui;
 }

@@ -4,9 +4,11 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/cover_animation.h"
 #include "scenes/level_builder.h"
+#include "scenes/level_end_unlock_page.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
 #include "scenes/shop_view.h"
@@ -69,8 +71,10 @@ void BuildOpeningScene() {
 
     GameObject* shopObject = Persistent("M_Shop");
     auto* shop = shopObject->AddComponent<M_Shop>();
-    GameObject* unlockPage = GameObject::Create("UnlockSystem", shopObject->transform());
+    GameObject* unlockPage =
+        GameObject::Create<RectTransform>("UnlockSystem", shopObject->transform());
     shop->UnlockSystem = unlockPage->AddComponent<UnlockSystem>();
+    BuildUnlockPage(*shop->UnlockSystem);
     unlockPage->SetActive(false);
     ShopView::Build(*shop, LevelBuilder::AssetsDir() / "shop_items.json");
     shopObject->SetActive(false);

@@ -31,8 +31,8 @@ void GameTiedList::OnEnable() {
         if (GameManager* manager = GameManager::Singleton()) manager->GameEnd = true;
         if (FailButton) FailButton->SetActive(true);
         if (audio != nullptr) audio->Play(AudioType::Fail);
-        if (UserDataManager* data = UserDataManager::Singleton())
-            data->UserData.Progress.Money += kConsolationCoins;
+        // Saved at once, so the consolation coins survive the app ending before another save.
+        if (UserDataManager* data = UserDataManager::Singleton()) data->AddMoney(kConsolationCoins);
     }
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(false);
 }

@@ -1,7 +1,7 @@
 // GameTiedList: the ranking panel of the time-up screen. Each time it is enabled (when the screen
 // shows) it lists every actor as the HUD ranks them and shows the win button when the hero is
-// first, otherwise the fail button with 50 consolation coins kept in memory until the record's
-// next save. Either way the game is reported as not won.
+// first, otherwise the fail button with 50 consolation coins, saved with the record at once. Either
+// way the game is reported as not won.
 #pragma once
 
 #include <vector>

@@ -22,6 +22,9 @@
 #include "engine/io/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/button_next_level.h"
+#include "meta/rewards/end_card_item.h"
+#include "meta/rewards/end_card_item_selection.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
@@ -29,6 +32,8 @@
 #include "shell/user_data_manager.h"
 #include "tests/support/test_world.h"
 #include "tournament/fake_names.h"
+#include "tournament/leader_board_system.h"
+#include "tournament/leaderboard_layout_view.h"
 #include "tournament/searching_players.h"
 
 namespace scenes {
@@ -68,7 +73,8 @@ protected:
         ASSERT_TRUE(world.RunUntil([&] { return KickedOff(); }, 600));
     }
     /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
-    void Press(const Ref<game::ButtonBase>& button) {
+    template <typename ButtonRef>
+    void Press(const ButtonRef& button) {
         ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
         Vector3 corners[4];
         static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
@@ -215,6 +221,90 @@ TEST_F(MatchScreensTest, LevelsTheScreensCannotHoldAreRefusedWhenRead) {
     EXPECT_EQ(LevelBuilder::RegisterAll(dir), 0);
     EXPECT_TRUE(world.log().ContainsError("NLVL1.json is malformed: 6 enemies, at most 5"));
     EXPECT_TRUE(world.log().ContainsError("NLVL2.json is malformed: a fighter has no home castle"));
+}
+
+}  // namespace
+}  // namespace scenes
+
+namespace scenes {
+namespace {
+
+// The level-end chain after a win, pressed with the mouse from the skin-unlock page to the next
+// match: the no-video path a player (or the match driver) takes.
+class LevelEndChainTest : public MatchScreensTest {
+protected:
+    /// A win of level `won` on the screens: the saved level has already moved on.
+    game::UnlockSystem* Win(int won) {
+        game::Kestrane::settings.eventsFile = world.dataDir() / "events.jsonl";
+        OpenMatch();
+        RunToKickOff();
+        auto* data = game::UserDataManager::Singleton();
+        data->UserData.Progress.Level = won + 1;
+        data->Save();
+        ui->ShowWinGame();
+        world.StepSeconds(2.f);  // the page's buttons pop in
+        return game::M_Shop::I()->UnlockSystem.Get();
+    }
+    void PressNext(game::UnlockSystem* page) {
+        auto* next = page->ProgressContainer->GetComponentInChildren<game::ButtonNextLevel>();
+        ASSERT_NE(next, nullptr);
+        Press(next->CurrentButton);
+    }
+    /// Waits for the leaderboard's continue button and presses it.
+    void ContinueFromLeaderboard() {
+        game::LeaderBoardSystem* board = ui->LeaderBoardSystem.Get();
+        ASSERT_TRUE(
+            world.RunUntil([&] { return board->button->gameObject()->activeInHierarchy(); }, 600));
+        Press(board->button);
+    }
+    std::vector<Json> LeaderboardEvents() const {
+        std::vector<Json> events;
+        std::ifstream in(game::Kestrane::settings.eventsFile);
+        for (std::string line; std::getline(in, line);) {
+            Json event = Json::parse(line);
+            if (event["event"] == "custom") events.push_back(event);
+        }
+        return events;
+    }
+};
+
+TEST_F(LevelEndChainTest, AWinPaysItsCoinsAndRunsThroughTheLeaderboardToTheNextMatch) {
+    game::UnlockSystem* page = Win(4);
+    EXPECT_TRUE(page->gameObject()->activeSelf());
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 100);
+    PressNext(page);
+    EXPECT_FALSE(page->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->LeaderBoardSystem->once);
+    ContinueFromLeaderboard();
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+    const auto events = LeaderboardEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["eventName"], "show_leaderboard");
+    EXPECT_EQ(events[1]["eventName"], "hide_leaderboard");
+    const int stored = PlayerPrefs::GetInt(game::LeaderboardLayoutView::kRankKey);
+    for (const Json& event : events) EXPECT_EQ(event["eventProperties"]["new_rank"], stored);
+    const auto saved = game::UserDataManager::Singleton();
+    EXPECT_EQ(saved->UserData.Progress.Money, 100);
+}
+
+TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) {
+    game::UnlockSystem* page = Win(9);  // the saved level becomes 10
+    PressNext(page);
+    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
+    ASSERT_TRUE(ui->EndCardItemSelection->activeSelf());
+    world.StepFrames(5);
+    Press(cards->EndCardItems[1]->CardButton);
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return cards->GetItemButton->gameObject()->activeInHierarchy(); }, 600));
+    world.StepSeconds(1.f);
+    Press(cards->GetItemButton);
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return cards->ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    EXPECT_GE(game::UserDataManager::Singleton()->UserData.Progress.Money, 100);
+    Press(cards->ContinueButton);
+    ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
+    ContinueFromLeaderboard();
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
 }
 
 }  // namespace

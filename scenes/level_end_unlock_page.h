@@ -1,0 +1,15 @@
+// The skin-unlock page's scene data: its canvas on the page object (inside the long-lived shop
+// tree), the three variants with their bars, captions and buttons, the money display and the coin
+// area, laid out on the 1080x1920 portrait reference. The claim buttons are the progress and full
+// variants' "CLAIM"; "NEXT" (ButtonNextLevel) on either leads on without a video.
+#pragma once
+
+namespace game {
+class UnlockSystem;
+}
+
+namespace scenes {
+
+void BuildUnlockPage(game::UnlockSystem& page);
+
+}  // namespace scenes

@@ -1,0 +1,70 @@
+#include "scenes/ui_kit.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "shell/button_base.h"
+
+namespace scenes {
+
+using namespace engine;
+
+RectTransform* Rect(const std::string& name, Transform* parent, const Place& place) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors(place.anchor, place.anchor);
+    rect->SetPivot(place.pivot);
+    rect->SetAnchoredPosition(place.position);
+    rect->SetSizeDelta(place.size);
+    return rect;
+}
+
+RectTransform* Stretch(const std::string& name, Transform* parent) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+Image* Fill(RectTransform* rect, const Color& color, bool raycastTarget) {
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+Text* Label(RectTransform* rect, const std::string& text, float fontSize, const Color& color,
+            TextAnchor alignment) {
+    auto* label = rect->gameObject()->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+Text* LabelIn(const std::string& name, Transform* parent, const std::string& text, float fontSize,
+              const Color& color, TextAnchor alignment) {
+    return Label(Stretch(name, parent), text, fontSize, color, alignment);
+}
+
+RectTransform* Plate(const std::string& name, Transform* parent, const Place& place,
+                     const std::string& caption) {
+    RectTransform* rect = Rect(name, parent, place);
+    Fill(rect, kButton, true);
+    if (!caption.empty()) LabelIn("Label", rect, caption, 54.f, kButtonText);
+    return rect;
+}
+
+game::ButtonBase* Button(const std::string& name, Transform* parent, const Place& place,
+                         const std::string& caption) {
+    RectTransform* rect = Plate(name, parent, place, caption);
+    auto* button = rect->gameObject()->AddComponent<game::ButtonBase>();
+    button->AnimationObject = rect;
+    return button;
+}
+
+}  // namespace scenes

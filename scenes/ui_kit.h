@@ -1,0 +1,51 @@
+// UI building blocks the scenes' screens share: placed and stretched rects, flat fills, labels and
+// buttons, on the 1080x1920 portrait reference.
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/text_anchor.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+class ButtonBase;
+}
+
+namespace scenes {
+
+inline constexpr engine::Color kButton{0.98f, 0.72f, 0.16f, 1.f};
+inline constexpr engine::Color kButtonText{0.15f, 0.1f, 0.02f, 1.f};
+
+struct Place {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0.f, 0.f};
+    engine::Vector2 size{100.f, 100.f};
+};
+
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, const Place& place);
+/// A rect filling its parent.
+engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
+engine::Image* Fill(engine::RectTransform* rect, const engine::Color& color,
+                    bool raycastTarget = false);
+engine::Text* Label(engine::RectTransform* rect, const std::string& text, float fontSize,
+                    const engine::Color& color = engine::Color::white,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::Text* LabelIn(const std::string& name, engine::Transform* parent, const std::string& text,
+                      float fontSize, const engine::Color& color = engine::Color::white,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+/// A yellow clickable plate with an optional caption, ready for a button component.
+engine::RectTransform* Plate(const std::string& name, engine::Transform* parent, const Place& place,
+                             const std::string& caption);
+game::ButtonBase* Button(const std::string& name, engine::Transform* parent, const Place& place,
+                         const std::string& caption);
+
+}  // namespace scenes

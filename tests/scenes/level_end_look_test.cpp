@@ -1,0 +1,77 @@
+// Draws the level-end chain in a real window after a won match: the skin-unlock page, then the
+// ranking leaderboard, and checks that each covers the screen with its own backdrop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "engine/core/time.h"
+#include "meta/hud/ui_manager.h"
+#include "meta/shop/m_shop.h"
+#include "scenes/level_builder.h"
+#include "scenes/scene_list.h"
+#include "shell/kestrane.h"
+#include "shell/user_data_manager.h"
+#include "tests/engine/app/window_test_fixture.h"
+#include "tournament/leader_board_system.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+class LevelEndLookTest : public engine::testing::WindowTest {
+protected:
+    void SetUp() override {
+        game::Kestrane::settings = {};
+        RegisterScenes(world.engine().Scenes());
+        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+        game::RegisterAdResources();
+        game::Initialize::Initializes();
+    }
+    void TearDown() override {
+        game::Kestrane::settings = {};
+        Time::SetTimeScale(1.f);
+    }
+    /// Keeps the shot where a person can look at it, when asked to.
+    void Keep(const char* name) const {
+        if (const char* folder = std::getenv("STACKFORT_SHOTS"))
+            std::filesystem::copy_file(world.dataDir() / "shot.png",
+                                       std::filesystem::path(folder) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
+};
+
+TEST_F(LevelEndLookTest, TheUnlockPageAndTheLeaderboardFillTheScreen) {
+    if (!OpenWindow()) GTEST_SKIP() << "no display";
+    world.engine().Scenes().LoadScene(0);
+    world.StepFrame();
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
+    ASSERT_TRUE(world.RunUntil(
+        [] { return game::UIManager::singleton && game::UIManager::singleton->Level; }, 600));
+    world.StepSeconds(5.f);
+    auto* ui = game::UIManager::singleton.Get();
+    game::UserDataManager::Singleton()->UserData.Progress.Level = 5;
+    ui->ShowWinGame();
+    world.StepSeconds(2.f);
+    const engine::testing::PngImage page = Shoot();
+    Keep("unlock_page.png");
+    // The page's deep blue backdrop at the top left, away from its widgets.
+    const Color32 corner = page.At(20, 200);
+    EXPECT_LT(corner.r, 60);
+    EXPECT_GT(corner.b, 50);
+
+    game::M_Shop::I()->UnlockSystem->Close();
+    ui->LeaderBoardSystem->gameObject()->SetActive(true);
+    ui->LeaderBoardSystem->StartCoroutine(ui->LeaderBoardSystem->LeaderBoardOpen());
+    world.StepSeconds(3.5f);
+    const engine::testing::PngImage board = Shoot();
+    Keep("leaderboard.png");
+    const Color32 middle = board.At(board.width / 2, board.height / 2);
+    EXPECT_GT(static_cast<int>(middle.r) + middle.g + middle.b, 300);  // the light rows
+}
+
+}  // namespace
+}  // namespace scenes

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/game_object.h"
+#include "engine/core/objects.h"
+#include "engine/core/time.h"
+#include "engine/io/player_prefs.h"
+#include "shell/kestrane.h"
+#include "shell/user_data_manager.h"
+#include "tests/support/test_world.h"
+#include "tournament/leader_board_system.h"
+#include "tournament/leaderboard_layout_view.h"
+
+namespace game {
+namespace {
+
+using engine::testing::WorldTest;
+
+// A leaderboard of five 100-high rows, the player's row third, and a known pseudonym pool.
+class LeaderboardTest : public WorldTest {
+protected:
+    void SetUp() override {
+        Kestrane::settings.eventsFile = world.dataDir() / "events.jsonl";
+        data = GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+        row.name = "Row";
+        row.build = [](Transform* parent) {
+            GameObject* root = GameObject::Create<RectTransform>("Row", parent);
+            static_cast<RectTransform*>(root->transform())->SetSizeDelta({400, 100});
+            auto* slot = root->AddComponent<LeaderboardPlayerSlot>();
+            slot->m_RankTxt =
+                GameObject::Create<RectTransform>("Rank", root->transform())->AddComponent<Text>();
+            slot->m_PlayerName =
+                GameObject::Create<RectTransform>("Name", root->transform())->AddComponent<Text>();
+            slot->m_Score =
+                GameObject::Create<RectTransform>("Score", root->transform())->AddComponent<Text>();
+            return root;
+        };
+        GameObject* root = GameObject::Create<RectTransform>("LeaderboardSystem");
+        system = root->AddComponent<LeaderBoardSystem>();
+        GameObject* board = GameObject::Create<RectTransform>("LeaderBoard", root->transform());
+        view = board->AddComponent<LeaderboardLayoutView>();
+        view->m_SlotParent = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>("Slots", board->transform())->transform());
+        view->m_SlotPrefab = &row;
+        view->m_LeaderboardData.slotCount = 5;
+        view->m_LeaderboardData.playerSlotIndex = 2;
+        view->m_LeaderboardData.margin = 10;
+        view->m_LeaderboardData.LeaderboardRankData.playerStartRank = 1000;
+        view->m_PseudoPool._strings = {"Alpha", "Bravo", "Charlie"};
+        system->LeaderBoard = board;
+        world.StepFrame();
+    }
+
+    std::vector<Json> Events() const {
+        std::vector<Json> events;
+        std::ifstream in(Kestrane::settings.eventsFile);
+        for (std::string line; std::getline(in, line);) events.push_back(Json::parse(line));
+        return events;
+    }
+
+    /// Runs a whole showing; the seconds it took in real time.
+    float ShowAll() {
+        bool done = false;
+        const float start = Time::realtimeSinceStartup();
+        view->Show(0, 5, "You", "", [&] { done = true; });
+        EXPECT_TRUE(world.RunUntil([&] { return done; }, 60 * 60));
+        return Time::realtimeSinceStartup() - start;
+    }
+
+    engine::Prefab row;
+    UserDataManager* data = nullptr;
+    LeaderBoardSystem* system = nullptr;
+    LeaderboardLayoutView* view = nullptr;
+};
+
+TEST_F(LeaderboardTest, FirstShowingClimbsFromTheStartRankAndStoresTheReportedRank) {
+    system->StartCoroutine(system->LeaderBoardOpen());
+    EXPECT_EQ(PlayerPrefs::GetInt("PreviousPlayerScore"), 5);
+    ASSERT_TRUE(world.RunUntil([&] { return Events().size() == 2; }, 60 * 30));
+    const auto events = Events();
+    EXPECT_EQ(events[0]["eventName"], "show_leaderboard");
+    EXPECT_EQ(events[1]["eventName"], "hide_leaderboard");
+    const int stored = PlayerPrefs::GetInt(LeaderboardLayoutView::kRankKey);
+    for (const Json& event : events) {
+        EXPECT_EQ(event["type"], "custom");
+        EXPECT_EQ(event["eventProperties"]["previous_rank"], 1000);
+        EXPECT_EQ(event["eventProperties"]["new_rank"], stored);
+    }
+    EXPECT_LT(stored, 1000);
+    EXPECT_EQ(view->m_PlayerSlot->m_Score->text(), "5");
+    EXPECT_EQ(view->m_PlayerSlot->m_RankTxt->text(), "#" + std::to_string(stored));
+}
+
+TEST_F(LeaderboardTest, RankTwoClimbsToOneAndRankOneOnlyWaits) {
+    PlayerPrefs::SetInt(LeaderboardLayoutView::kRankKey, 2);
+    ShowAll();
+    EXPECT_EQ(PlayerPrefs::GetInt(LeaderboardLayoutView::kRankKey), 1);
+    EXPECT_EQ(view->newRank, 1);
+    const float waited = ShowAll();
+    EXPECT_NEAR(waited, 1.5f, 0.05f);
+    EXPECT_EQ(view->previousRank, 1);
+    EXPECT_EQ(view->newRank, 1);
+}
+
+TEST_F(LeaderboardTest, LongClimbKeepsCloseToItsDuration) {
+    PlayerPrefs::SetInt(LeaderboardLayoutView::kRankKey, 100000);
+    const float took = ShowAll();
+    // duration 4 plus the swell, the settle, two 0.3 s waits and the 2.5 s hold
+    EXPECT_GT(took, 7.f);
+    EXPECT_LT(took, 9.f);
+}
+
+TEST_F(LeaderboardTest, ClimbDrawFollowsTheLevel) {
+    world.random().PushInt(1);
+    world.random().PushInt(24);
+    EXPECT_EQ(view->GetRankEarned(0), 16 * 24);
+    data->UserData.Progress.Level = 301;
+    for (int i = 0; i < 200; ++i) {
+        const int earned = view->GetRankEarned(0);
+        EXPECT_GE(earned, 10);
+        EXPECT_LE(earned, 99);
+    }
+}
+
+TEST_F(LeaderboardTest, ShowingCutShortStillStoresItsRankAndEnds) {
+    view->Show(0, 5, "You", "", nullptr);
+    world.StepFrames(10);
+    const int drawn = view->newRank;
+    Destroy(system->gameObject());
+    world.StepFrame();
+    EXPECT_EQ(PlayerPrefs::GetInt(LeaderboardLayoutView::kRankKey), drawn);
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1]["eventName"], "hide_leaderboard");
+    EXPECT_EQ(events[1]["eventProperties"]["new_rank"], drawn);
+}
+
+TEST_F(LeaderboardTest, OpensOnceAndGuardsTooFewRows) {
+    view->m_LeaderboardData.slotCount = 0;
+    system->StartCoroutine(system->LeaderBoardOpen());
+    system->StartCoroutine(system->LeaderBoardOpen());
+    EXPECT_EQ(PlayerPrefs::GetInt("PreviousPlayerScore"), 5);
+    world.StepFrame();
+    EXPECT_EQ(view->m_Slots.size(), 1u);
+    EXPECT_TRUE(view->m_PlayerSlot);
+}
+
+}  // namespace
+}  // namespace game
