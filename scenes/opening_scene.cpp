@@ -16,6 +16,7 @@
 #include "shell/quellon_localization_settings.h"
 #include "shell/scene_transition.h"
 #include "shell/user_data_manager.h"
+#include "tournament/tournament_setup.h"
 
 namespace scenes {
 namespace {
@@ -64,6 +65,7 @@ void BuildOpeningScene() {
     Persistent("UserDataManager")->AddComponent<UserDataManager>();
     Persistent("M_Events")->AddComponent<M_Events>();
     GameObject::Create("Localization")->AddComponent<QuellonLocalizationInitializer>();
+    GameObject::Create("TournamentSetup")->AddComponent<TournamentSetup>();
 
     GameObject* shopObject = Persistent("M_Shop");
     auto* shop = shopObject->AddComponent<M_Shop>();

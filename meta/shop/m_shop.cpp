@@ -1,6 +1,7 @@
 #include "meta/shop/m_shop.h"
 
 #include "engine/core/game_object.h"
+#include "meta/menu/main_menu_ui_manager.h"
 
 namespace game {
 
@@ -10,6 +11,17 @@ M_Shop* M_Shop::I() {
 
 void M_Shop::Awake() {
     if (!instance_) instance_ = this;
+}
+
+void M_Shop::Open() {
+    IsShown = true;
+}
+
+void M_Shop::Close() {
+    if (!IsShown) return;
+    IsShown = false;
+    if (MainMenuUIManager* menu = MainMenuUIManager::Instance.Get())
+        menu->TurnBackToLastPageBeforeMarket();
 }
 
 }  // namespace game

@@ -19,6 +19,12 @@ public:
     static M_Shop* I();
     void Awake() override;
 
+    bool IsShown = false;
+    /// Shows the shop page over the menu.
+    void Open();
+    /// Hides the shop page; when it was shown the menu goes back to its Base tab.
+    void Close();
+
     void SetShopActive(bool active) override { gameObject()->SetActive(active); }
     void CloseUnlockPage() override {
         if (UnlockSystem) UnlockSystem->Close();
