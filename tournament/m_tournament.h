@@ -20,6 +20,7 @@
 #include "common/match_status.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
+#include "common/static_state.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
@@ -47,6 +48,7 @@ public:
 
     /// Raised by every refresh: true while a battle can be played.
     static inline Event<bool> TournamentRefresh;
+    static inline const bool resetListed_ = StaticState::Add([] { TournamentRefresh.Clear(); });
     /// Raised two frames after the menu starts when the player is back from a battle, for the tab
     /// bar to highlight its tournament tab.
     Event<> OnBackFromBattle;
