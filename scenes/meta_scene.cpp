@@ -198,7 +198,8 @@ void BuildMetaScene() {
     menu->Animator = animator;
     BuildTabBar(*menu, menuCanvas->rectTransform());
     BuildSettings(*menu, menuCanvas->rectTransform());
-    BuildBoosts(*menu, menuCanvas->rectTransform());
+    // The boosts belong to the city's screen: they go with the Base tab.
+    BuildBoosts(*menu, cityHud);
     // In the city's own canvas, so the play button is moved within one canvas's space.
     RectTransform* playSpot =
         Rect("FakePlayPos", cityHud, {{0.5f, 0.f}, {0.f, 380.f}, {10.f, 10.f}});
