@@ -7,10 +7,13 @@
 #include "ads/initialize.h"
 #include "engine/core/engine.h"
 #include "engine/core/objects.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/io/files.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
 #include "meta/level_map/level_map.h"
@@ -32,10 +35,19 @@ using namespace engine;
 class MetaSceneTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
+        Input::SetSource(&script);
         RegisterScenes(world.engine().Scenes());
         LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
         game::RegisterAdResources();
         game::Initialize::Initializes();
+    }
+    /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
+    void Press(const Ref<game::ButtonBase>& button) {
+        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+        Vector3 corners[4];
+        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
+        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        world.StepFrames(3);
     }
     std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
     void SaveRecord(int level, int money) {
@@ -54,9 +66,11 @@ protected:
                world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; },
                               600);
     }
+
+    ScriptedInput script;
 };
 
-TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatch) {
+TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatchWithTheMouse) {
     SaveRecord(4, 500);
     ASSERT_TRUE(ReachMenu());
     game::MainMenuUIManager* menu = game::MainMenuUIManager::Instance.Get();
@@ -66,7 +80,7 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
     EXPECT_EQ(city->StepCount(), 0);
     EXPECT_EQ(city->prices.size(), 28u);
 
-    city->Upgradebutton->OnClickEvent.Invoke();
+    Press(city->Upgradebutton);
     world.StepSeconds(5.f);
     EXPECT_EQ(city->StepCount(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("Step"), 1);
@@ -74,11 +88,11 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
     EXPECT_TRUE(city->parts[1]->activeInHierarchy());
     EXPECT_EQ(city->RectTransformFillText->text(), "36 / 1000");
 
-    menu->ShopButton->OnClickEvent.Invoke();
+    Press(menu->ShopButton);
     world.StepSeconds(0.5f);
     EXPECT_TRUE(game::M_Shop::I()->IsShown);
 
-    menu->TournementButton->OnClickEvent.Invoke();
+    Press(menu->TournementButton);
     world.StepSeconds(1.f);
     game::M_Tournament* tournament = game::M_Tournament::I();
     ASSERT_NE(tournament, nullptr);
@@ -87,7 +101,7 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
     EXPECT_TRUE(tournament->Page_00->gameObject()->activeInHierarchy());
     EXPECT_EQ(game::M_Tournament::CurrentMatchIndex(), 0);
 
-    menu->MapButton->OnClickEvent.Invoke();
+    Press(menu->MapButton);
     world.StepSeconds(0.5f);
     EXPECT_FALSE(tournament->IsOpen);
     game::LevelMap* map = game::LevelMap::I();
@@ -96,9 +110,9 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
     EXPECT_FALSE(menu->BaseObject->activeSelf());
     EXPECT_EQ(map->selectedLevelMapIsland->LevelNumber, 3);
 
-    menu->BaseButton->OnClickEvent.Invoke();
+    Press(menu->BaseButton);
     world.StepFrames(2);
-    city->PlayButton->OnClickEvent.Invoke();
+    Press(city->PlayButton);
     EXPECT_EQ(PlayerPrefs::GetInt("FirstMeta"), 1);
     EXPECT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
 }
