@@ -24,7 +24,7 @@ constexpr int kPageSortingOrder = 30;
 constexpr int kMatches = 3;
 
 Canvas* PageCanvas(const std::string& name, Transform* parent, int order) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    GameObject* object = Stretch(name, parent)->gameObject();
     auto* canvas = object->AddComponent<Canvas>();
     canvas->sortingOrder = order;
     return canvas;
