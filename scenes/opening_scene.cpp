@@ -20,6 +20,7 @@
 #include "shell/quellon_localization_settings.h"
 #include "shell/scene_transition.h"
 #include "shell/user_data_manager.h"
+#include "tournament/tournament_setup.h"
 
 namespace scenes {
 namespace {
@@ -68,6 +69,7 @@ void BuildOpeningScene() {
     Persistent("UserDataManager")->AddComponent<UserDataManager>();
     Persistent("M_Events")->AddComponent<M_Events>();
     GameObject::Create("Localization")->AddComponent<QuellonLocalizationInitializer>();
+    GameObject::Create("TournamentSetup")->AddComponent<TournamentSetup>();
 
     GameObject* shopObject = Persistent("M_Shop");
     auto* shop = shopObject->AddComponent<M_Shop>();

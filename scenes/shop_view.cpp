@@ -231,7 +231,8 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     tabLayout->childAlignment = TextAnchor::MiddleCenter;
     shop.SCPaginationContainer = tabs;
     shop.SCPaginationToggleGroup = tabs->gameObject()->AddComponent<ToggleGroup>();
-    shop.SCPageContainer = Box("SCPageContainer", canvas, {0.f, 0.f}, {1.f, 0.84f});
+    // The bottom stays free for the menu's tab bar, which stands above the shop.
+    shop.SCPageContainer = Box("SCPageContainer", canvas, {0.f, 0.11f}, {1.f, 0.84f});
     RectTransform* blocks =
         Box("BlockPositions", shop.SCPageContainer.Get(), {0.36f, 0.64f}, {0.64f, 0.99f}, 20.f);
     for (int i = 0; i < 3; ++i)

@@ -139,6 +139,7 @@ void UIManager::InitializePlayers() {
 Routine UIManager::GameOver() {
     Show(InGameUI, false);
     if (M_Tournament::BattlePlayIsClick() == 1) {
+        M_Tournament::SetMatchStatus(M_Tournament::CurrentMatchIndex(), MatchStatus::Lose);
         GoTo(QuellonScene::MetaScene, "FS_OnFailTournement", false);
         co_return;
     }
@@ -152,6 +153,7 @@ Routine UIManager::GameOver() {
 Routine UIManager::WinGame() {
     Show(InGameUI, false);
     if (M_Tournament::BattlePlayIsClick() == 1) {
+        M_Tournament::SetMatchStatus(M_Tournament::CurrentMatchIndex(), MatchStatus::Win);
         GoTo(QuellonScene::MetaScene, "FS_OnWinTournement", false);
         co_return;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "meta/menu/main_menu_ui_manager.h"
 #include "shell/quellon_localizer.h"
 #include "shell/user_data_manager.h"
 
@@ -96,6 +97,7 @@ void M_Shop::Refresh() {
 }
 
 void M_Shop::Open() {
+    shown_ = true;
     if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(true);
     if (ShopCameraContainer) ShopCameraContainer->SetActive(true);
     Refresh();
@@ -108,8 +110,14 @@ void M_Shop::Open() {
 }
 
 void M_Shop::Close() {
+    const bool wasShown = shown_;
+    shown_ = false;
     if (ShopCameraContainer) ShopCameraContainer->SetActive(false);
     if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(false);
+    // Closing a shown shop takes the menu back to the tab it came from.
+    if (!wasShown) return;
+    if (MainMenuUIManager* menu = MainMenuUIManager::Instance.Get())
+        menu->TurnBackToLastPageBeforeMarket();
 }
 
 void M_Shop::AddMoney(int amount) {

@@ -85,8 +85,9 @@ public:
     void Setup();
     void Refresh();
     void Open();
+    /// Hides the shop; when it was shown the menu goes back to the tab it came from.
     void Close();
-    bool IsShown() const { return ShopCanvasGameObject && ShopCanvasGameObject->activeSelf(); }
+    bool IsShown() const { return shown_; }
     /// Adds `amount` to the balance (negative spends), saves, and raises `OnTotalMoneyRefresh`.
     void AddMoney(int amount);
     /// Counts the money label from A to B and, for a gain, flies min(B - A, 100) coins from the
@@ -107,6 +108,7 @@ private:
 
     static inline SingletonSlot<M_Shop> instance_;
     std::vector<Ref<GameObject>> coins_;
+    bool shown_ = false;
 };
 
 }  // namespace game

@@ -58,11 +58,17 @@ protected:
         world.StepFrames(3);
     }
 
+    /// The menu's shop tab, then the tab's slide.
+    void OpenShop() {
+        Press("Shop");
+        world.StepSeconds(1.f);
+    }
+
     ScriptedInput script;
 };
 
 TEST_F(ShopRoadTest, TheMenusButtonOpensTheShopWithItsThreeFullPages) {
-    Press("ButtonShopOpen");
+    OpenShop();
     ASSERT_TRUE(Shop().IsShown());
     ASSERT_EQ(Shop().CurrentSCPages.size(), 3u);
     EXPECT_EQ(Shop().CurrentSCPages[0]->ShopItemButtons.size(), 12u);
@@ -74,12 +80,12 @@ TEST_F(ShopRoadTest, TheMenusButtonOpensTheShopWithItsThreeFullPages) {
     EXPECT_FALSE(Shop().CurrentSCPages[2]->gameObject()->activeSelf());
     Press("ButtonShopClose");
     EXPECT_FALSE(Shop().IsShown());
-    Press("ButtonShopOpen");  // the open button works again
+    OpenShop();  // the tab opens it again
     EXPECT_TRUE(Shop().IsShown());
 }
 
 TEST_F(ShopRoadTest, ABrickSkinDrawnInTheShopDressesTheNextMatchsBricks) {
-    Press("ButtonShopOpen");
+    OpenShop();
     game::SCPage& bricks = *Shop().CurrentSCPages[2];
     for (game::SCPagination* tab : FindObjectsOfType<game::SCPagination>(true))
         if (tab->Page.Get() == &bricks) tab->gameObject()->name = "BricksTab";

@@ -1,0 +1,121 @@
+// The menu scene as a player at saved level 3 or more meets it after the opening.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "engine/core/engine.h"
+#include "engine/core/objects.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/io/files.h"
+#include "engine/io/player_prefs.h"
+#include "engine/io/save_file_codec.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "meta/city/city_manager.h"
+#include "meta/level_map/level_map.h"
+#include "meta/level_map/level_map_island.h"
+#include "meta/menu/main_menu_ui_manager.h"
+#include "meta/shop/m_shop.h"
+#include "scenes/level_builder.h"
+#include "scenes/scene_list.h"
+#include "shell/button_base.h"
+#include "shell/user_data_manager.h"
+#include "tests/support/test_world.h"
+#include "tournament/m_tournament.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+class MetaSceneTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        Input::SetSource(&script);
+        RegisterScenes(world.engine().Scenes());
+        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+        game::RegisterAdResources();
+        game::Initialize::Initializes();
+    }
+    /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
+    void Press(const Ref<game::ButtonBase>& button) {
+        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+        Vector3 corners[4];
+        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
+        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        world.StepFrames(3);
+    }
+    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
+    void SaveRecord(int level, int money) {
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        const std::string json = R"({"UserName":"Player","Progress":{"Money":)" +
+                                 std::to_string(money) + R"(,"Level":)" + std::to_string(level) +
+                                 "}}";
+        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
+                                       SaveFileCodec::Encode(json)));
+    }
+    bool ReachMenu() {
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrame();
+        return world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600) &&
+               world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; },
+                              600);
+    }
+
+    ScriptedInput script;
+};
+
+TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatchWithTheMouse) {
+    SaveRecord(4, 500);
+    ASSERT_TRUE(ReachMenu());
+    game::MainMenuUIManager* menu = game::MainMenuUIManager::Instance.Get();
+    game::CityManager* city = game::CityManager::Singleton.Get();
+    ASSERT_NE(city, nullptr);
+    world.StepSeconds(1.f);
+    EXPECT_EQ(city->StepCount(), 0);
+    EXPECT_EQ(city->prices.size(), 28u);
+
+    Press(city->Upgradebutton);
+    world.StepSeconds(5.f);
+    EXPECT_EQ(city->StepCount(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Step"), 1);
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 500 - city->prices[0]);
+    EXPECT_TRUE(city->parts[1]->activeInHierarchy());
+    EXPECT_EQ(city->RectTransformFillText->text(), "36 / 1000");
+
+    Press(menu->ShopButton);
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(game::M_Shop::I()->IsShown());
+
+    Press(menu->TournementButton);
+    world.StepSeconds(1.f);
+    game::M_Tournament* tournament = game::M_Tournament::I();
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_TRUE(tournament->IsOpen);
+    EXPECT_FALSE(game::M_Shop::I()->IsShown());
+    EXPECT_TRUE(tournament->Page_00->gameObject()->activeInHierarchy());
+    EXPECT_EQ(game::M_Tournament::CurrentMatchIndex(), 0);
+
+    Press(menu->MapButton);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(tournament->IsOpen);
+    game::LevelMap* map = game::LevelMap::I();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(menu->BaseObject->activeSelf());
+    EXPECT_EQ(map->selectedLevelMapIsland->LevelNumber, 3);
+
+    Press(menu->BaseButton);
+    world.StepFrames(2);
+    Press(city->PlayButton);
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstMeta"), 1);
+    EXPECT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
+}
+
+}  // namespace
+}  // namespace scenes
