@@ -1,5 +1,7 @@
 #include "scenes/actor_rig.h"
 
+#include "arena/actors/hero.h"
+#include "arena/actors/hit_box.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/pickups/collector.h"
 #include "engine/core/game_object.h"
@@ -12,6 +14,7 @@ namespace scenes {
 
 void ActorRig::Fit(game::Actor& actor) {
     using engine::GameObject;
+    using engine::Vector3;
     engine::Transform* body = actor.transform();
     GameObject* carrier = GameObject::Create("StackRig", body);
     // The fighter stands at its feet; behind the shoulders, the first slot at the small of the
@@ -38,6 +41,21 @@ void ActorRig::Fit(game::Actor& actor) {
     trigger->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     actor.CollectCollider = capsule;
     trigger->AddComponent<game::Collector>()->Actor = &actor;
+
+    GameObject* hitBox = GameObject::Create("HitBox", body);
+    hitBox->layer = engine::LayerMask::NameToLayer("HitBox");
+    hitBox->tag = dynamic_cast<game::Hero*>(&actor) != nullptr ? "Player" : "Enemy";
+    auto* hull = hitBox->AddComponent<engine::CapsuleCollider>();
+    hull->SetRadius(kHitBoxRadius);
+    hull->SetHeight(2.f);
+    hull->SetCenter({0.f, centre, 0.f});
+    hull->SetIsTrigger(true);
+    hitBox->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    hitBox->AddComponent<game::HitBox>()->Actor = &actor;
+
+    GameObject* range = GameObject::Create("AttackRange", body);
+    range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));
+    actor.AttackRangeCollider = range->transform();
 }
 
 }  // namespace scenes
