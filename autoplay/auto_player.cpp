@@ -8,7 +8,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
-#include "engine/app/application.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
@@ -93,7 +93,10 @@ void AutoPlayer::Lift() {
 bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     const int carried = static_cast<int>(hero.BackStack.size());
     const Vector3 here = hero.transform()->position();
-    if (EnemyTargeted(hero) && carried > kThrowReserve) return false;
+    // A far throw flies long enough for the enemy to step aside: only near ones are worth it.
+    if (EnemyTargeted(hero) && carried > kThrowReserve &&
+        Vector3::Distance(here, hero.Targeted->transform()->position()) <= kThrowDistance)
+        return false;
     const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
     const game::Level* level = hero.level.Get();
     const bool full = carried >= kFillStack ||
@@ -114,7 +117,7 @@ void AutoPlayer::Update() {
     if (manager != nullptr && manager->GameEnd) {
         Lift();
         endedFor_ += engine::Time::unscaledDeltaTime();
-        if (quitAtEnd && endedFor_ >= kQuitDelay) engine::Application::Quit();
+        if (quitAtEnd && endedFor_ >= kQuitDelay) engine::Engine::Instance().RequestQuit();
         return;
     }
     endedFor_ = 0.f;

@@ -19,9 +19,11 @@ namespace autoplay {
 class AutoPlayer : public engine::MonoBehaviour {
 public:
     /// Bricks carried before the hero heads home.
-    static constexpr int kFillStack = 40;
+    static constexpr int kFillStack = 25;
     /// Bricks kept back from throwing, so a trip home is worth it.
     static constexpr int kThrowReserve = 0;
+    /// The hero throws at an enemy in range from no farther than this.
+    static constexpr float kThrowDistance = 13.f;
     /// Screen pixels from the press to the held stick: well beyond full deflection.
     static constexpr float kPushPixels = 300.f;
     /// Unscaled seconds between a match's end and the end of the run.

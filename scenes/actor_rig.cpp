@@ -47,7 +47,7 @@ void ActorRig::Fit(game::Actor& actor) {
     hitBox->tag = dynamic_cast<game::Hero*>(&actor) != nullptr ? "Player" : "Enemy";
     auto* hull = hitBox->AddComponent<engine::CapsuleCollider>();
     hull->SetRadius(kHitBoxRadius);
-    hull->SetHeight(2.f);
+    hull->SetHeight(3.f);
     hull->SetCenter({0.f, centre, 0.f});
     hull->SetIsTrigger(true);
     hitBox->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);

@@ -13,7 +13,7 @@ public:
     /// A little more than a stacked brick is thick, so each brick shows on its own.
     static constexpr float kSlotHeight = 0.21f;
     static constexpr float kPickUpRadius = 0.68f;
-    static constexpr float kHitBoxRadius = 0.6f;
+    static constexpr float kHitBoxRadius = 0.9f;
     /// Fighters throw at what is nearer than this.
     static constexpr float kAttackRange = 13.f;
 
