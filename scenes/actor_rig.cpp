@@ -4,10 +4,12 @@
 #include "arena/actors/hit_box.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/pickups/collector.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/fighter_animation.h"
 #include "scenes/level_builder.h"
 
 namespace scenes {
@@ -52,6 +54,9 @@ void ActorRig::Fit(game::Actor& actor) {
     hull->SetIsTrigger(true);
     hitBox->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     hitBox->AddComponent<game::HitBox>()->Actor = &actor;
+
+    actor.animator = body->gameObject()->AddComponent<engine::Animator>();
+    actor.animator->controller = FighterController();
 
     GameObject* range = GameObject::Create("AttackRange", body);
     range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));

@@ -13,9 +13,9 @@ public:
     /// A little more than a stacked brick is thick, so each brick shows on its own.
     static constexpr float kSlotHeight = 0.21f;
     static constexpr float kPickUpRadius = 0.68f;
-    static constexpr float kHitBoxRadius = 0.9f;
+    static constexpr float kHitBoxRadius = 1.f;
     /// Fighters throw at what is nearer than this.
-    static constexpr float kAttackRange = 13.f;
+    static constexpr float kAttackRange = 11.f;
 
     /// Fits `actor` with its stack rig and pick-up trigger; call before the fighter starts.
     static void Fit(game::Actor& actor);

@@ -179,14 +179,14 @@ void Actor::UpdateDropFlags() {
 
 void Actor::UpdatePickUpRadius() {
     if (!CollectCollider) return;
-    if (!isMagnetBuffed)
-        CollectCollider->SetRadius(
-            std::clamp(CollectCollider->radius(), kMinPickUpRadius, kMaxPickUpRadius));
+    const float radius = CollectCollider->radius();
+    float next = isMagnetBuffed ? radius : std::clamp(radius, kMinPickUpRadius, kMaxPickUpRadius);
     if (MultiCollectTimer > 0.f)
         MultiCollectTimer -= Time::deltaTime();
     else if (!isMagnetBuffed)
-        CollectCollider->SetRadius(
-            std::max(CollectCollider->radius() - kPickUpShrink, kMinPickUpRadius));
+        next = std::max(next - kPickUpShrink, kMinPickUpRadius);
+    // A new radius rebuilds the trigger's shape: only when it changes.
+    if (next != radius) CollectCollider->SetRadius(next);
 }
 
 void Actor::LateUpdate() {

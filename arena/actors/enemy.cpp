@@ -34,6 +34,7 @@ void Enemy::Start() {
     isStopped = false;
     Hero = Hero::Singleton();
     gameObject()->tag = "Enemy";
+    thrownLayer_ = LayerMask::NameToLayer("Thrown");
     if (GameManager)
         kickOff_ = GameManager->OnGameStart.Add([self = Ref<Enemy>(this)] {
             if (self && self->isActiveAndEnabled()) self->OnKickOff();
@@ -150,8 +151,7 @@ bool Enemy::TargetGone() const {
         const Block* brick = NavTarget.Get();
         // Pooled, carried or flying: not on the ground any more.
         return brick == nullptr || !brick->gameObject()->activeInHierarchy() || !brick->collider ||
-               !brick->collider->enabled() ||
-               brick->gameObject()->layer == LayerMask::NameToLayer("Thrown");
+               !brick->collider->enabled() || brick->gameObject()->layer == thrownLayer_;
     }
     if (goal_ == Goal::Castle) {
         const Castle* castle = homeTarget_.Get();

@@ -76,6 +76,7 @@ private:
     Goal goal_ = Goal::None;
     Ref<Castle> homeTarget_;
     HandlerKey kickOff_;
+    int thrownLayer_ = -1;
 };
 
 }  // namespace game

@@ -69,7 +69,8 @@ void JoystickController::Update() {
     if (!CharacterController) return;
     if (!isStop && MoveDirection.sqrMagnitude() > 0.f)
         CharacterController->Move(MoveDirection.normalized() * ((Speed + 1.f) * dt));
-    CharacterController->Move(Velocity * dt);
+    // Standing still on the ground there is nothing to sweep.
+    if (Velocity.y != 0.f) CharacterController->Move(Velocity * dt);
 }
 
 void JoystickController::ApplyGravity(float dt) {
