@@ -1,17 +1,28 @@
 // stackfort: runs the whole game from the opening scene.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "arena/match/arena_digest.h"
+#include "autoplay/auto_player.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "scenes/game_startup.h"
+
+namespace {
+
+// Twenty minutes of play at 120 frames a second.
+constexpr uint64_t kAutoplayFrameCap = 120ull * 60 * 20;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine;
     engine::ApplicationOptions::Declare(commandLine);
     scenes::DeclareGameOptions(commandLine);
+    commandLine.Add("autoplay", "",
+                    "let the match driver steer the hero (a headless run ends with the match)");
     if (!commandLine.Parse(argc, argv)) {
         std::fprintf(stderr, "stackfort: %s (see --help)\n", commandLine.error().c_str());
         return 2;
@@ -25,8 +36,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackfort: %s\n", conflict.c_str());
         return 2;
     }
+    const bool autoplay = commandLine.Has("autoplay");
+    // A driven headless match runs to its end; the cap only guards against a stuck run.
+    if (autoplay && options.headless && !options.frames) options.demoFrames = kAutoplayFrameCap;
+    const bool quitAtEnd = options.headless;
     engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
+    if (autoplay) app.AddStartupHook([quitAtEnd] { autoplay::AutoPlayer::Create(quitAtEnd); });
     const int exitCode = app.Run();
     game::ArenaDigest::LogRunEnd();
     return exitCode;

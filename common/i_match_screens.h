@@ -2,6 +2,8 @@
 // end screens it starts, the in-match HUD it hides, and the clock the screens own.
 #pragma once
 
+#include <string>
+
 namespace game {
 
 class IMatchScreens {
@@ -12,6 +14,8 @@ public:
     virtual void ShowTimeIsUp() = 0;
     /// Shows or hides the in-match HUD.
     virtual void ShowInGameHud(bool show) = 0;
+    /// Slides in the defeat banner with `text`.
+    virtual void ShowDefeated(const std::string& text) = 0;
     /// Clock seconds played in this match; 0 before the clock exists.
     virtual float TimePassed() const = 0;
 };

@@ -1,17 +1,22 @@
 #include "scenes/actor_rig.h"
 
+#include "arena/actors/hero.h"
+#include "arena/actors/hit_box.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/pickups/collector.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/fighter_animation.h"
 #include "scenes/level_builder.h"
 
 namespace scenes {
 
 void ActorRig::Fit(game::Actor& actor) {
     using engine::GameObject;
+    using engine::Vector3;
     engine::Transform* body = actor.transform();
     GameObject* carrier = GameObject::Create("StackRig", body);
     // The fighter stands at its feet; behind the shoulders, the first slot at the small of the
@@ -38,6 +43,24 @@ void ActorRig::Fit(game::Actor& actor) {
     trigger->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     actor.CollectCollider = capsule;
     trigger->AddComponent<game::Collector>()->Actor = &actor;
+
+    GameObject* hitBox = GameObject::Create("HitBox", body);
+    hitBox->layer = engine::LayerMask::NameToLayer("HitBox");
+    hitBox->tag = dynamic_cast<game::Hero*>(&actor) != nullptr ? "Player" : "Enemy";
+    auto* hull = hitBox->AddComponent<engine::CapsuleCollider>();
+    hull->SetRadius(kHitBoxRadius);
+    hull->SetHeight(3.f);
+    hull->SetCenter({0.f, centre, 0.f});
+    hull->SetIsTrigger(true);
+    hitBox->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    hitBox->AddComponent<game::HitBox>()->Actor = &actor;
+
+    actor.animator = body->gameObject()->AddComponent<engine::Animator>();
+    actor.animator->controller = FighterController();
+
+    GameObject* range = GameObject::Create("AttackRange", body);
+    range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));
+    actor.AttackRangeCollider = range->transform();
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // ActorRig: what every fighter's template carries for bricks: the stack carrier on its back (its
 // first child a spacer whose local y scale is one slot), the carrying pose, and the pick-up
-// trigger on the layer "Collector".
+// trigger on the layer "Collector"; and for fighting, the body trigger on the layer "HitBox" and
+// the attack range.
 #pragma once
 
 #include "arena/actors/actor.h"
@@ -12,6 +13,9 @@ public:
     /// A little more than a stacked brick is thick, so each brick shows on its own.
     static constexpr float kSlotHeight = 0.21f;
     static constexpr float kPickUpRadius = 0.68f;
+    static constexpr float kHitBoxRadius = 1.f;
+    /// Fighters throw at what is nearer than this.
+    static constexpr float kAttackRange = 11.f;
 
     /// Fits `actor` with its stack rig and pick-up trigger; call before the fighter starts.
     static void Fit(game::Actor& actor);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_timer.h"
 #include "arena/match/half_time_ui.h"
 #include "engine/core/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -232,6 +234,20 @@ void MakeWinScreen(game::UIManager& ui, Transform* canvas) {
     ui.WinUI = screen->gameObject();
 }
 
+/// The floating stick over the whole HUD, behind every button: a finger anywhere steers.
+void MakeJoystick(Transform* hud) {
+    RectTransform* area = Stretch(game::JoystickController::JOYSTIC_NAME, hud);
+    Fill(area, Color{0.f, 0.f, 0.f, 0.f}, true);
+    auto* stick = area->gameObject()->AddComponent<engine::Joystick>();
+    stick->handleRange = 110.f;
+    stick->deadZone = 0.1f;
+    stick->background = Rect("Background", area, {{0.5f, 0.22f}, {0.5f, 0.5f}, {0, 0}, {260, 260}});
+    Fill(stick->background.Get(), Color{1.f, 1.f, 1.f, 0.25f});
+    stick->handle =
+        Rect("Handle", stick->background.Get(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
+    Fill(stick->handle.Get(), Color{1.f, 1.f, 1.f, 0.6f});
+}
+
 game::UIManager* MakeHud() {
     // Built inactive: components wake once their scene data is in place.
     GameObject* canvas = GameObject::Create<RectTransform>("GameHUD");
@@ -240,6 +256,7 @@ game::UIManager* MakeHud() {
     auto* ui = canvas->AddComponent<game::UIManager>();
 
     RectTransform* hud = Stretch("InGameUI", canvas->transform());
+    MakeJoystick(hud);
     MakeStandings(*ui, hud);
     ui->GameTimer = MakeClock(*canvas, hud);
     ui->GameTimer->halfTimeUI = MakeHalfTime(canvas->transform());

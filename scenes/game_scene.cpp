@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include "arena/actors/hero.h"
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_installer.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -62,6 +64,17 @@ void MakeHero(engine::Transform* parent) {
     hero->color = engine::Color{0.2f, 0.45f, 0.95f, 1.f};
     hero->renderer = body->GetComponent<engine::MeshRenderer>();
     ActorRig::Fit(*hero);
+    object->layer = engine::LayerMask::NameToLayer("Fighter");
+    auto* controller = object->AddComponent<engine::CharacterController>();
+    controller->SetCenter(engine::Vector3::up * LevelBuilder::kActorBodyHalfHeight);
+    controller->SetRadius(0.5f);
+    controller->SetHeight(2.f * LevelBuilder::kActorBodyHalfHeight);
+    auto* joystick = object->AddComponent<game::JoystickController>();
+    joystick->CharacterController = controller;
+    joystick->animator = hero->animator;
+    joystick->GroundCheckTrans =
+        GameObject::Create("GroundCheck", object->transform())->transform();
+    joystick->GroundMask = engine::LayerMask::GetMask({"Default"});
     object->SetActive(false);
 }
 
@@ -107,7 +120,7 @@ void MakeLoadingLabels(game::GameInstaller& installer) {
 void BuildGameScene() {
     game::LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
-    MakeMainCamera({0.f, 55.f, 45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
+    MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     MakeSun();
     EnsureSharedServices();
     SoundLibrary::MakeSceneAudio();

@@ -22,6 +22,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_build_settings.h"
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
@@ -209,6 +211,17 @@ game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData
     enemy->color = actor.color;
     enemy->renderer = body->GetComponent<MeshRenderer>();
     ActorRig::Fit(*enemy);
+    object->layer = engine::LayerMask::NameToLayer("Fighter");
+    enemy->blockLayer = engine::LayerMask::GetMask({"Stones"});
+    auto* agent = object->AddComponent<engine::NavMeshAgent>();
+    agent->speed = game::Enemy::kMinSpeed;
+    agent->acceleration = 40.f;
+    agent->angularSpeed = 720.f;
+    agent->radius = 0.5f;
+    agent->autoBraking = false;
+    // The navigation mesh lies one voxel above the ground; the fighter stands on the ground.
+    agent->baseOffset = -engine::NavMeshBuildSettings{}.cellHeight;
+    enemy->agent = agent;
     game::Castle* castle = MakeCastle(name + "Castle", root, actor);
     castle->ActorBelong = enemy;
     enemy->Castles.emplace_back(castle);

@@ -23,11 +23,15 @@
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/outline.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "shell/audio_groups.h"
+#include "shell/converter.h"
 #include "shell/m_events.h"
+#include "shell/quellon_localizer.h"
 #include "shell/simple_block_pool.h"
 #include "shell/user_data_manager.h"
 
@@ -175,14 +179,14 @@ void Actor::UpdateDropFlags() {
 
 void Actor::UpdatePickUpRadius() {
     if (!CollectCollider) return;
-    if (!isMagnetBuffed)
-        CollectCollider->SetRadius(
-            std::clamp(CollectCollider->radius(), kMinPickUpRadius, kMaxPickUpRadius));
+    const float radius = CollectCollider->radius();
+    float next = isMagnetBuffed ? radius : std::clamp(radius, kMinPickUpRadius, kMaxPickUpRadius);
     if (MultiCollectTimer > 0.f)
         MultiCollectTimer -= Time::deltaTime();
     else if (!isMagnetBuffed)
-        CollectCollider->SetRadius(
-            std::max(CollectCollider->radius() - kPickUpShrink, kMinPickUpRadius));
+        next = std::max(next - kPickUpShrink, kMinPickUpRadius);
+    // A new radius rebuilds the trigger's shape: only when it changes.
+    if (next != radius) CollectCollider->SetRadius(next);
 }
 
 void Actor::LateUpdate() {
@@ -302,10 +306,333 @@ Routine Actor::DoubleMultiplier(Vector3 p, int count) {
                                Block::kCollectJumpPower, 1, Block::kCollectSeconds);
 }
 
+void Actor::OnEnable() {
+    OnEnemiesChanged.Add(this, &Actor::ReassignEnemy);
+}
+
+void Actor::OnDisable() {
+    OnEnemiesChanged.Remove(this, &Actor::ReassignEnemy);
+}
+
+void Actor::OnTriggerEnter(Collider* other) {
+    if (other == nullptr || !isAlive) return;
+    GameObject* touched = other->gameObject();
+    const std::string& tag = touched->tag;
+    if (tag == "Player" || tag == "Enemy") {
+        if (Actor* fighter = touched->GetComponentInParent<Actor>();
+            fighter != nullptr && fighter != this)
+            Bump(*fighter);
+        return;
+    }
+    if (tag != "Arrow" && touched->layer == LayerMask::NameToLayer("Thrown")) HitByBlock(other);
+}
+
+bool Actor::IsHero() const {
+    return dynamic_cast<const Hero*>(this) != nullptr;
+}
+
+void Actor::SetWalking(bool on) {
+    auto* enemy = dynamic_cast<Enemy*>(this);
+    if (enemy == nullptr || !enemy->agent) return;
+    // A dead enemy's agent stays off.
+    enemy->agent->SetEnabled(on && isAlive);
+}
+
 void Actor::Die() {
     isAlive = false;
+    if (MagnetParticleObject && MagnetParticleObject->activeSelf())
+        MagnetParticleObject->SetActive(false);
+    if (level) level->ReOrderLeaderBoard();
+    if (Text* name = leaderBoardElements.NameTmp.Get();
+        name != nullptr && name->transform()->childCount() > 0)
+        name->transform()->GetChild(0)->gameObject()->SetActive(true);
+    if (GameManager && GameManager->UIManager) GameManager->UIManager->ShowDefeated(DefeatText());
     DropCubes(false);
     ReleaseCastles();
+}
+
+std::string Actor::DefeatText() const {
+    const Text* name = leaderBoardElements.NameTmp.Get();
+    const std::string shown = name != nullptr ? name->text() : gameObject()->name;
+    const std::string format =
+        IsHero() ? "<u>\"{0}\"</u>\nhave been defeated" : "<u>\"{0}\"</u>\nhas been defeated";
+    std::string text = QuellonLocalizer::Localize(format);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, shown);
+    return text;
+}
+
+float Actor::AttackRange() const {
+    return AttackRangeCollider ? 0.5f * AttackRangeCollider->lossyScale().x : 0.f;
+}
+
+bool Actor::InRangeList(const IDamageable* d) const {
+    return std::find(DamagablesInRange.begin(), DamagablesInRange.end(), d) !=
+           DamagablesInRange.end();
+}
+
+namespace {
+
+bool SeenByPlayer(const Vector3& position) {
+    const Camera* camera = Camera::main();
+    return camera != nullptr && Converter::OnScreen(*camera, position);
+}
+
+bool OverGround(const Vector3& position) {
+    constexpr float kProbe = 3.f;
+    return Physics::Raycast(position + Vector3::up, Vector3::down, kProbe,
+                            LayerMask::GetMask({"Default"}), QueryTriggerInteraction::Ignore);
+}
+
+bool Owns(const Actor& actor, const Castle& castle) {
+    return std::find(actor.Castles.begin(), actor.Castles.end(), &castle) != actor.Castles.end();
+}
+
+bool CastleAims(const Castle& castle, const Actor& actor) {
+    return std::find(castle.DamageblesInRange.begin(), castle.DamageblesInRange.end(),
+                     static_cast<const IDamageable*>(&actor)) != castle.DamageblesInRange.end();
+}
+
+}  // namespace
+
+bool Actor::KeepsCastle(Castle& castle) const {
+    return SeenByPlayer(castle.transform()->position()) && castle.StackCount >= 0.f &&
+           CastleAims(castle, *this);
+}
+
+void Actor::TryAddTarget(IDamageable& d, Actor* fighter, Castle* castle) {
+    if (InRangeList(&d)) return;
+    if (fighter != nullptr && fighter != this && fighter->isAlive &&
+        SeenByPlayer(fighter->transform()->position()))
+        DamagablesInRange.emplace_back(&d);
+    else if (castle != nullptr && !Owns(*this, *castle) && castle->StackCount >= 0.f &&
+             castle->IsOnScreen() && CastleAims(*castle, *this))
+        DamagablesInRange.emplace_back(&d);
+}
+
+Routine Actor::IlookForEnemy() {
+    for (;;) {
+        for (std::size_t i = 0; level && i < level->Damageable.size();) {
+            IDamageable* d = level->Damageable[i].Get();
+            auto* fighter = dynamic_cast<Actor*>(d);
+            auto* castle = dynamic_cast<Castle*>(d);
+            if (d == nullptr || fighter == this) {
+                ++i;
+                co_await NextFrame();
+                continue;
+            }
+            const bool listed = InRangeList(d);
+            const bool dropFighter =
+                fighter != nullptr && listed &&
+                (!fighter->isAlive || !SeenByPlayer(fighter->transform()->position()));
+            if (dropFighter || (castle != nullptr && listed && Owns(*this, *castle))) {
+                std::erase(DamagablesInRange, d);
+                co_await NextFrame();
+                continue;
+            }
+            if (castle != nullptr && listed && !KeepsCastle(*castle))
+                std::erase(DamagablesInRange, d);
+            if (Vector3::Distance(transform()->position(), d->transform()->position()) <
+                AttackRange())
+                TryAddTarget(*d, fighter, castle);
+            else
+                std::erase(DamagablesInRange, d);
+            OnEnemiesChanged.Invoke();
+            ++i;
+        }
+        for (int k = 0; k < kScanEndOfFrames; ++k) co_await WaitForEndOfFrame();
+        co_await NextFrame();
+    }
+}
+
+void Actor::ReassignEnemy() {
+    std::erase_if(DamagablesInRange, [](const Ref<IDamageable>& d) { return !d; });
+    const Vector3 here = transform()->position();
+    std::stable_sort(DamagablesInRange.begin(), DamagablesInRange.end(),
+                     [&](const Ref<IDamageable>& a, const Ref<IDamageable>& b) {
+                         return Vector3::Distance(here, a->transform()->position()) <
+                                Vector3::Distance(here, b->transform()->position());
+                     });
+    Targeted = DamagablesInRange.empty() ? Ref<IDamageable>() : DamagablesInRange.front();
+}
+
+Routine Actor::ILookForAttack() {
+    for (;;) {
+        if (!isAttack) {
+            co_await NextFrame();
+            continue;
+        }
+        // By index, re-reading the count: a capture may add a castle while this waits.
+        for (std::size_t c = 0; c < Castles.size(); ++c)
+            if (Castles[c] && Castles[c]->isActorInsideDropArea) co_await NextFrame();
+        if (!Throw()) {
+            co_await NextFrame();
+            continue;
+        }
+        co_await AfterThrow();
+    }
+}
+
+bool Actor::Throw() {
+    IDamageable* target = Targeted.Get();
+    if (BackStack.empty() || target == nullptr) return false;
+    Block* block = PopBrick();
+    if (block == nullptr) return false;
+    SetWalking(false);
+    if (animator) animator->CrossFade("Throw", 0.f);
+    SetRig(false);
+    block->isBelongToHero = IsHero();
+    ThrownBlock = block;
+    block->KillTweens();
+    block->transform()->SetParent(nullptr);
+    const Vector3 from = transform()->position();
+    Vector3 dir = target->transform()->position() - from;
+    dir = dir.sqrMagnitude() > 0.f ? dir.normalized() : transform()->forward();
+    if (RotateRig) {
+        const Vector3 flat{dir.x, 0.f, dir.z};
+        if (flat.sqrMagnitude() > 0.f)
+            RotateRig->SetRotation(Quaternion::LookRotation(flat, Vector3::up));
+    }
+    const Vector3 lift = Vector3::up * kThrowHeight;
+    block->transform()->SetPosition(from + lift + dir * kThrowStart);
+    block->transform()->SetLocalScale(Level::kLooseBrickScale);
+    const Ref<Actor> self(this);
+    const Ref<Block> brick(block);
+    block->ThrowTween =
+        TransformTweens::Move(block->transform(), from + lift + dir * kThrowReach, kThrowSpeed)
+            .SetSpeedBased()
+            .SetEase(curve)
+            .SetLink(block)
+            .OnUpdate([brick] {
+                if (brick)
+                    brick->transform()->Rotate(Vector3::up *
+                                               (kThrowSpinPerSecond * Time::deltaTime()));
+            })
+            .OnComplete([self, brick, dir] {
+                if (brick && self) self->FlyOn(*brick, dir);
+            });
+    block->gameObject()->layer = LayerMask::NameToLayer("Thrown");
+    if (block->rb) block->rb->SetIsKinematic(false);
+    if (block->collider) block->collider->SetEnabled(true);
+    return true;
+}
+
+void Actor::FlyOn(Block& block, const Vector3& dir) {
+    Vector3 start = block.transform()->position();
+    start.y = transform()->position().y;
+    block.transform()->SetPosition(start);
+    const Ref<Actor> self(this);
+    const Ref<Block> brick(&block);
+    block.ThrowTween =
+        TransformTweens::Move(block.transform(), start + dir * kThrowRollOn, kThrowSpeed)
+            .SetSpeedBased()
+            .SetEase(curve)
+            .SetLink(&block)
+            .OnUpdate([brick] {
+                if (brick)
+                    brick->transform()->Rotate(Vector3::up *
+                                               (kThrowSpinPerSecond * Time::deltaTime()));
+            })
+            .OnComplete([self, brick] {
+                if (!brick) return;
+                // Its flight is over: from now on it can hurt its thrower like any brick.
+                if (self && self->ThrownBlock.Get() == brick.Get()) self->ThrownBlock = nullptr;
+                // A brick that flew past the arena's edge would hang in the air out of reach.
+                if (!OverGround(brick->transform()->position())) {
+                    brick->ReturnToPool();
+                    return;
+                }
+                brick->MakeGroundBrick();
+                brick->SetBackToLevelMat();
+                if (Level* arena = Level::Singleton()) {
+                    brick->JoinLevel(arena);
+                    if (std::find(arena->ActiveBlocks.begin(), arena->ActiveBlocks.end(),
+                                  brick->transform()) == arena->ActiveBlocks.end())
+                        arena->ActiveBlocks.emplace_back(brick->transform());
+                }
+            });
+}
+
+Routine Actor::AfterThrow() {
+    co_await WaitForSeconds(kThrowHalfPause);
+    if (!BackStack.empty()) SetRig(true);
+    if (auto* enemy = dynamic_cast<Enemy*>(this); enemy != nullptr && RotateRig)
+        RotateRig->SetRotation(transform()->rotation());
+    SetWalking(true);
+    co_await WaitForSeconds(kThrowHalfPause);
+    co_await NextFrame();
+}
+
+void Actor::HitByBlock(Collider* other) {
+    auto* block = other != nullptr ? other->GetComponent<Block>() : nullptr;
+    if (block == nullptr || block == ThrownBlock.Get() || !block->gameObject()->activeSelf())
+        return;
+    if (block->isBelongToHero) {
+        Haptics::Play(HapticType::Success);
+        block->isBelongToHero = false;
+    }
+    block->ReturnToPool();
+    lockStackRig = true;
+    SetRig(false);
+    const bool hero = IsHero();
+    if (animator)
+        animator->CrossFade("Hit" + std::to_string(Random::Range(1, 3)), 0.f, hero ? 1 : 0);
+    if (!hero)
+        if (auto* enemy = dynamic_cast<Enemy*>(this))
+            enemy->anger = std::clamp(enemy->anger + 5.f, 0.f, 100.f);
+    GetDamage(false, hero, false);
+    if (!hero) SetWalking(false);
+    StartCoroutine(SteadyAfterHit());
+}
+
+Routine Actor::SteadyAfterHit() {
+    co_await WaitForSeconds(kHitSteadySeconds);
+    lockStackRig = false;
+    if (StackRig) {
+        StackRig->SetLocalPosition(initialStackRigLocalPos);
+        StackRig->SetLocalRotation(initialStackRigRotation);
+    }
+    if (IsHero()) {
+        if (!BackStack.empty()) SetRig(true);
+    } else {
+        SetWalking(true);
+    }
+}
+
+void Actor::GetDamage(bool notDrop, bool isEffectEnable, bool isLightening) {
+    if (!isAlive) return;
+    if (isEffectEnable) Haptics::Play(HapticType::SoftImpact);
+    if (isShieldpBuffed) return;
+    if (isLightening) StartCoroutine(LightningStun());
+    const bool hero = IsHero();
+    const bool tutorial =
+        CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("Tutorial", 0) == 0;
+    const int damage = hero ? (tutorial ? Random::Range(4, 8) : Random::Range(2, 5))
+                            : (tutorial ? Random::Range(6, 10) : Random::Range(1, 4));
+    CurrentHealth =
+        std::clamp(CurrentHealth - static_cast<float>(damage), 0.f, static_cast<float>(_MaxHealth));
+    if (healthBarBehaviour)
+        healthBarBehaviour->SetHealth(CurrentHealth, static_cast<float>(_MaxHealth), true);
+    if (CurrentHealth <= 0.f) Die();
+    if (!notDrop) KnockOff();
+}
+
+void Actor::KnockOff() {
+    const int n = static_cast<int>(BackStack.size());
+    if (n <= 0) return;
+    const int k = CohortFlags::IsOn(AB::Balancing) ? Random::Range(1, 3)
+                                                   : Random::Range(2, std::max(3, n / 2));
+    for (int i = 0; i < std::min(k, n); ++i)
+        if (Block* block = PopBrick()) ReleaseBlock(*block);
+    if (BackStack.empty()) SetRig(false);
+}
+
+Routine Actor::LightningStun() {
+    if (animator) animator->CrossFade("Electric", 0.f);
+    SetWalking(false);
+    SetRig(false);
+    co_await WaitForSeconds(1.f);
+    SetRig(true);
+    SetWalking(true);
 }
 
 float Actor::GetBiggestCastle() const {

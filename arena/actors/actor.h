@@ -7,8 +7,13 @@
 // drop circles of its castles it stands in (on every other frame, so each intake pass sees a fresh
 // mark) and its pick-up radius narrows back after a run of pick-ups. A scan feeds and captures the
 // neutral castles it stands in.
+//
+// Under `ShootingBricks` a fighter scans for the enemies and enemy castles in its attack range that
+// the player can see (`IlookForEnemy`), and while `isAttack` is set throws its top brick at the
+// nearest (`ILookForAttack`). A hit rolls damage, knocks bricks off and at zero health kills.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "arena/actors/health_bar_behaviour.h"
@@ -22,6 +27,7 @@
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -49,6 +55,15 @@ public:
     static constexpr float kBatchStepSeconds = 0.02f;
     static constexpr float kHeroNeutralBrick = 1.f;
     static constexpr float kEnemyNeutralBrick = 2.75f;
+    static constexpr float kThrowHeight = 2.f;
+    static constexpr float kThrowStart = 2.f;
+    static constexpr float kThrowReach = 25.f;
+    static constexpr float kThrowRollOn = 15.f;
+    static constexpr float kThrowSpeed = 30.f;
+    static constexpr float kThrowSpinPerSecond = 1000.f;
+    static constexpr float kThrowHalfPause = 0.35f;
+    static constexpr float kHitSteadySeconds = 0.4f;
+    static constexpr int kScanEndOfFrames = 20;
 
     /// The fighter's HUD standings row.
     struct LeaderboardUIElements {
@@ -84,6 +99,8 @@ public:
     float MultiCollectTimer = 0.f;
     bool isShieldpBuffed = false;
     bool isMagnetBuffed = false;
+    bool isSpeedUpBuffed = false;
+    bool isSnailBuffed = false;
     Ref<GameObject> MagnetParticleObject;
     bool MeteorActive = false;
     Ref<Transform> Hatrig;
@@ -94,6 +111,18 @@ public:
     bool lockStackRig = false;
     Ref<Transform> StableReferenceRig;
     Vector3 initialStableReferenceRigLocalPos;
+    /// Enemies and enemy castles in range and on screen, nearest first after `ReassignEnemy`.
+    std::vector<Ref<IDamageable>> DamagablesInRange;
+    Ref<IDamageable> Targeted;
+    Event<> OnEnemiesChanged;
+    /// Set while the fighter may throw.
+    bool isAttack = false;
+    /// Half its world x scale is the attack range.
+    Ref<Transform> AttackRangeCollider;
+    /// The fighter's latest throw while it flies; it never hurts its thrower.
+    Ref<Block> ThrownBlock;
+    /// Easing of both throw flights.
+    AnimationCurve curve = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
 
@@ -101,6 +130,10 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    /// A bump with another fighter's hit box or a brick in flight.
+    void OnTriggerEnter(Collider* other) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Takes a touched ground brick onto the back; a brick already taken is ignored.
     virtual void Collect(Collider* other, Block* block);
@@ -108,8 +141,25 @@ public:
     Block* DropCubes(bool returnblockRandom);
     /// Adds `count` new bricks from the pool on top of the stack, spawned at `p`.
     Routine DoubleMultiplier(Vector3 p, int count);
-    /// The base death: the stack drops and the castles fall neutral.
+    /// The base death: the standings, the defeat banner, the stack dropped, the castles neutral.
     virtual void Die();
+
+    /// The endless scan of `Level.Damageable` that keeps `DamagablesInRange`.
+    Routine IlookForEnemy();
+    /// The endless throwing routine.
+    Routine ILookForAttack();
+    /// `DamagablesInRange` sorted by distance; `Targeted` its first entry.
+    void ReassignEnemy();
+    /// A brick on the layer "Thrown" touched one of the fighter's triggers.
+    void HitByBlock(Collider* other);
+    /// One hit: the damage roll, the knock-off, and at zero health the death.
+    void GetDamage(bool notDrop, bool isEffectEnable, bool isLightening);
+    float AttackRange() const;
+    bool IsHero() const;
+    /// Touched by another fighter.
+    virtual void Bump(Actor& /*other*/) {}
+    /// The defeat banner's text for this fighter.
+    std::string DefeatText() const;
 
     /// The sum of `StackCount` over every castle of the fighter, neutral or not.
     float GetBiggestCastle() const;
@@ -137,6 +187,19 @@ private:
     bool PourIntoNeutral(Castle& castle);
     Routine AfterCapture();
     void StartHatOutline();
+    /// Keeps or drops a listed castle; true when it stays.
+    bool KeepsCastle(Castle& castle) const;
+    bool InRangeList(const IDamageable* d) const;
+    void TryAddTarget(IDamageable& d, Actor* fighter, Castle* castle);
+    /// Pops the top brick and sends it at `Targeted`; false when nothing could be thrown.
+    bool Throw();
+    void FlyOn(Block& block, const Vector3& dir);
+    Routine AfterThrow();
+    Routine SteadyAfterHit();
+    Routine LightningStun();
+    void KnockOff();
+    /// A routine or tween of this fighter is waiting on: the agent of an enemy halts or resumes.
+    void SetWalking(bool on);
 };
 
 }  // namespace game

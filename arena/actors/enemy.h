@@ -1,27 +1,82 @@
-// Enemy: an AI fighter moved by a navigation-mesh agent.
+// Enemy: an AI fighter moved by a navigation-mesh agent. It decides only at a few moments
+// (kick-off, each pick-up, arrival, a lost target, a bump); between them the agent walks it to its
+// destination: a brick to collect, one of its castles or its ballista to build.
 #pragma once
 
 #include "arena/actors/actor.h"
 #include "common/prelude.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/nav/nav_mesh_agent.h"
 
 namespace game {
 
 class Hero;
+class ICollectNotifier;
 
 class Enemy : public Actor {
 public:
+    static constexpr float kArrivalDistance = 0.5f;
+    static constexpr float kAngerPerFrame = 0.1f;
+    static constexpr float kChaseRadius = 15.f;
+    static constexpr float kChaseAngle = 30.f;
+    static constexpr float kChaseGain = 0.001f;
+    static constexpr float kChaseLoss = 0.03f;
+    static constexpr float kMinSpeed = 8.f;
+    static constexpr float kMaxSpeed = 14.f;
+    static constexpr float kSearchRadius = 5.f;
+    static constexpr int kStackToBuild = 10;
+
     Ref<game::Hero> Hero;
     Ref<NavMeshAgent> agent;
+    /// The brick the enemy heads for.
+    Ref<Block> NavTarget;
+    bool iscollectingBack = false;
     float anger = 0.f;
+    bool isStopped = false;
+    /// The layers the nearby-brick search sweeps.
+    int blockLayer = 0;
 
-    /// Sends the enemy back to the bricks; the choice of brick comes with the AI.
-    void GoBackToCollect() {}
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void Collect(Collider* other, Block* block) override;
+    void Die() override;
+
+    /// Sends the enemy to a random brick on the ground.
+    void GoBackToCollect();
+    /// Drops its stack after a bump; with `backPermille` in 1000 it walks back to one of the bricks
+    /// (at `height`), otherwise it goes collecting.
+    void DropAndWalkBack(int backPermille, float height);
+    /// Walks back to a brick it dropped; the caller starts it on the enemy.
+    Routine CollectectBackDroped(Vector3 target);
+    /// The endless attack phases.
+    Routine LookForAttack();
     /// Halts the agent while a castle takes its bricks.
     void StopForPour();
     /// Lets a halted agent go on.
     void ResumeAfterPour();
+
+private:
+    enum class Goal { None, Brick, Castle };
+
+    void OnKickOff();
+    void HeadFor(Block& brick);
+    void HeadHome();
+    /// A ground brick drawn at random as the target; false when none lies on the ground.
+    bool DrawGroundBrick();
+    Block* NearbyBrick() const;
+    void Bump(Actor& other) override;
+    /// The target was taken, captured or lost: choose again.
+    bool TargetGone() const;
+    void RetuneSpeed();
+    void SetDestination(const Vector3& target);
+
+    Goal goal_ = Goal::None;
+    Ref<Castle> homeTarget_;
+    HandlerKey kickOff_;
+    int thrownLayer_ = -1;
 };
 
 }  // namespace game

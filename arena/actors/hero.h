@@ -1,16 +1,33 @@
-// Hero: the player's fighter, one per match, steered by the joystick.
+// Hero: the player's fighter, one per match, steered by the joystick. Its health comes from the
+// user record, its start boosts from the menu; it speeds up while it faces nearby enemies, and its
+// death loses the match.
 #pragma once
+
+#include <vector>
 
 #include "arena/actors/actor.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 namespace game {
 
+class Enemy;
+
 class Hero : public Actor {
 public:
+    static constexpr float kChaseRadius = 10.f;
+    static constexpr float kChaseAngle = 30.f;
+    static constexpr float kChaseGain = 0.0007f;
+    static constexpr float kChaseLoss = 0.015f;
+    static constexpr float kMinSpeed = 8.f;
+    static constexpr float kMaxSpeed = 12.f;
+    static constexpr int kDefaultMaxHealth = 100;
+
     Event<> OnPlayerDie;
+    /// Enemies within `kChaseRadius`.
+    std::vector<Ref<Enemy>> ChasingEnemies;
     /// Set by a castle upgrade; the upgrade interstitial reads it.
     bool CastleAddWatch = false;
     static inline SingletonSlot<Hero> m_instance;
@@ -18,10 +35,22 @@ public:
     /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
     static Hero* Singleton();
 
-    void Awake() override {
-        m_instance = this;
-        Actor::Awake();
-    }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void Collect(Collider* other, Block* block) override;
+    void Die() override;
+
+private:
+    void ReadHealth();
+    Routine StartScans();
+    Routine StartBoosts();
+    void Bump(Actor& other) override;
+    void TrackChasers();
+    void RetuneSpeed();
+
+    HandlerKey kickOff_;
 };
 
 }  // namespace game

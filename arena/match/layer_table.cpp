@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 constexpr int kFirstSlot = 8;
-constexpr std::array kNames{"Stones", "UnCollectable", "Thrown", "Castle", "DeadAI", "Collector"};
+constexpr std::array kNames{"Stones", "UnCollectable", "Thrown", "Castle",
+                            "DeadAI", "Collector",     "HitBox", "Fighter"};
 
 }  // namespace
 
@@ -22,6 +23,15 @@ void LayerTable::Apply() {
     const int stones = LayerMask::NameToLayer("Stones");
     for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
         Physics::IgnoreLayerCollision(collector, layer, layer != stones);
+    // Fighters' hit boxes meet each other (bumps) and bricks in flight.
+    const int hitBox = LayerMask::NameToLayer("HitBox");
+    const int thrown = LayerMask::NameToLayer("Thrown");
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(hitBox, layer, layer != hitBox && layer != thrown);
+    // A fighter's own body meets the ground, obstacles and castles, and walks through bricks.
+    const int fighter = LayerMask::NameToLayer("Fighter");
+    for (const char* other : {"Stones", "UnCollectable", "Thrown", "Fighter"})
+        Physics::IgnoreLayerCollision(fighter, LayerMask::NameToLayer(other));
     const int deadAI = LayerMask::NameToLayer("DeadAI");
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Castle"})
         Physics::IgnoreLayerCollision(deadAI, LayerMask::NameToLayer(other));

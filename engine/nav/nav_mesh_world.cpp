@@ -3,6 +3,7 @@
 #include <DetourCrowd.h>
 #include <DetourTileCache.h>
 #include <fmt/format.h>
+#include <chrono>
 
 #include <algorithm>
 
@@ -96,7 +97,12 @@ void NavMeshWorld::Step(float deltaTime) {
     SyncObstacles();
     data_->UpdateTiles(kTileRebuildsPerFrame);
     for (NavMeshAgent* agent : agents_) SyncAgent(*agent);
-    if (deltaTime > 0.f) crowd_->update(deltaTime, nullptr);
+    if (deltaTime > 0.f) {
+        const auto start = std::chrono::steady_clock::now();
+        crowd_->update(deltaTime, nullptr);
+        crowdSeconds_ +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     for (NavMeshAgent* agent : agents_)
         if (agent->crowdIndex_ >= 0) FollowCrowd(*agent, deltaTime);
 }

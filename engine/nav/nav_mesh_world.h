@@ -58,6 +58,8 @@ public:
     /// One navigation frame of `deltaTime` scaled seconds. The engine hook calls it; tools and
     /// benchmarks may call it directly.
     void Step(float deltaTime);
+    /// Seconds spent inside the crowd's update since the world was made (for profiling).
+    double crowdSeconds() const { return crowdSeconds_; }
 
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
@@ -77,6 +79,7 @@ public:
     dtCrowd* crowd() const { return crowd_.get(); }
 
 private:
+    double crowdSeconds_ = 0.0;
     struct CrowdDeleter {
         void operator()(dtCrowd* crowd) const;
     };

@@ -120,6 +120,10 @@ public:
         if (InGameUI) InGameUI->SetActive(show);
     }
     float TimePassed() const override;
+    void ShowDefeated(const std::string& text) override {
+        if (DefatedPopUpTmp) DefatedPopUpTmp->SetText(text);
+        PlayDefeatedTweenPopUp();
+    }
 
 private:
     void TakeLevel();

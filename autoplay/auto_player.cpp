@@ -1,0 +1,140 @@
+#include "autoplay/auto_player.h"
+
+#include <limits>
+
+#include "arena/actors/enemy.h"
+#include "arena/actors/hero.h"
+#include "arena/castles/castle.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/level.h"
+#include "arena/pickups/block.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/objects.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/screen.h"
+
+namespace autoplay {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+/// The ground brick nearest to `from`, or nullptr.
+const game::Block* NearestBrick(const game::Level& level, const Vector3& from) {
+    const int stones = engine::LayerMask::NameToLayer("Stones");
+    const game::Block* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& brick : level.ActiveBlocks) {
+        if (!brick || brick->gameObject()->layer != stones) continue;
+        const float distance = Vector3::Distance(from, brick->position());
+        if (distance >= bestDistance) continue;
+        if (const auto* block = brick->GetComponent<game::Block>();
+            block != nullptr && block->collider && block->collider->enabled()) {
+            best = block;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+bool EnemyTargeted(const game::Hero& hero) {
+    const auto* enemy = dynamic_cast<const game::Enemy*>(hero.Targeted.Get());
+    return enemy != nullptr && enemy->isAlive;
+}
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Create(bool quitAtEnd) {
+    engine::GameObject* object = engine::GameObject::Create("AutoPlayer");
+    engine::DontDestroyOnLoad(object);
+    auto* player = object->AddComponent<AutoPlayer>();
+    player->quitAtEnd = quitAtEnd;
+    return player;
+}
+
+void AutoPlayer::Awake() {
+    engine::Input::SetSource(&script_);
+}
+
+void AutoPlayer::OnDestroy() {
+    engine::Input::SetSource(nullptr);
+}
+
+Vector2 AutoPlayer::PressPoint() const {
+    return {0.5f * static_cast<float>(engine::Screen::width()),
+            0.3f * static_cast<float>(engine::Screen::height())};
+}
+
+void AutoPlayer::Hold(Vector2 deflection) {
+    const Vector2 at = PressPoint() + deflection;
+    // The stick centres where the finger lands, so the push comes a frame after the press.
+    int delay = 0;
+    if (!held_) {
+        script_.Press(PressPoint());
+        held_ = true;
+        shown_ = Vector2{};
+        delay = 1;
+    }
+    if (Vector2::Distance(at, PressPoint() + shown_) < 1.f) return;
+    script_.Move(at, delay);
+    shown_ = deflection;
+}
+
+void AutoPlayer::Lift() {
+    if (!held_) return;
+    script_.Release();
+    held_ = false;
+}
+
+bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
+    const int carried = static_cast<int>(hero.BackStack.size());
+    const Vector3 here = hero.transform()->position();
+    // A far throw flies long enough for the enemy to step aside: only near ones are worth it.
+    if (EnemyTargeted(hero) && carried > kThrowReserve &&
+        Vector3::Distance(here, hero.Targeted->transform()->position()) <= kThrowDistance)
+        return false;
+    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
+    const game::Level* level = hero.level.Get();
+    const bool full = carried >= kFillStack ||
+                      (carried > 0 && (level == nullptr || NearestBrick(*level, here) == nullptr));
+    if (home != nullptr && home->Dropcollider &&
+        (full || (carried > 0 && hero.IsInsideDropCircle(*home)))) {
+        goal = hero.IsInsideDropCircle(*home) ? here : home->Dropcollider->transform()->position();
+        return true;
+    }
+    const game::Block* brick = level != nullptr ? NearestBrick(*level, here) : nullptr;
+    goal = brick != nullptr ? brick->transform()->position() : here;
+    return true;
+}
+
+void AutoPlayer::Update() {
+    const game::GameManager* manager = game::GameManager::Singleton();
+    game::Hero* hero = game::Hero::Singleton();
+    if (manager != nullptr && manager->GameEnd) {
+        Lift();
+        endedFor_ += engine::Time::unscaledDeltaTime();
+        if (quitAtEnd && endedFor_ >= kQuitDelay) engine::Engine::Instance().RequestQuit();
+        return;
+    }
+    endedFor_ = 0.f;
+    if (manager == nullptr || !manager->isStarted || hero == nullptr || !hero->isAlive) {
+        Lift();
+        return;
+    }
+    Vector3 goal;
+    if (!Decide(*hero, goal)) {
+        Lift();
+        return;
+    }
+    Vector3 to = goal - hero->transform()->position();
+    to.y = 0.f;
+    // Stick up is world +z, right is +x; within a hand's breadth the stick rests in its dead zone.
+    const Vector2 flat{to.x, to.z};
+    Hold(flat.magnitude() < 0.3f ? Vector2{} : flat.normalized() * kPushPixels);
+}
+
+}  // namespace autoplay

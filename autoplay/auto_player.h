@@ -1,0 +1,55 @@
+// AutoPlayer: a match driver for demos, soak runs and benchmarks. It only feeds the engine's
+// scripted input, as a player's finger would: it holds the on-screen stick toward the nearest
+// ground brick until the stack is full, then toward the home drop circle and stands there while the
+// castle pours, and lifts the finger to throw while an enemy is in range. It lives across scene
+// loads and can quit the run a moment after a match ends.
+#pragma once
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/input/scripted_input.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace game {
+class Hero;
+}
+
+namespace autoplay {
+
+class AutoPlayer : public engine::MonoBehaviour {
+public:
+    /// Bricks carried before the hero heads home.
+    static constexpr int kFillStack = 25;
+    /// Bricks kept back from throwing, so a trip home is worth it.
+    static constexpr int kThrowReserve = 0;
+    /// The hero throws at an enemy in range from no farther than this.
+    static constexpr float kThrowDistance = 13.f;
+    /// Screen pixels from the press to the held stick: well beyond full deflection.
+    static constexpr float kPushPixels = 300.f;
+    /// Unscaled seconds between a match's end and the end of the run.
+    static constexpr float kQuitDelay = 1.f;
+
+    /// Ends the run once a match has ended.
+    bool quitAtEnd = false;
+
+    /// A persistent driver on its own object.
+    static AutoPlayer* Create(bool quitAtEnd);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    /// Where the hero should go; false when it should stand still with the finger lifted.
+    bool Decide(const game::Hero& hero, engine::Vector3& goal) const;
+    void Hold(engine::Vector2 deflection);
+    void Lift();
+    engine::Vector2 PressPoint() const;
+
+    engine::ScriptedInput script_;
+    bool held_ = false;
+    engine::Vector2 shown_;
+    float endedFor_ = 0.f;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,131 @@
+// Whole headless matches played by the match driver (levels 1 and 6): how much faster than real
+// time they run (`realtime_x`, match seconds per wall-clock second) and how the whole match's time
+// compares with the time inside Bullet's step and Detour's crowd update (`over_physics_nav`).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "arena/match/game_manager.h"
+#include "autoplay/auto_player.h"
+#include "common/ab.h"
+#include "common/static_state.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/objects.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/io/memory_preference_store.h"
+#include "engine/io/persistent_folder.h"
+#include "engine/io/player_prefs.h"
+#include "engine/nav/nav_mesh_world.h"
+#include "engine/physics/physics_world.h"
+#include "scenes/level_builder.h"
+#include "scenes/scene_list.h"
+#include "shell/kestrane.h"
+#include "shell/m_ab.h"
+#include "shell/user_data_manager.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrameSeconds = 1.0 / 120.0;
+constexpr int kFrameCap = 120 * 60 * 10;
+
+/// Sums the match's clock seconds and the time Bullet spent in each physics step.
+class MatchProbe : public MonoBehaviour {
+public:
+    double matchSeconds = 0.0;
+    double bulletSeconds = 0.0;
+
+    void FixedUpdate() override {
+        // The last step's figure, read before the next step: every step is counted once.
+        bulletSeconds += PhysicsWorld::Get().lastStepStats().bullet;
+    }
+    void Update() override {
+        const game::GameManager* manager = game::GameManager::Singleton();
+        if (manager != nullptr && manager->isStarted && !manager->GameEnd)
+            matchSeconds += Time::deltaTime();
+    }
+};
+
+struct MatchFigures {
+    double wall = 0.0;
+    double match = 0.0;
+    double physicsAndNav = 0.0;
+};
+
+MatchFigures PlayMatch(int level, uint32_t seed) {
+    Debug::SetConsoleEnabled(false);
+    const auto folder = std::filesystem::temp_directory_path() / "stackfort-match-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    PersistentFolder::SetPath(folder);
+    MemoryPreferenceStore prefs;
+    PlayerPrefs::SetStore(&prefs);
+    Random::InitState(seed);
+    game::StaticState::ResetAll();
+    MatchFigures figures;
+    {
+        VirtualClock clock;
+        Engine engine(clock);
+        scenes::RegisterScenes(engine.Scenes());
+        scenes::LevelBuilder::RegisterAll(scenes::LevelBuilder::AssetsDir());
+        game::Kestrane::settings.cohort =
+            std::string(game::kABNames[static_cast<int>(game::AB::ShootingBricks)]);
+        game::Kestrane::settings.abTests = *game::Kestrane::settings.cohort;
+        // Named as the scene data names them: the cohort's getter finds its object by name.
+        GameObject* cohort = GameObject::Create("M_AB");
+        DontDestroyOnLoad(cohort);
+        cohort->AddComponent<game::M_AB>()->CurrentAB = static_cast<int>(game::AB::ShootingBricks);
+        GameObject* services = GameObject::Create("UserDataManager");
+        DontDestroyOnLoad(services);
+        auto* user = services->AddComponent<game::UserDataManager>();
+        auto* probe = services->AddComponent<MatchProbe>();
+        clock.Advance(kFrameSeconds);
+        engine.Step();
+        user->UserData.Progress.Level = level;
+        autoplay::AutoPlayer::Create(false);
+        engine.Scenes().LoadScene("Game");
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFrameCap; ++frame) {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            if (manager != nullptr && manager->GameEnd) break;
+            clock.Advance(kFrameSeconds);
+            engine.Step();
+        }
+        figures.wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        figures.match = probe->matchSeconds;
+        const NavMeshWorld* nav = engine.FindService<NavMeshWorld>();
+        figures.physicsAndNav = probe->bulletSeconds + (nav != nullptr ? nav->crowdSeconds() : 0.0);
+    }
+    game::StaticState::ResetAll();
+    PlayerPrefs::SetStore(nullptr);
+    std::filesystem::remove_all(folder);
+    return figures;
+}
+
+void BM_Match(benchmark::State& state) {
+    MatchFigures total;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        const MatchFigures figures = PlayMatch(static_cast<int>(state.range(0)), seed++);
+        total.wall += figures.wall;
+        total.match += figures.match;
+        total.physicsAndNav += figures.physicsAndNav;
+    }
+    state.counters["realtime_x"] = total.match / total.wall;
+    state.counters["over_physics_nav"] = total.wall / total.physicsAndNav;
+}
+BENCHMARK(BM_Match)->ArgName("level")->Arg(1)->Arg(6)->Iterations(3)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,177 @@
+// Fighting: the target scan, the throw, hits with their damage and knock-off, and death.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "arena/actors/enemy.h"
+#include "arena/actors/hero.h"
+#include "arena/castles/castle.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/level.h"
+#include "arena/pickups/block.h"
+#include "common/ab.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/render/camera.h"
+#include "scenes/scene_camera.h"
+#include "tests/scenes/brick_loop_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class CombatTest : public BrickLoopTest {
+protected:
+    void SetUp() override {
+        BrickLoopTest::SetUp();
+        UseCohort(AB::ShootingBricks);
+        scenes::MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f}, Color::white);
+    }
+    /// An enemy at `at` listed by the level, with a home castle far behind it.
+    Enemy* MakeFoe(Level& level, const Vector3& at) {
+        Enemy* enemy = MakeFighter("Foe" + std::to_string(level.Enemies.size()), at);
+        enemy->Castles.emplace_back(MakeCastle(nullptr, at + Vector3{0, 0, 30}));
+        level.Enemies.emplace_back(enemy);
+        level.Actors.emplace_back(enemy);
+        level.Damageable.emplace_back(enemy);
+        ++level.EnemyCount;
+        return enemy;
+    }
+    int Logged(const std::string& prefix) const { return LogCount(prefix); }
+    /// Puts `count` bricks lying collectable on `actor`'s back.
+    static void CarryLying(Level& level, Actor& actor, int count) {
+        const int stones = LayerMask::NameToLayer("Stones");
+        for (std::size_t i = 0; i < level.ActiveBlocks.size() && count > 0;) {
+            Block* block = level.ActiveBlocks[i]->GetComponent<Block>();
+            if (block->gameObject()->layer != stones) {
+                ++i;
+                continue;
+            }
+            actor.Collect(block->collider.Get(), block);
+            --count;
+        }
+    }
+};
+
+TEST_F(CombatTest, TheScanListsVisibleEnemiesInRangeNearestFirst) {
+    Level* level = MakeArena(0);
+    Enemy* near = MakeFoe(*level, {4, 0, -6});
+    Enemy* far = MakeFoe(*level, {-9, 0, -6});
+    Enemy* outOfRange = MakeFoe(*level, {0, 0, 12});
+    world.StepFrames(2);
+    hero->transform()->SetPosition({0, 0, -6});
+    hero->StartCoroutine(hero->IlookForEnemy());
+    world.StepFrames(40);
+    ASSERT_EQ(hero->DamagablesInRange.size(), 2u);
+    EXPECT_EQ(hero->Targeted.Get(), static_cast<IDamageable*>(near));
+    EXPECT_EQ(hero->DamagablesInRange[1].Get(), static_cast<IDamageable*>(far));
+    (void)outOfRange;
+    // A target that dies drops out at the next pass.
+    near->isAlive = false;
+    world.StepFrames(40);
+    EXPECT_EQ(hero->Targeted.Get(), static_cast<IDamageable*>(far));
+}
+
+TEST_F(CombatTest, AThrownBrickSparesItsThrowerWhileItFliesAndHurtsTheTarget) {
+    Level* level = MakeArena(10);
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    world.StepFrames(2);
+    Carry(*level, *hero, 3);
+    hero->transform()->SetPosition({0, 0, -8});
+    foe->transform()->SetPosition({0, 0, -2});
+    world.StepFrames(30);
+    hero->Targeted = foe;
+    hero->isAttack = true;
+    hero->StartCoroutine(hero->ILookForAttack());
+    world.StepFrame();
+    Block* thrown = hero->ThrownBlock.Get();
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_TRUE(thrown->isBelongToHero);
+    EXPECT_EQ(thrown->gameObject()->layer, LayerMask::NameToLayer("Thrown"));
+    EXPECT_EQ(hero->BackStack.size(), 2u);
+    hero->HitByBlock(thrown->collider.Get());
+    EXPECT_EQ(hero->CurrentHealth, 100.f);
+    // Damage lands when the brick reaches the enemy, not when it leaves the hand.
+    EXPECT_EQ(foe->CurrentHealth, 100.f);
+    ASSERT_TRUE(world.RunUntil([&] { return foe->CurrentHealth < 100.f; }, 60));
+    EXPECT_GE(foe->CurrentHealth, 97.f);
+    EXPECT_GE(foe->anger, 0.f);
+}
+
+TEST_F(CombatTest, AHitKnocksBricksOffByStackSize) {
+    Level* level = MakeArena(60);
+    Enemy* foe = MakeFoe(*level, {6, 0, 6});
+    world.StepFrames(2);
+    struct Case {
+        int carried;
+        int minLost;
+        int maxLost;
+    };
+    for (const Case c : {Case{20, 2, 9}, Case{6, 2, 2}, Case{7, 2, 2}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(c.carried);
+        foe->DropCubes(false);
+        world.StepFrames(2);
+        CarryLying(*level, *foe, c.carried);
+        ASSERT_EQ(foe->BackStack.size(), static_cast<std::size_t>(c.carried));
+        foe->SetRig(true);
+        foe->GetDamage(false, false, false);
+        const int lost = c.carried - static_cast<int>(foe->BackStack.size());
+        EXPECT_GE(lost, c.minLost);
+        EXPECT_LE(lost, c.maxLost);
+        if (foe->BackStack.empty()) {
+            EXPECT_FALSE(foe->rigBuilder->enabled());
+        }
+        world.StepFrames(120);
+    }
+}
+
+TEST_F(CombatTest, AShieldKeepsHealthAndBricksAndTheDamageRollDependsOnTheFighter) {
+    Level* level = MakeArena(10);
+    Enemy* foe = MakeFoe(*level, {6, 0, 6});
+    world.StepFrames(2);
+    Carry(*level, *foe, 4);
+    foe->isShieldpBuffed = true;
+    foe->GetDamage(false, false, false);
+    EXPECT_EQ(foe->CurrentHealth, 100.f);
+    EXPECT_EQ(foe->BackStack.size(), 4u);
+    foe->isShieldpBuffed = false;
+    world.random().PushInt(3);  // the enemy's roll: 1 .. 3
+    foe->GetDamage(true, false, false);
+    EXPECT_EQ(foe->CurrentHealth, 97.f);
+    world.random().PushInt(4);  // the hero's roll: 2 .. 4
+    hero->GetDamage(true, false, false);
+    EXPECT_EQ(hero->CurrentHealth, 96.f);
+}
+
+TEST_F(CombatTest, TheLastEnemysDeathWinsOnce) {
+    Level* level = MakeArena(10);
+    Enemy* first = MakeFoe(*level, {6, 0, 6});
+    Enemy* second = MakeFoe(*level, {-6, 0, 6});
+    world.StepFrames(2);
+    Carry(*level, *first, 3);
+    first->CurrentHealth = 1.f;
+    first->GetDamage(false, false, false);
+    EXPECT_FALSE(first->isAlive);
+    EXPECT_TRUE(first->BackStack.empty());
+    EXPECT_EQ(level->Enemies.size(), 1u);
+    first->GetDamage(false, false, false);  // a dead fighter ignores hits
+    EXPECT_EQ(level->Enemies.size(), 1u);
+    second->CurrentHealth = 1.f;
+    second->GetDamage(false, false, false);
+    EXPECT_EQ(gameManager->finalEnemy.Get(), second);
+    second->Die();
+    world.StepSeconds(6.f);  // the slow-motion second of the win
+    EXPECT_EQ(gameManager->Result(), "Win");
+    EXPECT_EQ(Logged("Arena digest => result=Win"), 1);
+}
+
+TEST_F(CombatTest, TheHerosDeathLosesTheMatchOnce) {
+    MakeArena(0);
+    hero->CurrentHealth = 1.f;
+    hero->GetDamage(false, true, false);
+    EXPECT_FALSE(hero->isAlive);
+    hero->GetDamage(false, true, false);
+    EXPECT_EQ(gameManager->Result(), "Lose");
+    EXPECT_EQ(Logged("Arena digest => result=Lose"), 1);
+}
+
+}  // namespace
+}  // namespace game::testing
