@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     engine::ApplicationOptions::Declare(commandLine);
     scenes::DeclareGameOptions(commandLine);
     commandLine.Add("autoplay", "",
-                    "let the match driver steer the hero (a headless run ends with the match)");
+                    "let the match driver steer the hero and move on between matches (a headless "
+                    "run ends with its first match unless --matches says more)");
+    commandLine.AddNumber("matches", "with --autoplay, end the run after N matches", 1, 100000);
     if (!commandLine.Parse(argc, argv)) {
         std::fprintf(stderr, "stackfort: %s (see --help)\n", commandLine.error().c_str());
         return 2;
@@ -39,10 +41,13 @@ int main(int argc, char** argv) {
     const bool autoplay = commandLine.Has("autoplay");
     // A driven headless match runs to its end; the cap only guards against a stuck run.
     if (autoplay && options.headless && !options.frames) options.demoFrames = kAutoplayFrameCap;
-    const bool quitAtEnd = options.headless;
+    // Headless, one match unless asked for more; in the window it plays on until --matches.
+    const int matches = commandLine.Has("matches")
+                            ? static_cast<int>(*commandLine.Number("matches"))
+                            : (options.headless ? 1 : 0);
     engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
-    if (autoplay) app.AddStartupHook([quitAtEnd] { autoplay::AutoPlayer::Create(quitAtEnd); });
+    if (autoplay) app.AddStartupHook([matches] { autoplay::AutoPlayer::Create(matches); });
     const int exitCode = app.Run();
     game::ArenaDigest::LogRunEnd();
     return exitCode;

@@ -16,6 +16,16 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/city/city_manager.h"
+#include "meta/hud/ui_manager.h"
+#include "meta/rewards/button_lose_it_skin.h"
+#include "meta/rewards/button_next_level.h"
+#include "meta/rewards/end_card_item.h"
+#include "meta/rewards/end_card_item_selection.h"
+#include "shell/button_base.h"
+#include "tournament/leader_board_system.h"
 
 namespace autoplay {
 namespace {
@@ -46,13 +56,78 @@ bool EnemyTargeted(const game::Hero& hero) {
     return enemy != nullptr && enemy->isAlive;
 }
 
+/// A shown, enabled UI button.
+bool Pressable(const engine::Component* widget) {
+    if (widget == nullptr || !widget->gameObject()->activeInHierarchy()) return false;
+    if (dynamic_cast<const engine::RectTransform*>(widget->transform()) == nullptr) return false;
+    if (const auto* button = dynamic_cast<const engine::Button*>(widget))
+        return button->interactable();
+    if (const auto* button = dynamic_cast<const game::ButtonBase*>(widget)) return button->Enable;
+    return true;
+}
+
+template <typename T>
+const engine::Component* First(const engine::Ref<T>& widget) {
+    return Pressable(widget.Get()) ? widget.Get() : nullptr;
+}
+
+template <typename T>
+const engine::Component* FirstPageButton() {
+    for (const T* page : engine::FindObjectsOfType<T>())
+        if (Pressable(page->CurrentButton.Get())) return page->CurrentButton.Get();
+    return nullptr;
+}
+
+const engine::Component* CardScreenButton() {
+    for (const auto* screen : engine::FindObjectsOfType<game::EndCardItemSelection>()) {
+        if (const auto* next = First(screen->ContinueButton)) return next;
+        if (const auto* take = First(screen->GetItemButton)) return take;
+        for (const auto& card : screen->EndCardItems)
+            if (card && Pressable(card->CardButton.Get())) return card->CardButton.Get();
+    }
+    return nullptr;
+}
+
+const engine::Component* EndScreenButton() {
+    const game::UIManager* ui = game::UIManager::singleton.Get();
+    if (ui == nullptr) return nullptr;
+    for (const auto* button :
+         {First(ui->RetryButton), First(ui->TımeIsUpRetryButton), First(ui->NextButton)})
+        if (button != nullptr) return button;
+    if (const auto* board = ui->LeaderBoardSystem.Get()) return First(board->button);
+    return nullptr;
+}
+
+const engine::Component* MenuButton() {
+    for (const auto* city : engine::FindObjectsOfType<game::CityManager>()) {
+        if (const auto* play = First(city->PlayButton)) return play;
+        if (const auto* upgrade = First(city->Upgradebutton)) return upgrade;
+    }
+    return nullptr;
+}
+
+/// The button that moves the game on from what is shown, the no-video way.
+const engine::Component* LeadingButton() {
+    if (const auto* skip = FirstPageButton<game::ButtonLoseItSkin>()) return skip;
+    if (const auto* next = FirstPageButton<game::ButtonNextLevel>()) return next;
+    if (const auto* card = CardScreenButton()) return card;
+    if (const auto* end = EndScreenButton()) return end;
+    return MenuButton();
+}
+
+Vector2 Centre(const engine::Component& widget) {
+    Vector3 corners[4];
+    static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
 }  // namespace
 
-AutoPlayer* AutoPlayer::Create(bool quitAtEnd) {
+AutoPlayer* AutoPlayer::Create(int matchesToPlay) {
     engine::GameObject* object = engine::GameObject::Create("AutoPlayer");
     engine::DontDestroyOnLoad(object);
     auto* player = object->AddComponent<AutoPlayer>();
-    player->quitAtEnd = quitAtEnd;
+    player->matchesToPlay = matchesToPlay;
     return player;
 }
 
@@ -111,17 +186,38 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     return true;
 }
 
+void AutoPlayer::LeadOn() {
+    sinceTap_ += engine::Time::unscaledDeltaTime();
+    if (sinceTap_ < kTapInterval) return;
+    if (const engine::Component* button = LeadingButton()) {
+        script_.Click(Centre(*button));
+        sinceTap_ = 0.f;
+    }
+}
+
 void AutoPlayer::Update() {
     const game::GameManager* manager = game::GameManager::Singleton();
     game::Hero* hero = game::Hero::Singleton();
     if (manager != nullptr && manager->GameEnd) {
         Lift();
+        if (!inEnd_) ++matchesEnded_;
+        inEnd_ = true;
         endedFor_ += engine::Time::unscaledDeltaTime();
-        if (quitAtEnd && endedFor_ >= kQuitDelay) engine::Engine::Instance().RequestQuit();
+        if (matchesToPlay > 0 && matchesEnded_ >= matchesToPlay) {
+            if (endedFor_ >= kQuitDelay) engine::Engine::Instance().RequestQuit();
+            return;
+        }
+        LeadOn();
         return;
     }
+    inEnd_ = false;
     endedFor_ = 0.f;
-    if (manager == nullptr || !manager->isStarted || hero == nullptr || !hero->isAlive) {
+    if (manager == nullptr) {
+        Lift();
+        LeadOn();
+        return;
+    }
+    if (!manager->isStarted || hero == nullptr || !hero->isAlive) {
         Lift();
         return;
     }

@@ -1,8 +1,9 @@
 // AutoPlayer: a match driver for demos, soak runs and benchmarks. It only feeds the engine's
 // scripted input, as a player's finger would: it holds the on-screen stick toward the nearest
 // ground brick until the stack is full, then toward the home drop circle and stands there while the
-// castle pours, and lifts the finger to throw while an enemy is in range. It lives across scene
-// loads and can quit the run a moment after a match ends.
+// castle pours, and lifts the finger to throw while an enemy is in range. Between matches it taps
+// the button that leads on (the no-video path) on each level-end screen and the menu's play button.
+// It lives across scene loads and can quit the run a moment after its last match ends.
 #pragma once
 
 #include "engine/core/mono_behaviour.h"
@@ -28,12 +29,16 @@ public:
     static constexpr float kPushPixels = 300.f;
     /// Unscaled seconds between a match's end and the end of the run.
     static constexpr float kQuitDelay = 1.f;
+    /// Unscaled seconds between two taps on the screens between matches.
+    static constexpr float kTapInterval = 0.5f;
 
-    /// Ends the run once a match has ended.
-    bool quitAtEnd = false;
+    /// Ends the run once this many matches have ended; 0 plays on.
+    int matchesToPlay = 0;
 
     /// A persistent driver on its own object.
-    static AutoPlayer* Create(bool quitAtEnd);
+    static AutoPlayer* Create(int matchesToPlay);
+
+    int MatchesEnded() const { return matchesEnded_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -45,11 +50,16 @@ private:
     void Hold(engine::Vector2 deflection);
     void Lift();
     engine::Vector2 PressPoint() const;
+    /// Taps the button that leads on from the screen shown, at most once per tap interval.
+    void LeadOn();
 
     engine::ScriptedInput script_;
     bool held_ = false;
     engine::Vector2 shown_;
     float endedFor_ = 0.f;
+    float sinceTap_ = 0.f;
+    int matchesEnded_ = 0;
+    bool inEnd_ = false;
 };
 
 }  // namespace autoplay

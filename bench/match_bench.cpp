@@ -91,7 +91,7 @@ MatchFigures PlayMatch(int level, uint32_t seed) {
         clock.Advance(kFrameSeconds);
         engine.Step();
         user->UserData.Progress.Level = level;
-        autoplay::AutoPlayer::Create(false);
+        autoplay::AutoPlayer::Create(1);
         engine.Scenes().LoadScene("Game");
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < kFrameCap; ++frame) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ TEST_F(WholeMatchTest, ADrivenMatchEndsAndLeavesNothingRunningBehindItsScene) {
     world.StepFrames(10);
     const std::size_t menuRoutines = world.engine().Routines().Count();
 
-    AutoPlayer::Create(false);
+    AutoPlayer::Create(1);
     world.engine().Scenes().LoadScene("Game");
     // Two match clocks' worth of frames: a driven match never hangs.
     const bool ended = world.RunUntil(
@@ -121,6 +123,47 @@ TEST_F(DrivenProgramTest, TheDriverWinsHalfTheFirstLevelsAndASeedReplaysItsMatch
     EXPECT_GE(wins, 5);
     // Result, match time and castle levels, all in the digest line.
     EXPECT_EQ(PlaySeeds(folder_, 3, 3).at(0), ends.at(2));
+}
+
+// A won first match runs the level-end chain (unlock page, leaderboard) into the next match.
+TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMatch) {
+    std::filesystem::create_directories(folder_);
+    const auto events = folder_ / "events.jsonl";
+    const auto log = folder_ / "log.txt";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
+                                "' --headless --autoplay --matches 2 --cohort ShootingBricks "
+                                "--seed 3 --data-dir '" +
+                                (folder_ / "data").string() + "' --events '" + events.string() +
+                                "' > '" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(log);
+    std::vector<std::string> ends;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("Arena digest => result=") != std::string::npos) ends.push_back(line);
+    ASSERT_GE(ends.size(), 2u);
+    ASSERT_NE(ends[0].find("result=Win "), std::string::npos) << ends[0];
+    EXPECT_EQ(ends[1].find("result=Running"), std::string::npos) << "no second match end";
+
+    std::ifstream eventLines(events);
+    std::vector<std::string> shown, hidden;
+    for (std::string line; std::getline(eventLines, line);) {
+        if (line.find("show_leaderboard") != std::string::npos) shown.push_back(line);
+        if (line.find("hide_leaderboard") != std::string::npos) hidden.push_back(line);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(hidden.size(), 1u);
+    const auto rank = [](const std::string& line) {
+        const auto at = line.find("\"new_rank\"");
+        return at == std::string::npos ? std::string() : line.substr(at, 20);
+    };
+    EXPECT_FALSE(rank(shown[0]).empty()) << shown[0];
+    EXPECT_EQ(rank(shown[0]), rank(hidden[0]));
+
+    // The coins the win paid are in the save file.
+    std::ifstream save(folder_ / "data" / "PlayerProgress_{0}.dat", std::ios::binary);
+    const std::string record((std::istreambuf_iterator<char>(save)), {});
+    EXPECT_NE(record.find("\"Money\":"), std::string::npos);
+    EXPECT_EQ(record.find("\"Money\":0,"), std::string::npos) << record;
 }
 
 }  // namespace
