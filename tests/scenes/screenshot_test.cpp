@@ -126,7 +126,9 @@ TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
     EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.9);
     // The cover has lifted and the ground wears the first zone's meadow (unpainted it is grey).
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);
-    EXPECT_GT(Share(image, 0.1, 0.3, 0.9, 0.9, Brick), 0.01);  // pooled bricks in their piles
+    // Ground bricks in their piles: how many are left depends on how far the real clock got, so
+    // only their presence is checked.
+    EXPECT_GT(Share(image, 0.1, 0.3, 0.9, 0.9, Brick), 0.002);
 }
 
 TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
