@@ -101,7 +101,8 @@ bool Brick(Color32 c) {
 }
 
 TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
-    const PngImage image = Shoot(4);
+    // Early, before the cover that leads to the first scene has darkened it.
+    const PngImage image = Shoot(2);
     if (image.width == 0) GTEST_SKIP() << "no display";
     EXPECT_GT(Share(image, 0.05, 0.05, 0.95, 0.3, Amber), 0.95);  // backdrop above the title
     EXPECT_GT(Share(image, 0.05, 0.7, 0.95, 0.95, Amber), 0.95);
