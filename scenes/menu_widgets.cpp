@@ -4,27 +4,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 
 namespace scenes::menu {
 
 using namespace engine;
 
+// The shared builders do the work; the menu's rects are centred on their anchor.
 RectTransform* Rect(const std::string& name, Transform* parent, const Place& place) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->SetAnchors(place.anchor, place.anchor);
-    rect->SetAnchoredPosition(place.position);
-    rect->SetSizeDelta(place.size);
-    return rect;
+    return scenes::Rect(name, parent, {place.anchor, {0.5f, 0.5f}, place.position, place.size});
 }
 
 RectTransform* Stretch(const std::string& name, Transform* parent) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
+    return scenes::Stretch(name, parent);
 }
 
 Image* Paint(RectTransform* rect, const Color& color, const std::string& sprite,
@@ -39,18 +32,12 @@ Image* Paint(RectTransform* rect, const Color& color, const std::string& sprite,
 
 Text* Label(RectTransform* rect, const std::string& text, float fontSize, const Color& color,
             TextAnchor alignment) {
-    auto* label = rect->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
+    return scenes::Label(rect, text, fontSize, color, alignment);
 }
 
 Text* LabelIn(const std::string& name, Transform* parent, const std::string& text, float fontSize,
               const Color& color) {
-    return Label(Stretch(name, parent), text, fontSize, color);
+    return scenes::LabelIn(name, parent, text, fontSize, color);
 }
 
 game::ButtonBase* MenuButton(const std::string& name, Transform* parent, const Place& place,

@@ -1,5 +1,6 @@
-// Small UI builders of the menu scene's layouts (1080x1920 portrait reference): rectangles,
-// stretched panels, flat or sprite images, labels and buttons.
+// Small UI builders of the menu scene's layouts (1080x1920 portrait reference): rectangles
+// centred on their anchor, stretched panels, sprite images, labels and buttons. The rect and label
+// builders forward to the shared ones of ui_kit.h.
 #pragma once
 
 #include <string>
