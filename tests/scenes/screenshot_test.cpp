@@ -120,8 +120,8 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
 }
 
 TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
-    // Shot soon after kick-off: the enemies start carrying bricks off at once.
-    const PngImage image = Shoot(300);
+    // Shot once the overlay has gone; the enemies carry bricks off from kick-off.
+    const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
     // Sky between the clock and the menu button, above the zone's hills.
     EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.9);
