@@ -102,7 +102,10 @@ std::vector<std::string> PlaySeeds(const std::filesystem::path& folder, int firs
 class DrivenProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / "stackfort-driven";
+        // One folder per test: CTest runs the tests of this fixture side by side.
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("stackfort-driven-") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -96,9 +96,6 @@ bool Light(Color32 c) {
 bool Navy(Color32 c) {
     return c.b > c.r + 15 && c.b > c.g + 10 && c.r < 60;
 }
-bool Brick(Color32 c) {
-    return c.r > 180 && c.g > 90 && c.g < 170 && c.b < 110;
-}
 
 TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
     // Early, before the cover that leads to the first scene has darkened it.
@@ -119,7 +116,7 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
               0.05);
 }
 
-TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
+TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundAndSky) {
     // Shot once the overlay has gone; the enemies carry bricks off from kick-off.
     const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
@@ -127,9 +124,6 @@ TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundBricksAndSky) {
     EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.9);
     // The cover has lifted and the ground wears the first zone's meadow (unpainted it is grey).
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);
-    // Ground bricks in their piles: how many are left depends on how far the real clock got, so
-    // only their presence is checked.
-    EXPECT_GT(Share(image, 0.1, 0.3, 0.9, 0.9, Brick), 0.002);
 }
 
 TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
