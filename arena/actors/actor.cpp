@@ -198,6 +198,8 @@ void Actor::SetRig(bool on) {
     if (rigBuilder) rigBuilder->SetEnabled(on);
 }
 
+void Actor::CollectableEffect(Collectabletype /*type*/) {}
+
 void Actor::Collect(Collider* /*other*/, Block* block) {
     // Two fighters touching one brick in the same step: only the first takes it.
     if (block == nullptr || !block->collider || !block->collider->enabled() ||

@@ -21,6 +21,7 @@
 #include "arena/actors/rig_builder.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "common/collectabletype.h"
 #include "common/prelude.h"
 #include "engine/anim/animator.h"
 #include "engine/core/event.h"
@@ -135,6 +136,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Applies one power-up to the fighter.
+    virtual void CollectableEffect(Collectabletype type);
     /// Takes a touched ground brick onto the back; a brick already taken is ignored.
     virtual void Collect(Collider* other, Block* block);
     /// Drops the whole stack; with `returnblockRandom` one of the dropped bricks, else nullptr.

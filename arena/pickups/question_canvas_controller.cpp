@@ -1,0 +1,7 @@
+#include "arena/pickups/question_canvas_controller.h"
+
+namespace game {
+
+void QuestionCanvasController::RandomlyInitialize() {}
+
+}  // namespace game
