@@ -13,7 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 packages=(
   g++ clang cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libpng-dev
   fonts-dejavu-core xvfb xauth mesa-utils
 )

@@ -2,6 +2,7 @@
 
 #include "ads/ad_resources.h"
 #include "ads/initialize.h"
+#include "ads/m_connection.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "scenes/level_builder.h"
@@ -17,6 +18,9 @@ void DeclareGameOptions(engine::CommandLine& commandLine) {
     commandLine.Add("cohort", "NAME", "the publisher kit's cohort (and its only running test)");
     commandLine.Add("ab-tests", "LIST", "the kit's running tests, comma-separated (\"A, B\")");
     commandLine.Add("events", "FILE", "append analytics events to FILE as JSON lines");
+    commandLine.Add(
+        "probe-urls", "URLS",
+        "sites the connectivity cohort probes, comma-separated (HTTPS first, then HTTP)");
 }
 
 void InstallGame(engine::Application& app, const engine::CommandLine& commandLine) {
@@ -24,6 +28,8 @@ void InstallGame(engine::Application& app, const engine::CommandLine& commandLin
     settings.cohort = commandLine.Value("cohort");
     settings.abTests = commandLine.Value("ab-tests").value_or(settings.cohort.value_or(""));
     if (auto events = commandLine.Value("events")) settings.eventsFile = *events;
+    if (commandLine.Has("probe-urls"))
+        game::M_Connection::ProbeUrls = commandLine.Items("probe-urls");
 
     RegisterScenes(app.engine().Scenes());
     SoundLibrary::Register();

@@ -9,7 +9,7 @@ class CommandLine;
 
 namespace scenes {
 
-/// Declares --cohort, --ab-tests and --events.
+/// Declares --cohort, --ab-tests, --events and --probe-urls.
 void DeclareGameOptions(engine::CommandLine& commandLine);
 /// Applies the options, registers the scenes and resources, and adds the start-up hooks.
 void InstallGame(engine::Application& app, const engine::CommandLine& commandLine);

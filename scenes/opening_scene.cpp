@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/shop/m_shop.h"
+#include "scenes/connection_overlay.h"
 #include "scenes/cover_animation.h"
 #include "scenes/level_builder.h"
 #include "scenes/level_end_unlock_page.h"
@@ -82,7 +83,7 @@ void BuildOpeningScene() {
     shopObject->SetActive(false);
 
     GameObject* connection = Persistent("M_Connection");
-    connection->AddComponent<M_Connection>();
+    ConnectionOverlay::Build(*connection->AddComponent<M_Connection>());
     connection->SetActive(false);
 
     auto* ab = Persistent("M_AB")->AddComponent<M_AB>();

@@ -207,6 +207,15 @@ Prefab PreviewPrefab(const ShopItemData& item) {
 
 }  // namespace
 
+Prefab ShopView::NotificationPrefab() {
+    return {"ShopNotification", [](Transform* parent) {
+                RectTransform* toast = Box("Toast", parent, {0, 0}, {1, 1});
+                Paint(toast, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
+                Write(Box("Text", toast, {0, 0}, {1, 1}), "", 44.f);
+                return toast->gameObject();
+            }};
+}
+
 void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     SpriteLibrary::Register();
     const std::optional<ShopTable> table = ShopTable::Load(tablePath);
@@ -244,12 +253,7 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     shop.SCPagePrefab = {"SCPage", BuildPage};
     shop.SCPaginationPrefab = {"SCPagination", BuildTab};
     shop.ShopItemButtonPrefab = {"ShopItemButton", BuildItemButton};
-    shop.ShopNotificationPrefab = {"ShopNotification", [](Transform* parent) {
-                                       RectTransform* toast = Box("Toast", parent, {0, 0}, {1, 1});
-                                       Paint(toast, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
-                                       Write(Box("Text", toast, {0, 0}, {1, 1}), "", 44.f);
-                                       return toast->gameObject();
-                                   }};
+    shop.ShopNotificationPrefab = NotificationPrefab();
     shop.ScatteredMoneyPrefab = {
         "Coin", [](Transform* parent) {
             RectTransform* coin = Box("Coin", parent, {0.5f, 0.5f}, {0.5f, 0.5f});

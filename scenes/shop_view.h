@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "engine/core/prefab.h"
+
 namespace engine {
 class Transform;
 }
@@ -23,6 +25,8 @@ public:
     /// Fills `shop` with its canvas, templates and the table in `table` (no pages when the table
     /// is missing or malformed; the error is logged).
     static void Build(game::M_Shop& shop, const std::filesystem::path& table);
+    /// The toast template the shop and the connectivity monitor play their short notices on.
+    static engine::Prefab NotificationPrefab();
     /// A button at the bottom right of `parent` that opens the shop.
     static void MakeOpenButton(engine::Transform* parent);
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <random>
@@ -13,8 +14,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/io/curl_http_client.h"
 #include "engine/io/files.h"
 #include "engine/io/json_preference_store.h"
+#include "engine/io/network.h"
 #include "engine/io/persistent_folder.h"
 #include "engine/io/player_prefs.h"
 
@@ -57,6 +60,8 @@ void ApplicationOptions::Declare(CommandLine& commandLine) {
     commandLine.Add("screenshot", "FILE",
                     "write the last frame as a PNG (needs --frames, a display)");
     commandLine.Add("font", "FILE", "TrueType font for UI text in the window");
+    commandLine.Add("ca-file", "FILE",
+                    "PEM file of the certificate authorities HTTPS trusts (default: the system's)");
     commandLine.Add("help", "", "show this help");
 }
 
@@ -70,12 +75,14 @@ ApplicationOptions ApplicationOptions::From(const CommandLine& commandLine) {
         options.seed = static_cast<uint32_t>(*seed);  // ranged
     options.dataDir = commandLine.Value("data-dir");
     options.logFile = commandLine.Value("log");
+    options.caFile = commandLine.Value("ca-file");
     return options;
 }
 
 std::string ApplicationOptions::Conflict() const {
     if (screenshot && headless) return "--screenshot draws frames, so it cannot run --headless";
     if (screenshot && !frames) return "--screenshot needs --frames N to know which frame to write";
+    if (caFile && !std::ifstream(*caFile).good()) return "--ca-file " + *caFile + " cannot be read";
     return {};
 }
 
@@ -110,6 +117,9 @@ Application::Application(ApplicationOptions options)
         if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
     });
     engine_->AddHook(FramePhase::Quit, [this] { preferences_->FlushNow(); });
+    if (options_.caFile)
+        engine_->Service<Network>().SetHttpClient(
+            std::make_unique<CurlHttpClient>(*options_.caFile));
     if (window_) window_->Attach(*engine_);
 }
 

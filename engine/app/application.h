@@ -38,12 +38,15 @@ struct ApplicationOptions {
     std::optional<uint32_t> seed;
     std::optional<std::string> dataDir;
     std::optional<std::string> logFile;
+    std::optional<std::string>
+        caFile;  ///< certificate authorities HTTPS trusts instead of the system's
     uint64_t demoFrames = 3600;
 
     /// Declares the engine's options on `commandLine`.
     static void Declare(CommandLine& commandLine);
     static ApplicationOptions From(const CommandLine& commandLine);
-    /// Empty when the options go together, else a one-line reason they do not.
+    /// Empty when the options go together and name files that can be read, else a one-line
+    /// reason they do not.
     std::string Conflict() const;
 };
 

@@ -16,6 +16,26 @@ std::optional<uint64_t> ParseNumber(std::string_view text) {
     return value;
 }
 
+bool IsWebUrl(std::string_view url) {
+    const bool blank = std::any_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
+    });
+    for (std::string_view scheme : {"http://", "https://"})
+        if (url.starts_with(scheme) && url.size() > scheme.size()) return !blank;
+    return false;
+}
+
+// Empty when every comma-separated entry is a web address, else the reason.
+std::string CheckUrls(std::string_view value) {
+    for (;;) {
+        const std::size_t comma = value.find(',');
+        const std::string_view url = value.substr(0, comma);
+        if (!IsWebUrl(url)) return fmt::format("http:// or https:// addresses, not '{}'", url);
+        if (comma == std::string_view::npos) return {};
+        value.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace
 
 void CommandLine::Add(std::string name, std::string valueName, std::string help) {
@@ -62,12 +82,26 @@ std::string CommandLine::CheckValue(const Option& option, std::string_view value
         return fmt::format("a value ({}), not the option '{}'", option.valueName, value);
     if (value.empty() && option.valueName != "LIST")
         return fmt::format("a value ({}), not an empty one", option.valueName);
+    if (option.valueName == "URLS") return CheckUrls(value);
     if (option.valueName != "N") return {};
     const std::optional<uint64_t> number = ParseNumber(value);
     if (number && *number >= option.min && *number <= option.max) return {};
     if (option.max == std::numeric_limits<uint64_t>::max())
         return fmt::format("a whole number from {}, not '{}'", option.min, value);
     return fmt::format("a whole number from {} to {}, not '{}'", option.min, option.max, value);
+}
+
+std::vector<std::string> CommandLine::Items(std::string_view name) const {
+    std::vector<std::string> items;
+    const auto it = values_.find(name);
+    if (it == values_.end()) return items;
+    std::string_view rest = it->second;
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        items.emplace_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos) return items;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 std::string CommandLine::Usage(std::string_view program) const {

@@ -5,7 +5,8 @@
 // every option. A value never starts with "--" (`--data-dir --headless` lacks its folder, it does
 // not name one) and is never empty, except for options whose value name is "LIST" (an empty list
 // is a list). Numbers (value name "N") are whole decimal numbers within the declared range: a
-// value out of range is an error, never cut to fit.
+// value out of range is an error, never cut to fit. Web addresses (value name "URLS") are one or
+// more comma-separated http:// or https:// URLs without spaces or control characters.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     std::optional<std::string> Value(std::string_view name) const;
     /// The value of a number option (checked by Parse); nullopt when absent.
     std::optional<uint64_t> Number(std::string_view name) const;
+    /// The comma-separated entries of a value; empty when absent.
+    std::vector<std::string> Items(std::string_view name) const;
 
 private:
     struct Option {

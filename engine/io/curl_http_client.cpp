@@ -1,6 +1,7 @@
 #include "engine/io/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,8 @@ namespace {
 
 struct Transfer {
     std::string body;
+    std::size_t maxBodyBytes = 0;
+    bool bodyTooLarge = false;
     HttpClient::Callback done;
     char error[CURL_ERROR_SIZE] = {};
 };
@@ -27,9 +30,13 @@ struct Finished {
 };
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& body = static_cast<Transfer*>(user)->body;
+    auto* transfer = static_cast<Transfer*>(user);
+    std::string& body = transfer->body;
     const std::size_t bytes = size * count;
-    if (bytes > CurlHttpClient::kMaxBodyBytes - body.size()) return 0;  // curl ends with an error
+    if (bytes > transfer->maxBodyBytes - body.size()) {
+        transfer->bodyTooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     body.append(data, bytes);
     return bytes;
 }
@@ -42,7 +49,8 @@ bool StartsWithHttps(std::string_view url) {
            });
 }
 
-void Configure(CURL* easy, const std::string& url, double timeoutSeconds, Transfer& transfer) {
+void Configure(CURL* easy, const std::string& url, double timeoutSeconds, const std::string& caFile,
+               Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -50,6 +58,7 @@ void Configure(CURL* easy, const std::string& url, double timeoutSeconds, Transf
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, StartsWithHttps(url) ? "https" : "http");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (timeoutSeconds > 0) {
         // Round up: a tiny positive timeout must not become curl's 0, which means none.
@@ -65,7 +74,9 @@ HttpResponse ResponseOf(CURL* easy, Transfer& transfer, CURLcode result) {
     HttpResponse response;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.networkError = result != CURLE_OK;
-    if (response.networkError)
+    if (transfer.bodyTooLarge)
+        response.error = fmt::format("the body is larger than {} bytes", transfer.maxBodyBytes);
+    else if (response.networkError)
         response.error = transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(result);
     else
         response.body = std::move(transfer.body);
@@ -76,11 +87,13 @@ HttpResponse ResponseOf(CURL* easy, Transfer& transfer, CURLcode result) {
 
 struct CurlHttpClient::State {
     CURLM* multi = nullptr;
+    std::string caFile;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
     std::vector<Finished> finished;  // kept between polls so a frame does not allocate
 };
 
-CurlHttpClient::CurlHttpClient() : state_(std::make_unique<State>()) {
+CurlHttpClient::CurlHttpClient(std::string caFile) : state_(std::make_unique<State>()) {
+    state_->caFile = std::move(caFile);
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     state_->multi = curl_multi_init();
@@ -95,12 +108,13 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(state_->multi);
 }
 
-void CurlHttpClient::Get(std::string url, double timeoutSeconds, Callback done) {
+void CurlHttpClient::Get(std::string url, HttpLimits limits, Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
+    transfer->maxBodyBytes = limits.maxBodyBytes;
     CURL* easy = curl_easy_init();
     if (easy == nullptr) throw std::bad_alloc();
-    Configure(easy, url, timeoutSeconds, *transfer);
+    Configure(easy, url, limits.timeoutSeconds, state_->caFile, *transfer);
     if (curl_multi_add_handle(state_->multi, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         throw std::bad_alloc();

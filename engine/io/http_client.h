@@ -6,6 +6,7 @@
 // without calling their callbacks; a callback must neither destroy the client nor call its Poll.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -18,15 +19,27 @@ struct HttpResponse {
     bool networkError = false;  ///< the transfer failed (no connection, timeout, TLS, ...)
 };
 
+/// What one request may cost. A transfer that runs past either limit ends as a network error.
+struct HttpLimits {
+    static constexpr std::size_t kDefaultMaxBodyBytes = 16 * 1024 * 1024;
+
+    /// `timeoutSeconds` caps the whole transfer (0 or less: no cap); `maxBodyBytes` caps the
+    /// body kept in memory.
+    HttpLimits(double timeoutSeconds = 0, std::size_t maxBodyBytes = kDefaultMaxBodyBytes)
+        : timeoutSeconds(timeoutSeconds), maxBodyBytes(maxBodyBytes) {}
+
+    double timeoutSeconds;
+    std::size_t maxBodyBytes;
+};
+
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     virtual ~HttpClient() = default;
 
-    /// Starts a GET; `done` runs exactly once, inside a later Poll. `timeoutSeconds` caps the
-    /// whole transfer; 0 or less means no cap.
-    virtual void Get(std::string url, double timeoutSeconds, Callback done) = 0;
+    /// Starts a GET; `done` runs exactly once, inside a later Poll.
+    virtual void Get(std::string url, HttpLimits limits, Callback done) = 0;
     /// Advances transfers and runs the callbacks of those that finished.
     virtual void Poll() = 0;
 

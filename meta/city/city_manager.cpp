@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/m_connection.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
 #include "engine/tween/transform_tweens.h"
@@ -13,6 +14,7 @@
 #include "shell/audio_manager.h"
 #include "shell/button_base.h"
 #include "shell/m_events.h"
+#include "shell/quellon_localizer.h"
 #include "shell/scene_transition.h"
 #include "shell/user_data_manager.h"
 
@@ -246,6 +248,12 @@ void CityManager::OnEnable() {
 }
 
 void CityManager::OnPlayClick() {
+    if (M_Connection::IsOffline()) {
+        if (M_Connection* monitor = M_Connection::singleton.Get())
+            monitor->PopUpNoConnectivity(QuellonLocalizer::Localize("No Internet Connection"),
+                                         nullptr);
+        return;
+    }
     Play();
     if (PlayButton) PlayButton->Enable = false;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/m_connection.h"
-#include "common/cohort_flags.h"
+#include "common/notification_toast.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
@@ -20,9 +20,7 @@ M_Shop* M_Shop::I() {
 }
 
 bool M_Shop::ConnectionWorks() {
-    if (!CohortFlags::IsOn(AB::Connectivity)) return true;
-    M_Connection* monitor = M_Connection::singleton.Get();
-    return monitor == nullptr || monitor->lastConnectionResult == ConnectionResult::Working;
+    return !M_Connection::IsOffline();
 }
 
 void M_Shop::Awake() {
@@ -190,12 +188,9 @@ int M_Shop::FlyingCoins() const {
 
 void M_Shop::NotificationOpen(const std::string& _text) {
     Debug::Log("Shop notification: " + _text);
-    if (!ShopNotificationPrefab) return;
-    GameObject* toast = Instantiate(
-        ShopNotificationPrefab, NotificationContainer ? NotificationContainer.Get() : transform());
-    if (toast == nullptr) return;
-    if (auto* text = toast->GetComponentInChildren<Text>(true)) text->SetText(_text);
-    Destroy(toast, 2.5f);
+    NotificationToast::Play(ShopNotificationPrefab,
+                            NotificationContainer ? NotificationContainer.Get() : transform(),
+                            _text);
 }
 
 int M_Shop::ActivationLevelNumberOf(int id) const {

@@ -5,8 +5,10 @@
 
 #include "ads/ad_resources.h"
 #include "ads/initialize.h"
+#include "ads/m_connection.h"
 #include "engine/core/engine.h"
 #include "engine/core/objects.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/io/files.h"
@@ -23,6 +25,7 @@
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/button_base.h"
+#include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
 #include "tests/support/test_world.h"
 #include "tournament/m_tournament.h"
@@ -115,6 +118,62 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
     Press(city->PlayButton);
     EXPECT_EQ(PlayerPrefs::GetInt("FirstMeta"), 1);
     EXPECT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
+}
+
+// In the connectivity cohort, offline (the scripted network answers nothing): the city's play
+// button refuses with a toast until a probe gets through.
+TEST_F(MetaSceneTest, OfflineThePlayButtonShowsTheToastAndStaysUntilTheConnectionIsBack) {
+    game::Kestrane::settings.cohort = "Connectivity";
+    game::Kestrane::settings.abTests = "Connectivity";
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(world.RunUntil([] { return game::M_Connection::IsOffline(); }, 600));
+    game::CityManager* city = game::CityManager::Singleton.Get();
+    ASSERT_NE(city, nullptr);
+    world.StepSeconds(1.f);
+
+    Press(city->PlayButton);
+    world.StepSeconds(1.f);
+    EXPECT_EQ(ActiveScene(), "MetaScene");
+    EXPECT_TRUE(city->PlayButton->Enable);
+    bool toast = false;
+    for (Text* text : FindObjectsOfType<Text>())
+        toast = toast || text->text() == "No Internet Connection";
+    EXPECT_TRUE(toast);
+
+    for (const std::string& url : game::M_Connection::DefaultProbeUrls())
+        world.http().SetResponse(url, {204, "", "", false});
+    ASSERT_TRUE(world.RunUntil([] { return !game::M_Connection::IsOffline(); }, 600));
+    Press(city->PlayButton);
+    EXPECT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
+}
+
+// A new player's first match, offline: the overlay stops it, and its surrender button goes to
+// the menu scene at once, at play speed.
+TEST_F(MetaSceneTest, OfflineTheOverlayStopsTheMatchAndSurrenderLoadsTheMenuAtOnce) {
+    game::Kestrane::settings.cohort = "Connectivity";
+    game::Kestrane::settings.abTests = "Connectivity";
+    SaveRecord(1, 0);
+    world.engine().Scenes().LoadScene(0);
+    game::M_Connection* monitor = nullptr;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            monitor = game::M_Connection::I();
+            return ActiveScene() == "Game" && monitor != nullptr && monitor->IsPausing();
+        },
+        1200));
+    EXPECT_TRUE(monitor->CanvasGO->activeInHierarchy());
+    EXPECT_EQ(Time::timeScale(), 0.f);
+
+    Transform* button = monitor->CanvasGO->transform()->Find("Panel/SurrenderButton");
+    ASSERT_NE(button, nullptr);
+    Press(button->gameObject()->GetComponent<game::ButtonBase>());  // three frames
+    EXPECT_EQ(ActiveScene(), "MetaScene");
+    EXPECT_FALSE(monitor->CanvasGO->activeInHierarchy());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.1f);
+    world.StepSeconds(2.f);
+    EXPECT_FALSE(monitor->IsPausing());  // offline in the menu: probing, not pausing
+    EXPECT_EQ(ActiveScene(), "MetaScene");
 }
 
 }  // namespace

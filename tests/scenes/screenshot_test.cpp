@@ -13,6 +13,7 @@
 
 #include "engine/io/json.h"
 #include "tests/engine/app/png_image.h"
+#include "tests/engine/io/local_http_server.h"
 
 namespace scenes {
 namespace {
@@ -32,8 +33,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     // Draws `frames` frames from a fresh data folder and reads the last one back; `environment`
-    // is put before the command ("NAME=value ").
-    PngImage Shoot(int frames, const std::string& environment = "") {
+    // is put before the command ("NAME=value "), `arguments` after it.
+    PngImage Shoot(int frames, const std::string& environment = "",
+                   const std::string& arguments = "") {
         const auto shot = folder_ / "shot.png";
         std::filesystem::remove_all(folder_ / "data");
         // The sanitizer's leak report would flag the system GL driver's own allocations.
@@ -42,7 +44,8 @@ protected:
             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
             "' --screenshot '" +
             shot.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
-            (folder_ / "data").string() + "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
+            (folder_ / "data").string() + "' " + arguments + " > '" +
+            (folder_ / "log.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (code == 1) return {};
@@ -172,6 +175,25 @@ TEST_F(ProgramScreenshotTest, AMatchLeftAloneEndsOnTheTimeUpScreen) {
     EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.15, Navy), 0.9);     // the screen's backdrop
     EXPECT_GT(Share(image, 0.2, 0.18, 0.8, 0.26, Light), 0.05);  // its title
     EXPECT_GT(Share(image, 0.3, 0.78, 0.7, 0.82, Amber), 0.6);   // the menu button
+}
+
+TEST_F(ProgramScreenshotTest, OfflineInTheConnectivityCohortTheMatchStopsBehindTheOverlay) {
+    // Offline as this machine is, but with a probe site of our own that refuses at once.
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(engine::test::LocalHttpServer::UnusedPort()) + "/";
+    const PngImage image =
+        Shoot(600, "", "--cohort Connectivity --probe-urls " + refused + "," + refused);
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    const std::string log = ShotLog();
+    EXPECT_TRUE(log.find("Connection => CannotReachWebsite") != std::string::npos ||
+                log.find("Connection => NetorkCardDisabled") != std::string::npos)
+        << "see " << (folder_ / "log.txt");
+    // The dim backdrop over the arena, the panel's navy and the amber surrender button.
+    EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.1,
+                    [](Color32 c) { return c.r < 60 && c.g < 60 && c.b < 80; }),
+              0.9);
+    EXPECT_GT(Share(image, 0.3, 0.35, 0.7, 0.4, Navy), 0.5);
+    EXPECT_GT(Share(image, 0.38, 0.56, 0.62, 0.6, Amber), 0.5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "common/static_state.h"
+#include "engine/io/network.h"
 #include "engine/io/persistent_folder.h"
 #include "engine/io/player_prefs.h"
 
@@ -30,6 +31,13 @@ TestWorld::TestWorld() : dataDir_(MakeTempFolder()) {
     Random::SetSource(&random_);
     game::StaticState::ResetAll();
     engine_ = std::make_unique<Engine>(clock_);
+    auto http = std::make_unique<FakeHttpClient>();
+    auto reachability = std::make_unique<FakeReachability>();
+    http_ = http.get();
+    reachability_ = reachability.get();
+    Network& network = engine_->Service<Network>();
+    network.SetHttpClient(std::move(http));
+    network.SetReachability(std::move(reachability));
 }
 
 TestWorld::~TestWorld() {

@@ -2,7 +2,9 @@
 //
 // Fixed frame time (1/60 s unless set), in-memory preferences, a temporary persistent folder that
 // is removed afterwards, a seeded random generator (or a scripted one), the log captured and kept
-// off stdout. One TestWorld at a time; derive fixtures from `WorldTest` to get one per test.
+// off stdout, and a scripted network (no request leaves the process unless a test puts a real
+// client in `Network`). One TestWorld at a time; derive fixtures from `WorldTest` to get one per
+// test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/io/fake_http_client.h"
+#include "engine/io/fake_reachability.h"
 #include "engine/io/memory_preference_store.h"
 
 namespace engine::testing {
@@ -30,6 +34,10 @@ public:
     MemoryPreferenceStore& prefs() { return prefs_; }
     ScriptedRandom& random() { return random_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    /// The network's scripted client and reachability (owned by the engine's Network; valid
+    /// until a test sets others there).
+    FakeHttpClient& http() { return *http_; }
+    FakeReachability& reachability() { return *reachability_; }
 
     /// Real seconds each frame lasts (the virtual clock's step).
     float frameTime = 1.f / 60.f;
@@ -48,6 +56,8 @@ private:
     ScriptedRandom random_;
     VirtualClock clock_;
     std::unique_ptr<Engine> engine_;
+    FakeHttpClient* http_ = nullptr;
+    FakeReachability* reachability_ = nullptr;
 };
 
 class WorldTest : public ::testing::Test {

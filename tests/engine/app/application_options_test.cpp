@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,43 @@ TEST(CommandLineTest, AListMayBeEmpty) {
     const char* arguments[] = {"stackfort", "--ab-tests", ""};
     ASSERT_TRUE(commandLine.Parse(3, arguments)) << commandLine.error();
     EXPECT_EQ(commandLine.Value("ab-tests"), "");
+}
+
+TEST(CommandLineTest, WebAddressesAreHttpOrHttpsUrlsSeparatedByCommas) {
+    struct Case {
+        const char* value;
+        std::vector<std::string> items;  // empty: refused
+    };
+    const Case cases[] = {
+        {"https://a.test/x,http://b.test/", {"https://a.test/x", "http://b.test/"}},
+        {"http://127.0.0.1:8080/", {"http://127.0.0.1:8080/"}},
+        {"ftp://a.test/", {}},
+        {"file:///etc/passwd", {}},
+        {"https://a.test/,", {}},  // an empty entry
+        {"https://", {}},
+        {"https://a.test/ x", {}},
+        {"a.test", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CommandLine commandLine;
+        commandLine.Add("probe-urls", "URLS", "sites");
+        const char* arguments[] = {"stackfort", "--probe-urls", c.value};
+        const bool parsed = commandLine.Parse(3, arguments);
+        EXPECT_EQ(parsed, !c.items.empty()) << commandLine.error();
+        if (parsed)
+            EXPECT_EQ(commandLine.Items("probe-urls"), c.items);
+        else
+            EXPECT_NE(commandLine.error().find("http:// or https://"), std::string::npos);
+    }
+}
+
+TEST(ApplicationOptions, ACaFileMustBeReadable) {
+    EXPECT_EQ(Parse({}).caFile, std::nullopt);
+    const ApplicationOptions missing = Parse({"--ca-file", "/nonexistent/ca.pem"});
+    EXPECT_EQ(missing.caFile, "/nonexistent/ca.pem");
+    EXPECT_NE(missing.Conflict().find("--ca-file"), std::string::npos);
+    EXPECT_EQ(Parse({"--ca-file", "/dev/null"}).Conflict(), "");
 }
 
 }  // namespace

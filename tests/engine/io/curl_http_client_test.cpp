@@ -25,11 +25,11 @@ std::string Answer(const std::string& statusLine, const std::string& body,
 class CurlHttpClientTest : public ::testing::Test {
 protected:
     // Polls like a frame loop until the callback ran; fails the test after `limit`.
-    HttpResponse Fetch(const std::string& url, double timeoutSeconds = 5,
+    HttpResponse Fetch(const std::string& url, HttpLimits limits = 5,
                        std::chrono::seconds limit = std::chrono::seconds(10)) {
         std::optional<HttpResponse> received;
         int calls = 0;
-        client.Get(url, timeoutSeconds, [&](const HttpResponse& response) {
+        client.Get(url, limits, [&](const HttpResponse& response) {
             received = response;
             ++calls;
         });
@@ -110,6 +110,22 @@ TEST_F(CurlHttpClientTest, RefusesNonHttpUrls) {
     const HttpResponse response = Fetch("file:///etc/hostname");
     EXPECT_TRUE(response.networkError);
     EXPECT_EQ(response.body, "");
+}
+
+TEST_F(CurlHttpClientTest, ABodyPastTheRequestsLimitIsANetworkError) {
+    const std::string body(256 * 1024, 'x');
+    for (const std::size_t limit : {std::size_t{1024}, body.size() - 1, body.size()}) {
+        SCOPED_TRACE(limit);
+        test::LocalHttpServer server({Answer("200 OK", body)});
+        const HttpResponse response = Fetch(server.Url("/"), HttpLimits(5, limit));
+        EXPECT_EQ(response.networkError, limit < body.size());
+        if (limit < body.size()) {
+            EXPECT_THAT(response.error, HasSubstr("larger than " + std::to_string(limit)));
+            EXPECT_EQ(response.body, "");
+        } else {
+            EXPECT_EQ(response.body, body);
+        }
+    }
 }
 
 }  // namespace
