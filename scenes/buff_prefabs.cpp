@@ -33,7 +33,7 @@ constexpr Color kCloud{0.35f, 0.37f, 0.45f, 0.95f};
 constexpr Color kBolt{0.75f, 0.9f, 1.f, 1.f};
 constexpr Color kMeteor{0.85f, 0.3f, 0.08f, 1.f};
 constexpr Color kMeteorCore{1.f, 0.8f, 0.2f, 1.f};
-constexpr Color kBurst{1.f, 0.55f, 0.1f, 0.6f};
+constexpr Color kBurst{1.f, 0.62f, 0.15f, 1.f};
 
 /// A shape at a local point of `parent`, in its own colour.
 GameObject* Shape(const std::string& name, Transform* parent, PrimitiveType primitive,

@@ -188,7 +188,10 @@ TEST_P(MagnetTest, AMagnetWidensThePickUpRadiusAndEachPickUpCountsTheTimeDown) {
 // A second magnet adds 6 s to the 4 left and counts them down twice: over in about 5 s.
 INSTANTIATE_TEST_SUITE_P(PickUps, MagnetTest,
                          ::testing::Values(MagnetCase{{0.f}, 5.9f, 6.1f},
-                                           MagnetCase{{0.f, 2.f}, 6.8f, 7.2f}));
+                                           MagnetCase{{0.f, 2.f}, 6.8f, 7.2f}),
+                         [](const auto& info) {
+                             return info.param.pickUps.size() == 1 ? "One" : "TwoOverlapping";
+                         });
 
 struct BatchCase {
     T type;
@@ -210,7 +213,11 @@ TEST_P(BrickBatchTest, TheDoublerDoublesTheStackAndTheAdderAddsTen) {
 
 INSTANTIATE_TEST_SUITE_P(Stacks, BrickBatchTest,
                          ::testing::Values(BatchCase{T::Double, 0, 0}, BatchCase{T::Double, 15, 30},
-                                           BatchCase{T::Adder, 0, 10}, BatchCase{T::Adder, 5, 15}));
+                                           BatchCase{T::Adder, 0, 10}, BatchCase{T::Adder, 5, 15}),
+                         [](const auto& info) {
+                             return std::string(info.param.type == T::Double ? "Double" : "Adder") +
+                                    "On" + std::to_string(info.param.carried);
+                         });
 
 TEST_F(PowerUpTest, HealthHealsTenForTheHeroAndTwentyForAnEnemyNeverPastTheMaximum) {
     Level* level = MakeArena(0);
