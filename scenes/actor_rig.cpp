@@ -9,6 +9,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/buff_prefabs.h"
 #include "scenes/fighter_animation.h"
 #include "scenes/level_builder.h"
 
@@ -61,6 +62,7 @@ void ActorRig::Fit(game::Actor& actor) {
     GameObject* range = GameObject::Create("AttackRange", body);
     range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));
     actor.AttackRangeCollider = range->transform();
+    BuffPrefabs::Fit(actor);
 }
 
 }  // namespace scenes

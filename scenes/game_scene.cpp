@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
 #include "scenes/actor_rig.h"
+#include "scenes/buff_prefabs.h"
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
@@ -129,6 +130,7 @@ void BuildGameScene() {
     auto* screens = BuildGameHud();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
+    BuffPrefabs::MakeMeteorController(nullptr);
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;

@@ -6,7 +6,11 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/i_power_up_fx.h"
+#include "arena/actors/lighting_controller.h"
+#include "arena/actors/meteor_controller.h"
 #include "arena/actors/rig_builder.h"
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/castles/circle_shape.h"
@@ -14,10 +18,14 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/question_canvas_controller.h"
+#include "common/audio_type.h"
 #include "common/cohort_flags.h"
+#include "common/particle_type.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -29,6 +37,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "shell/audio_groups.h"
+#include "shell/audio_manager.h"
 #include "shell/converter.h"
 #include "shell/m_events.h"
 #include "shell/quellon_localizer.h"
@@ -198,7 +207,252 @@ void Actor::SetRig(bool on) {
     if (rigBuilder) rigBuilder->SetEnabled(on);
 }
 
-void Actor::CollectableEffect(Collectabletype /*type*/) {}
+namespace {
+
+/// The name the analytics hook gets for each effect; empty: none.
+const char* EffectName(Collectabletype type) {
+    switch (type) {
+        case Collectabletype::Health:
+            return "Health";
+        case Collectabletype::SpeedUp:
+            return "SpeedUp";
+        case Collectabletype::Shield:
+            return "Shield";
+        case Collectabletype::Adder:
+            return "Multiplier";
+        case Collectabletype::Magnet:
+            return "Magnet";
+        case Collectabletype::Double:
+            return "Double";
+        case Collectabletype::Cloud:
+            return "Cloud";
+        case Collectabletype::Meteor:
+            return "Meteor";
+        case Collectabletype::Snail:
+            return "Snail";
+        case Collectabletype::Question:
+            return "Question";
+        case Collectabletype::NumberOfTypes:
+            break;
+    }
+    return "";
+}
+
+void Show(const Ref<GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+}  // namespace
+
+void Actor::CollectableEffect(Collectabletype type) {
+    if (!isAlive) return;
+    const std::string name = EffectName(type);
+    if (!name.empty()) Debug::Log("Power-up effect " + name + " on " + gameObject()->name);
+    ApplyEffect(type);
+    if (!IsHero()) return;
+    if (!name.empty())
+        if (M_Events* events = M_Events::I()) events->Booster(SavedLevel(), name);
+    if (AudioManager* audio = AudioManager::Singleton.Get())
+        audio->Play(Random::Range(0, 2) == 0 ? AudioType::Powerup1 : AudioType::PowerUp2, false,
+                    0.f, 1.f);
+    Haptics::Play(HapticType::Success);
+}
+
+void Actor::ApplyEffect(Collectabletype type) {
+    const Vector3 here = transform()->position();
+    switch (type) {
+        case Collectabletype::Health:
+            Heal();
+            break;
+        case Collectabletype::SpeedUp:
+            if (IPowerUpFx* fx = IPowerUpFx::singleton.Get())
+                fx->SpawnParticle(ParticleType::SpeedCollectable, here, transform());
+            SpeedDuration += kBuffSeconds;
+            if (!isSpeedUpBuffed) StartCoroutine(CheckSpeedUps());
+            break;
+        case Collectabletype::Shield:
+            ShieldDuration += kBuffSeconds;
+            if (!isShieldpBuffed) StartCoroutine(CheckShieldUps());
+            break;
+        case Collectabletype::Adder:
+            StartCoroutine(DoubleMultiplier(here, kAdderBricks));
+            break;
+        case Collectabletype::Magnet:
+            MagnetDuration += kBuffSeconds;
+            StartCoroutine(CheckMagnet());
+            break;
+        case Collectabletype::Double:
+            if (!BackStack.empty())
+                StartCoroutine(DoubleMultiplier(here, static_cast<int>(BackStack.size())));
+            break;
+        case Collectabletype::Cloud:
+            CloudDuration += kCloudSeconds;
+            StartCoroutine(CheckLightingUps());
+            break;
+        case Collectabletype::Meteor:
+            StartCoroutine(CheckMeteor());
+            break;
+        case Collectabletype::Snail:
+            SnailDuration += kBuffSeconds;
+            StartCoroutine(CheckSnailUps());
+            break;
+        case Collectabletype::Question:
+            if (IsHero()) {
+                CheckQuestion();
+                break;
+            }
+            // An enemy never opens the cards: it gets one of the other effects at random.
+            for (;;) {
+                const auto drawn = static_cast<Collectabletype>(
+                    Random::Range(0, static_cast<int>(Collectabletype::Question) + 1));
+                if (drawn == Collectabletype::Question) continue;
+                CollectableEffect(drawn);
+                break;
+            }
+            break;
+        case Collectabletype::NumberOfTypes:
+            break;
+    }
+}
+
+void Actor::Heal() {
+    const int heal = IsHero() ? kHeroHeal : kEnemyHeal;
+    IPowerUpFx* fx = IPowerUpFx::singleton.Get();
+    if (fx != nullptr)
+        fx->SpawnParticle(ParticleType::HealthCollectable, transform()->position(), nullptr);
+    const auto maxHealth = static_cast<float>(_MaxHealth);
+    CurrentHealth = std::clamp(CurrentHealth + static_cast<float>(heal), 0.f, maxHealth);
+    if (healthBarBehaviour) healthBarBehaviour->SetHealth(CurrentHealth, maxHealth, false);
+    if (fx != nullptr) fx->HealPopUp(heal, transform()->position());
+}
+
+void Actor::CheckQuestion() {
+    if (GameManager && GameManager->GameEnd) return;
+    if (QuestionCanvasController* cards = QuestionCanvasController::singleton.Get())
+        cards->RandomlyInitialize();
+}
+
+Routine Actor::RunDown(float& seconds) {
+    while (isAlive && seconds > 0.f) {
+        seconds -= Time::deltaTime();
+        co_await NextFrame();
+    }
+}
+
+Routine Actor::CheckSpeedUps() {
+    isSpeedUpBuffed = true;
+    for (const Ref<GameObject>& object : SpeedParticleobjects) Show(object, true);
+    SetMoveSpeed(kBuffedSpeed);
+    SetAnimatorSpeed(kBuffedAnimatorSpeed);
+    co_await RunDown(SpeedDuration);
+    if (isAlive) EndSpeed();
+}
+
+void Actor::EndSpeed() {
+    SetMoveSpeed(kPlainSpeed);
+    SpeedDuration = 0.f;
+    SetAnimatorSpeed(1.f);
+    isSpeedUpBuffed = false;
+    for (const Ref<GameObject>& object : SpeedParticleobjects) Show(object, false);
+}
+
+Routine Actor::CheckShieldUps() {
+    isShieldpBuffed = true;
+    Show(ShieldParticleObject, true);
+    co_await RunDown(ShieldDuration);
+    if (isAlive) EndShield();
+}
+
+void Actor::EndShield() {
+    ShieldDuration = 0.f;
+    isShieldpBuffed = false;
+    Show(ShieldParticleObject, false);
+}
+
+Routine Actor::CheckMagnet() {
+    const float noted = CollectCollider ? CollectCollider->radius() : kMinPickUpRadius;
+    if (!isMagnetBuffed) magnetRestoreRadius_ = noted;
+    isMagnetBuffed = true;
+    Show(MagnetParticleObject, true);
+    if (CollectCollider) CollectCollider->SetRadius(kMagnetRadius);
+    co_await RunDown(MagnetDuration);
+    // A later countdown noted the magnet's own radius; the per-frame clamp brings it back.
+    if (isAlive) EndMagnet(noted);
+}
+
+void Actor::EndMagnet(float radius) {
+    MagnetDuration = 0.f;
+    if (CollectCollider) CollectCollider->SetRadius(radius);
+    isMagnetBuffed = false;
+    Show(MagnetParticleObject, false);
+}
+
+Routine Actor::CheckLightingUps() {
+    isCloudBuffed = true;
+    if (lightingController) lightingController->gameObject()->SetActive(true);
+    co_await RunDown(CloudDuration);
+    if (isAlive) EndCloud();
+}
+
+void Actor::EndCloud() {
+    CloudDuration = 0.f;
+    isCloudBuffed = false;
+    if (lightingController) lightingController->gameObject()->SetActive(false);
+}
+
+Routine Actor::CheckSnailUps() {
+    SlowOthers(true);
+    co_await RunDown(SnailDuration);
+    if (isAlive) EndSnail();
+}
+
+void Actor::EndSnail() {
+    SlowOthers(false);
+    SnailDuration = 0.f;
+}
+
+void Actor::SlowOthers(bool slow) {
+    if (!level) return;
+    for (const Ref<IDamageable>& entry : level->Damageable) {
+        auto* other = dynamic_cast<Actor*>(entry.Get());
+        if (other == nullptr || other == this || !other->isAlive) continue;
+        other->isSnailBuffed = slow;
+        Show(other->StunnedParticleObject, slow);
+        other->SetMoveSpeed(slow ? kSnailSpeed : kPlainSpeed);
+        other->SetAnimatorSpeed(slow ? kSnailAnimatorSpeed : 1.f);
+    }
+}
+
+Routine Actor::CheckMeteor() {
+    if (MeteorController* meteors = MeteorController::singleton.Get()) {
+        meteors->SendMeteor(*this);
+        MeteorActive = true;
+    }
+    co_await NextFrame();
+}
+
+void Actor::SetMoveSpeed(float speed) {
+    if (auto* enemy = dynamic_cast<Enemy*>(this)) {
+        if (enemy->agent) enemy->agent->speed = speed;
+    } else if (IsHero()) {
+        if (JoystickController* joystick = JoystickController::singleton.Get())
+            joystick->Speed = speed;
+    }
+}
+
+void Actor::SetAnimatorSpeed(float speed) {
+    if (animator) animator->speed = speed;
+}
+
+void Actor::EndBuffs() {
+    if (isSpeedUpBuffed) EndSpeed();
+    if (isShieldpBuffed) EndShield();
+    if (isMagnetBuffed) EndMagnet(magnetRestoreRadius_);
+    if (isCloudBuffed) EndCloud();
+    if (SnailDuration > 0.f) EndSnail();
+    isSnailBuffed = false;
+    Show(StunnedParticleObject, false);
+}
 
 void Actor::Collect(Collider* /*other*/, Block* block) {
     // Two fighters touching one brick in the same step: only the first takes it.
@@ -342,6 +596,7 @@ void Actor::SetWalking(bool on) {
 
 void Actor::Die() {
     isAlive = false;
+    EndBuffs();
     if (MagnetParticleObject && MagnetParticleObject->activeSelf())
         MagnetParticleObject->SetActive(false);
     if (level) level->ReOrderLeaderBoard();

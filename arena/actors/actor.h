@@ -18,6 +18,7 @@
 
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
+#include "arena/actors/lighting_controller.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -65,6 +66,17 @@ public:
     static constexpr float kThrowHalfPause = 0.35f;
     static constexpr float kHitSteadySeconds = 0.4f;
     static constexpr int kScanEndOfFrames = 20;
+    static constexpr float kBuffSeconds = 6.f;
+    static constexpr float kCloudSeconds = 10.f;
+    static constexpr int kAdderBricks = 10;
+    static constexpr int kHeroHeal = 10;
+    static constexpr int kEnemyHeal = 20;
+    static constexpr float kPlainSpeed = 8.f;
+    static constexpr float kBuffedSpeed = 13.f;
+    static constexpr float kBuffedAnimatorSpeed = 1.5f;
+    static constexpr float kSnailSpeed = 2.f;
+    static constexpr float kSnailAnimatorSpeed = 0.25f;
+    static constexpr float kMagnetRadius = 9.f;
 
     /// The fighter's HUD standings row.
     struct LeaderboardUIElements {
@@ -98,11 +110,26 @@ public:
     Vector3 lastValidPosition;
     Ref<CapsuleCollider> CollectCollider;
     float MultiCollectTimer = 0.f;
+    /// Seconds left of each buff.
+    float SpeedDuration = 0.f;
+    float ShieldDuration = 0.f;
+    float MagnetDuration = 0.f;
+    float CloudDuration = 0.f;
+    float SnailDuration = 0.f;
     bool isShieldpBuffed = false;
     bool isMagnetBuffed = false;
     bool isSpeedUpBuffed = false;
+    bool isCloudBuffed = false;
+    /// Slowed by another fighter's snail.
     bool isSnailBuffed = false;
+    std::vector<Ref<GameObject>> SpeedParticleobjects;
+    Ref<GameObject> ShieldParticleObject;
+    /// Magnet-collected bricks fly to its centre first.
     Ref<GameObject> MagnetParticleObject;
+    Ref<GameObject> StunnedParticleObject;
+    /// The fighter's lightning cloud; its object is active while the cloud buff runs.
+    Ref<LightingController> lightingController;
+    /// Set while a meteor shower the fighter called runs.
     bool MeteorActive = false;
     Ref<Transform> Hatrig;
     Ref<Transform> HatRigReference;
@@ -136,8 +163,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Applies one power-up to the fighter.
+    /// Applies one power-up to the fighter; a dead fighter takes none.
     virtual void CollectableEffect(Collectabletype type);
+    /// The buff routines; the caller starts them on the fighter. Each counts its buff's seconds
+    /// down in game time, then ends the buff.
+    Routine CheckSpeedUps();
+    Routine CheckShieldUps();
+    Routine CheckMagnet();
+    Routine CheckLightingUps();
+    /// Slows every other living fighter while it runs.
+    Routine CheckSnailUps();
+    /// Calls the meteor shower; ends a frame later.
+    Routine CheckMeteor();
+    /// Opens the power-up cards, unless the match has ended.
+    void CheckQuestion();
     /// Takes a touched ground brick onto the back; a brick already taken is ignored.
     virtual void Collect(Collider* other, Block* block);
     /// Drops the whole stack; with `returnblockRandom` one of the dropped bricks, else nullptr.
@@ -203,6 +242,26 @@ private:
     void KnockOff();
     /// A routine or tween of this fighter is waiting on: the agent of an enemy halts or resumes.
     void SetWalking(bool on);
+
+    void ApplyEffect(Collectabletype type);
+    void Heal();
+    /// Subtracts the frame time from `seconds` each frame until it is used up or the fighter dies.
+    Routine RunDown(float& seconds);
+    /// The hero's joystick speed or an enemy's agent speed.
+    void SetMoveSpeed(float speed);
+    void SetAnimatorSpeed(float speed);
+    /// Marks or restores every other living fighter.
+    void SlowOthers(bool slow);
+    void EndSpeed();
+    void EndShield();
+    void EndMagnet(float radius);
+    void EndCloud();
+    void EndSnail();
+    /// Every buff the fighter carries or casts ends; its own slow-down too.
+    void EndBuffs();
+
+    /// The pick-up radius the first running magnet noted.
+    float magnetRestoreRadius_ = kMinPickUpRadius;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "arena/actors/hero.h"
 
 #include <algorithm>
+#include <string>
 
 #include "arena/actors/enemy.h"
 #include "arena/camera_input/joystick_controller.h"
@@ -10,6 +11,7 @@
 #include "common/cohort_flags.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
 #include "engine/io/player_prefs.h"
@@ -87,11 +89,17 @@ Routine Hero::StartScans() {
 Routine Hero::StartBoosts() {
     co_await WaitForSeconds(1.f);
     const int bricks = PlayerPrefs::GetInt("BrickBuff", 0);
-    // A boost is spent by the match that used it, even when the menu is skipped. The speed boost
-    // has no buff to start until the power-up effects exist.
+    const int faster = PlayerPrefs::GetInt("FasterBuff", 0);
+    // A boost is spent by the match that used it, even when the menu is skipped.
     PlayerPrefs::SetInt("BrickBuff", 0);
     PlayerPrefs::SetInt("FasterBuff", 0);
     if (bricks > 0) StartCoroutine(DoubleMultiplier(transform()->position(), bricks));
+    if (faster > 0) {
+        Debug::Log("Start boost FasterBuff " + std::to_string(faster) + " s on " +
+                   gameObject()->name);
+        SpeedDuration += static_cast<float>(faster);
+        StartCoroutine(CheckSpeedUps());
+    }
 }
 
 void Hero::Collect(Collider* other, Block* block) {
