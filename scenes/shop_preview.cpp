@@ -35,7 +35,7 @@ constexpr Part kCostume[] = {
     {"Head", PrimitiveType::Sphere, {0.f, 0.75f, 0.f}, {0.65f, 0.65f, 0.65f}, false},
 };
 constexpr Part kBrick[] = {
-    {"Brick", PrimitiveType::RoundedCube, {0.f, 0.f, 0.f}, {1.f, 0.5f, 0.5f}, true},
+    {"Brick", PrimitiveType::RoundedCube, {0.f, 0.f, 0.f}, {1.1f, 0.55f, 0.55f}, true},
 };
 
 template <std::size_t N>

@@ -239,7 +239,7 @@ void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
     for (int i = 0; i < 3; ++i) {
         GameObject* slot = GameObject::Create("Slot", blocks->transform());
         slot->layer = ShopPreview::kShopLayer;
-        slot->transform()->SetLocalPosition({0.f, 0.75f * static_cast<float>(1 - i), 0.f});
+        slot->transform()->SetLocalPosition({0.f, 0.6f * static_cast<float>(1 - i), 0.f});
     }
     shop.BlockPositions = blocks->transform();
     RectTransform* picture = Box("RawImageRenderTexture", pages, kPreviewMin, kPreviewMax, 12.f);

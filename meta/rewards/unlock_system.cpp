@@ -183,8 +183,10 @@ void UnlockSystem::ShowVariant(bool isLoseIt) {
     Show(ProggressContainerPreRewardedContainer, true);
     Show(ProggressContainerPostRewardedContainer, false);
     if (isLoseIt) {
-        if (UnlockSlider) Tweens::Kill(UnlockSlider.Get());
-        if (UnlockSlider) UnlockSlider->SetValue(1.f);
+        if (Slider* bar = UnlockSlider.Get()) {
+            Tweens::Kill(bar);
+            bar->SetValue(1.f);
+        }
         SetLabel(UnlockSliderText, Percent(1.f));
     } else {
         FillBar(UnlockSlider, UnlockSliderText, currentProgressPercent, kProgressSeconds);

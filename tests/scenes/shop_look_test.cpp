@@ -8,11 +8,13 @@
 
 #include "ads/ad_resources.h"
 #include "ads/initialize.h"
+#include "engine/core/objects.h"
 #include "engine/io/files.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "meta/menu/main_menu_ui_manager.h"
 #include "meta/shop/m_shop.h"
+#include "meta/shop/sc_pagination.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/app/window_test_fixture.h"
@@ -67,6 +69,17 @@ TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     EXPECT_GT(Share(image, 0.05, 0.5, 0.95, 0.7,
                     [](Color32 c) { return c.b > c.r && c.r > 60 && c.r < 120; }),
               0.1);
+
+    // The brick page: the clay skin on the stacked bricks.
+    game::M_Shop& shop = *game::M_Shop::I();
+    for (game::SCPagination* tab : FindObjectsOfType<game::SCPagination>(true))
+        if (tab->Page.Get() == shop.CurrentSCPages[2].Get()) tab->CurrentToggle->SetIsOn(true);
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage bricks = Shoot();
+    Keep("shop_bricks.png");
+    EXPECT_GT(Share(bricks, 0.36, 0.17, 0.64, 0.42,
+                    [](Color32 c) { return c.r > 150 && c.g > 80 && c.g < c.r - 40 && c.b < 110; }),
+              0.05);
 }
 
 }  // namespace
