@@ -51,10 +51,6 @@ Json ReadAssetTable(const std::string& file) {
 
 void ApplyRewardTable(game::UnlockSystem& page, const Json& table) {
     page.RewardMoneys = Value<std::vector<int>>(table, "rewardMoneys", page.RewardMoneys);
-    const auto levels = Value<std::vector<int>>(table, "costumeLevels", {});
-    page.shopItemDatas.clear();
-    for (size_t i = 0; i < levels.size(); ++i)
-        page.shopItemDatas.push_back({static_cast<int>(i) + 1, "Star", std::max(levels[i], 1)});
 }
 
 std::vector<std::string> GemSprites(const Json& table) {

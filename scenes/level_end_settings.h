@@ -1,6 +1,6 @@
-// The level-end tables of the assets folder: "rewards.json" (base coins, costume level counts,
-// card faces) and "leaderboard.json" (rows, colours, medals, timings, name and flag pools). A
-// missing or unreadable table is logged and leaves the defaults.
+// The level-end tables of the assets folder: "rewards.json" (base coins, card faces; the costumes
+// and their level counts come from the shop's table) and "leaderboard.json" (rows, colours, medals,
+// timings, name and flag pools). A missing or unreadable table is logged and leaves the defaults.
 #pragma once
 
 #include <string>

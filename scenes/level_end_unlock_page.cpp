@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -81,6 +82,7 @@ void ClaimParts(RectTransform* variant, Ref<Slider>& bar, Ref<Text>& caption, Re
 void BuildUnlockPage(game::UnlockSystem& page) {
     GameObject* root = page.gameObject();
     root->AddComponent<Canvas>()->sortingOrder = kPageSortingOrder;
+    page.CanvasGroup = root->AddComponent<CanvasGroup>();
     Transform* canvas = root->transform();
     Fill(Stretch("Backdrop", canvas), kPageBackdrop, true);
     ApplyRewardTable(page, ReadAssetTable("rewards.json"));
@@ -103,8 +105,14 @@ void BuildUnlockPage(game::UnlockSystem& page) {
         Rect("Percent", progress, {{0.5f, 0.56f}, {0.5f, 0.5f}, {0, 0}, {400, 80}}), "0%", 60.f);
     page.RewardText = Label(
         Rect("Reward", progress, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 100}}), "+100", 80.f);
-    Fill(Rect("Costume", progress, {{0.5f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {220, 220}}), Color::black)
-        ->sprite = "Star";
+    // The coming costume twice: in its colours, small, and as the big silhouette beside it.
+    page.ProggressContainer_SeletedSkinImages = {
+        Fill(Rect("CostumeSmall", progress, {{0.3f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}),
+             Color::white),
+        Fill(Rect("Costume", progress, {{0.5f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {220, 220}}),
+             Color::black)};
+    for (const Ref<Image>& image : page.ProggressContainer_SeletedSkinImages)
+        image->sprite = "Shirt";
     ClaimParts<game::ButtonClaim>(progress, page.MultiplierSlider, page.ClaimButtonText,
                                   page.ProggressContainerPreRewardedContainer,
                                   page.ProggressContainerPostRewardedContainer);
@@ -113,8 +121,13 @@ void BuildUnlockPage(game::UnlockSystem& page) {
     page.CompletedContainer = completed->gameObject();
     Label(Rect("NewSkin", completed, {{0.5f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {900, 120}}),
           "NEW SKIN!", 90.f);
-    Fill(Rect("Costume", completed, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {320, 320}}), Color::white)
-        ->sprite = "Star";
+    page.ProggressComplatedContainer_SeletedSkinImage = Fill(
+        Rect("Costume", completed, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {320, 320}}), Color::white);
+    page.ProggressComplatedContainer_SeletedSkinImage->sprite = "Shirt";
+    page.ComplatedUnlockSlider = Bar("ComplatedUnlockSlider", completed,
+                                     {{0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {800, 70}}, kBarFill);
+    page.ComplatedUnlockSliderText = Label(
+        Rect("Percent", completed, {{0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {400, 80}}), "0%", 60.f);
     PageButton<game::ButtonClaimSkin>(
         "ClaimSkin", completed, {{0.5f, 0.32f}, {0.5f, 0.5f}, {0, 0}, {560, 150}}, "CLAIM SKIN");
     PageButton<game::ButtonLoseItSkin>(

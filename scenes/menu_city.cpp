@@ -154,11 +154,11 @@ void BuildButtons(game::CityManager& city, Transform* hud, GameObject* cityHud) 
     for (auto [holder, price] : {std::pair{affordable, &city.Price}, {tooDear, &city.Price2}}) {
         Paint(Rect("Coin", holder, {{0.3f, 0.3f}, {0.f, 0.f}, {50.f, 50.f}}), Color::white, "Coin");
         *price = Label(Rect("Price", holder, {{0.55f, 0.3f}, {0.f, 0.f}, {260.f, 60.f}}), "", 44.f,
-                       kButtonTextColor);
+                       kButtonText);
     }
     city.ButtonText =
         Label(Rect("Caption", upgrade->transform(), {{0.5f, 0.7f}, {0.f, 0.f}, {540.f, 70.f}}),
-              "UPGRADE", 52.f, kButtonTextColor);
+              "UPGRADE", 52.f, kButtonText);
     city.Upgradebutton = upgrade;
     city.PlayButton =
         MenuButton("PlayButton", hud, {{0.5f, 0.f}, {0.f, 380.f}, {560.f, 140.f}}, "PLAY");

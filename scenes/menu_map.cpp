@@ -72,7 +72,7 @@ game::LevelMapIsland* Island(Transform* row, int j) {
     island->Circle = Show(ring, false)->gameObject();
     RectTransform* body = Rect("Body", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f}});
     island->Body = Paint(body, Color::white, "Circle");
-    island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonTextColor);
+    island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
     // Dots towards the next island of the row (the last island's go up to the next row).
     for (int d = 0; d < kDots; ++d) {
@@ -111,7 +111,7 @@ void BuildRewardPanel(game::LevelMap& map, Transform* canvas) {
     RectTransform* anchor = Rect("ChestSpot", canvas, {{0.5f, 0.5f}, {0.f, 250.f}, {10.f, 10.f}});
     map.RewardAnchor = anchor;
     Label(Rect("Title", panel, {{0.5f, 0.7f}, {0.f, 0.f}, {900.f, 120.f}}), "REWARD!", 90.f,
-          kButtonColor);
+          kButton);
     map.RewardImage = Paint(Rect("Image", panel, {{0.5f, 0.5f}, {0.f, 0.f}, {240.f, 240.f}}),
                             Color::white, "Coin");
     map.tmp = Label(Rect("Text", panel, {{0.5f, 0.4f}, {0.f, 0.f}, {800.f, 100.f}}), "", 70.f);

@@ -56,8 +56,8 @@ void BuildBattleArea(game::M_Tournament& tournament, Transform* panel) {
     tournament.ButtonTournamentBattleRectTransform = holder;
     RectTransform* battle =
         Rect("BattleButton", holder, {{0.5f, 0.5f}, {0.f, 0.f}, {520.f, 150.f}});
-    Paint(battle, kButtonColor, "Button", true);
-    LabelIn("Label", battle, "BATTLE", 60.f, kButtonTextColor);
+    Paint(battle, kButton, "Button", true);
+    LabelIn("Label", battle, "BATTLE", 60.f, kButtonText);
     Paint(Rect("Video", battle, {{0.1f, 0.5f}, {20.f, 0.f}, {60.f, 60.f}}), Color::white, "Star");
     battle->gameObject()->AddComponent<Button>();
     battle->gameObject()->AddComponent<game::ButtonTournamentBattle>();
@@ -75,7 +75,7 @@ void BuildPage(game::M_Tournament& tournament, Transform* root) {
     Label(Rect("Title", panel, {{0.5f, 0.86f}, {0.f, 0.f}, {1000.f, 140.f}}), "DAILY TOURNAMENT",
           80.f);
     Label(Rect("Prize", panel, {{0.5f, 0.78f}, {0.f, 0.f}, {1000.f, 80.f}}),
-          "Win 3 battles: 1000 coins", 48.f, kButtonColor);
+          "Win 3 battles: 1000 coins", 48.f, kButton);
     tournament.TournamentTimeSpanText =
         Label(Rect("Ends", panel, {{0.5f, 0.72f}, {0.f, 0.f}, {600.f, 80.f}}), "23:59:59", 56.f);
     RectTransform* row = Rect("Matches", panel, {{0.5f, 0.55f}, {0.f, 0.f}, {900.f, 260.f}});

@@ -44,7 +44,7 @@ game::ButtonBase* MenuButton(const std::string& name, Transform* parent, const P
                              const std::string& caption, const Color& color) {
     RectTransform* rect = Rect(name, parent, place);
     Paint(rect, color, "Button", true);
-    if (!caption.empty()) LabelIn("Label", rect, caption, 54.f, kButtonTextColor);
+    if (!caption.empty()) LabelIn("Label", rect, caption, 54.f, kButtonText);
     auto* button = rect->gameObject()->AddComponent<game::ButtonBase>();
     button->AnimationObject = rect;
     return button;

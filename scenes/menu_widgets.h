@@ -1,6 +1,6 @@
 // Small UI builders of the menu scene's layouts (1080x1920 portrait reference): rectangles
 // centred on their anchor, stretched panels, sprite images, labels and buttons. The rect and label
-// builders forward to the shared ones of ui_kit.h.
+// builders forward to the shared ones of ui_kit.h, and the buttons take the shared colours.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/text_anchor.h"
+#include "scenes/ui_colors.h"
 
 namespace engine {
 class Image;
@@ -29,8 +30,6 @@ struct Place {
 };
 
 inline const engine::Color kPanelColor{0.08f, 0.1f, 0.18f, 0.85f};
-inline const engine::Color kButtonColor{0.98f, 0.72f, 0.16f, 1.f};
-inline const engine::Color kButtonTextColor{0.15f, 0.1f, 0.02f, 1.f};
 
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, const Place& place);
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
@@ -44,6 +43,6 @@ engine::Text* LabelIn(const std::string& name, engine::Transform* parent, const 
                       float fontSize, const engine::Color& color = engine::Color::white);
 /// A yellow game button with an optional caption.
 game::ButtonBase* MenuButton(const std::string& name, engine::Transform* parent, const Place& place,
-                             const std::string& caption, const engine::Color& color = kButtonColor);
+                             const std::string& caption, const engine::Color& color = kButton);
 
 }  // namespace scenes::menu

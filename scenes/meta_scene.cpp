@@ -17,8 +17,10 @@
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
 #include "meta/level_map/level_map.h"
+#include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
 #include "scenes/menu_city.h"
+#include "scenes/menu_coin_burst.h"
 #include "scenes/menu_map.h"
 #include "scenes/menu_tournament.h"
 #include "scenes/menu_widgets.h"
@@ -86,7 +88,7 @@ game::ButtonBase* Tab(const std::string& name, Transform* bar, int i, const std:
     Paint(Rect("Icon", tab->transform(), {{0.5f, 0.62f}, {0.f, 0.f}, {70.f, 70.f}}), Color::white,
           icon);
     Label(Rect("Label", tab->transform(), {{0.5f, 0.2f}, {0.f, 0.f}, {220.f, 50.f}}), name, 30.f,
-          kButtonTextColor);
+          kButtonText);
     return tab;
 }
 
@@ -103,6 +105,26 @@ void BuildTabBar(game::MainMenuUIManager& menu, Transform* canvas) {
     menu.TournementButton = Tab("Tournament", bar, 3, "Star");
 }
 
+/// The vibration and sound toggles side by side in `parent`, the first centred at `x` from its
+/// left edge.
+void ToggleButtons(Transform* parent, game::SettingsToggles& t, float x) {
+    const auto toggle = [&](const char* name, float at, Ref<game::ButtonBase>& button,
+                            Ref<GameObject>& on, Ref<GameObject>& off, const char* label) {
+        button = MenuButton(name, parent, {{0.f, 0.5f}, {at, 0.f}, {150.f, 100.f}}, "");
+        RectTransform* openLook = Stretch("On", button->transform());
+        Label(openLook, std::string(label) + " ON", 30.f, kButtonText);
+        RectTransform* closedLook = Stretch("Off", button->transform());
+        Paint(closedLook, Color{0.45f, 0.45f, 0.45f, 1.f}, "Button");
+        LabelIn("Text", closedLook, std::string(label) + " OFF", 30.f);
+        on = openLook->gameObject();
+        off = closedLook->gameObject();
+    };
+    toggle("VibrationButton", x, t.VibrationButton, t.VibrationImage_Open, t.VibrationImage_Closed,
+           "VIBE");
+    toggle("SoundButton", x + 170.f, t.SoundButton, t.SoundImage_Open, t.SoundImage_Closed,
+           "SOUND");
+}
+
 void BuildSettings(game::MainMenuUIManager& menu, Transform* canvas) {
     menu.SettingsButton = MenuButton("SettingsButton", canvas,
                                      {{0.f, 1.f}, {90.f, -70.f}, {120.f, 100.f}}, "", kTabColor);
@@ -111,23 +133,31 @@ void BuildSettings(game::MainMenuUIManager& menu, Transform* canvas) {
         Rect("SettingsSlide", canvas, {{0.f, 1.f}, {-600.f, -200.f}, {360.f, 130.f}});
     slide->SetPivot({0.f, 0.5f});
     Paint(slide, kPanelColor, "Panel", true);
-    const auto toggle = [&](const char* name, float x, Ref<game::ButtonBase>& button,
-                            Ref<GameObject>& on, Ref<GameObject>& off, const char* label) {
-        button = MenuButton(name, slide, {{0.f, 0.5f}, {x, 0.f}, {150.f, 100.f}}, "");
-        RectTransform* openLook = Stretch("On", button->transform());
-        Label(openLook, std::string(label) + " ON", 30.f, kButtonTextColor);
-        RectTransform* closedLook = Stretch("Off", button->transform());
-        Paint(closedLook, Color{0.45f, 0.45f, 0.45f, 1.f}, "Button");
-        LabelIn("Text", closedLook, std::string(label) + " OFF", 30.f);
-        on = openLook->gameObject();
-        off = closedLook->gameObject();
-    };
-    game::SettingsToggles& t = menu.Toggles;
-    toggle("VibrationButton", 95.f, t.VibrationButton, t.VibrationImage_Open,
-           t.VibrationImage_Closed, "VIBE");
-    toggle("SoundButton", 265.f, t.SoundButton, t.SoundImage_Open, t.SoundImage_Closed, "SOUND");
+    ToggleButtons(slide, menu.Toggles, 95.f);
     menu.SlideRectTransform = slide;
     slide->gameObject()->SetActive(false);
+}
+
+/// The pop-up settings of the city's screen: a button at the top right that dims the city and
+/// grows the panel.
+void BuildSettingsPopup(Transform* canvas) {
+    GameObject* holder = Stretch("MainMenuSettings", canvas)->gameObject();
+    auto* settings = holder->AddComponent<game::MainMenuSettings>();
+    settings->OpenButton = MenuButton("OpenButton", holder->transform(),
+                                      {{1.f, 1.f}, {-90.f, -70.f}, {120.f, 100.f}}, "", kTabColor);
+    LabelIn("Gear", settings->OpenButton->transform(), "*", 70.f);
+    RectTransform* bg = Stretch("Bg", holder->transform());
+    settings->Bg = Paint(bg, Color{0.f, 0.f, 0.f, 0.f}, "", true);
+    RectTransform* panel = Rect("Panel", bg, {{0.5f, 0.55f}, {0.f, 0.f}, {560.f, 420.f}});
+    Paint(panel, kPanelColor, "Panel", true);
+    Label(Rect("Title", panel, {{0.5f, 1.f}, {0.f, -60.f}, {500.f, 80.f}}), "SETTINGS", 56.f);
+    RectTransform* row = Rect("Toggles", panel, {{0.5f, 0.5f}, {0.f, 0.f}, {560.f, 110.f}});
+    ToggleButtons(row, settings->Toggles, 195.f);
+    settings->CloseButton =
+        MenuButton("CloseButton", panel, {{0.5f, 0.f}, {0.f, 80.f}, {260.f, 100.f}}, "CLOSE");
+    settings->Panel = panel;
+    panel->SetLocalScale(Vector3::zero);
+    bg->gameObject()->SetActive(false);
 }
 
 Button* BoostButton(const std::string& name, Transform* panel, float x, const std::string& title,
@@ -141,7 +171,7 @@ Button* BoostButton(const std::string& name, Transform* panel, float x, const st
     RectTransform* video = Rect("Video", rect, {{1.f, 1.f}, {-20.f, -20.f}, {50.f, 50.f}});
     Paint(video, Color::white, "Star");
     RectTransform* taken = Stretch("Taken", rect);
-    Label(taken, "READY!", 48.f, kButtonColor);
+    Label(taken, "READY!", 48.f, kButton);
     taken->gameObject()->SetActive(false);
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->onClick.Add([menu, click] {
@@ -188,6 +218,7 @@ void BuildMetaScene() {
     game::LevelMap* map = BuildLevelMap(mapCanvas->rectTransform());
 
     BuildTournament();
+    BuildCoinBurst();
 
     Canvas* menuCanvas = ScreenCanvas("MenuCanvas", kTabBarSortingOrder);
     GameObject* menuObject = menuCanvas->gameObject();
@@ -202,6 +233,7 @@ void BuildMetaScene() {
     menu->Animator = animator;
     BuildTabBar(*menu, menuCanvas->rectTransform());
     BuildSettings(*menu, menuCanvas->rectTransform());
+    BuildSettingsPopup(cityHud);
     // The boosts belong to the city's screen: they go with the Base tab.
     BuildBoosts(*menu, cityHud);
     // In the city's own canvas, so the play button is moved within one canvas's space.

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "arena/decor/euler_spin.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -19,7 +22,9 @@
 #include "meta/shop/button_shop_open.h"
 #include "meta/shop/m_shop.h"
 #include "meta/shop/sc_pagination.h"
+#include "scenes/shop_preview.h"
 #include "scenes/sprite_library.h"
+#include "scenes/ui_colors.h"
 #include "shell/rv_loading_sprite.h"
 
 namespace scenes {
@@ -34,8 +39,11 @@ constexpr int kColumns = 4;
 const Color kBackdrop{0.1f, 0.13f, 0.24f, 1.f};
 const Color kBar{0.06f, 0.08f, 0.16f, 1.f};
 const Color kCard{0.32f, 0.36f, 0.5f, 1.f};
-const Color kGold{0.98f, 0.72f, 0.16f, 1.f};
-const Color kDark{0.15f, 0.1f, 0.02f, 1.f};
+// The preview frame on a page, and the picture over it (anchors in the page container).
+constexpr Vector2 kPreviewMin{0.36f, 0.64f};
+constexpr Vector2 kPreviewMax{0.64f, 0.99f};
+constexpr Vector3 kStagePosition{0.f, -500.f, 0.f};
+constexpr float kStageDistance = 10.f;
 
 /// A UI rect spanning the anchor box `min`..`max` of its parent, inset by `inset` pixels.
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
@@ -75,8 +83,8 @@ Text* Write(RectTransform* rect, const std::string& text, float size,
 Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
                    const std::string& caption) {
     RectTransform* rect = Box(name, parent, min, max);
-    Paint(rect, "Button", kGold, true);
-    if (!caption.empty()) Write(Box("Label", rect, {0, 0}, {1, 1}), caption, 44.f, kDark);
+    Paint(rect, "Button", kButton, true);
+    if (!caption.empty()) Write(Box("Label", rect, {0, 0}, {1, 1}), caption, 44.f, kButtonText);
     return rect->gameObject()->AddComponent<Button>();
 }
 
@@ -104,7 +112,7 @@ GameObject* BuildItemButton(Transform* parent) {
     item->ActivationLevelNumberInfoContainer = level->gameObject();
     RectTransform* videos = Box("VideoBadge", root, {0.f, 0.f}, {1.f, 0.3f});
     Paint(videos, "Panel", Color{0.f, 0.f, 0.f, 0.45f});
-    item->RewardedWatchStatusText = Write(videos, "0/0", 36.f, kGold);
+    item->RewardedWatchStatusText = Write(videos, "0/0", 36.f, kButton);
     item->RewarderInfoContainer = videos->gameObject();
     RectTransform* money = Box("MoneyBadge", root, {0.62f, 0.f}, {1.f, 0.38f});
     Paint(money, "Coin", Color::white);
@@ -120,9 +128,8 @@ GameObject* BuildPage(Transform* parent) {
                            Color::white, TextAnchor::MiddleLeft);
     page->DescriptionText = Write(Box("Description", root, {0.04f, 0.8f}, {0.34f, 0.88f}), "", 30.f,
                                   Color{0.8f, 0.85f, 1.f, 1.f}, TextAnchor::MiddleLeft);
-    RectTransform* preview = Box("Preview", root, {0.36f, 0.64f}, {0.64f, 0.99f});
-    Paint(preview, "Panel", Color{1.f, 1.f, 1.f, 0.12f});
-    page->PreviewContainer = Box("Holder", preview, {0, 0}, {1, 1}, 20.f);
+    // The frame of the preview that the shop camera's picture fills (see BuildPreviewStage).
+    Paint(Box("Preview", root, kPreviewMin, kPreviewMax), "Panel", Color{1.f, 1.f, 1.f, 0.12f});
     RectTransform* items = Box("ItemContainer", root, {0.f, 0.f}, {1.f, 0.62f});
     page->ItemContainer = items;
     RectTransform* backdrop = Box("Backdrop", items, {0, 0}, {1, 1});
@@ -159,19 +166,21 @@ Prefab BarPrefab(std::vector<int> prices, int freeMoney) {
             unlock->PurchaseMoneys = prices;
             unlock->CurrentButton = draw;
             Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM", 40.f,
-                  kDark);
+                  kButtonText);
             Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
                   Color::white);
             unlock->PurchaseMoneyText =
-                Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f, kDark,
-                      TextAnchor::MiddleLeft);
+                Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f,
+                      kButtonText, TextAnchor::MiddleLeft);
             Button* free = GoldButton("ButtonFreeMoney", bar, {0.52f, 0.1f}, {0.94f, 0.9f}, "");
             auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
             money->CurrentButton = free;
             money->RewardMoney = freeMoney;
-            Write(Box("Caption", free->transform(), {0.f, 0.5f}, {1.f, 1.f}), "FREE", 40.f, kDark);
-            money->RewardMoneyText = Write(
-                Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f, kDark);
+            Write(Box("Caption", free->transform(), {0.f, 0.5f}, {1.f, 1.f}), "FREE", 40.f,
+                  kButtonText);
+            money->RewardMoneyText =
+                Write(Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f,
+                      kButtonText);
             RectTransform* wheel = Box("Video", free->transform(), {0.7f, 0.1f}, {0.95f, 0.9f});
             auto* spinner = wheel->gameObject()->AddComponent<RVLoadingSprite>();
             spinner->DefaultImage = Paint(wheel, "Star", Color::white);
@@ -188,7 +197,7 @@ GameObject* BuildTab(Transform* parent) {
     Image* plate = Paint(root, "Button", kCard, true);
     auto* toggle = root->gameObject()->AddComponent<Toggle>();
     RectTransform* mark = Box("Selection", root, {0, 0}, {1, 1});
-    toggle->graphic = Paint(mark, "Button", kGold);
+    toggle->graphic = Paint(mark, "Button", kButton);
     (void)plate;
     tab->CurrentToggle = toggle;
     tab->SelectionCont = mark->gameObject();
@@ -196,13 +205,49 @@ GameObject* BuildTab(Transform* parent) {
     return root->gameObject();
 }
 
-/// The look of an item in the preview: its icon, large.
-Prefab PreviewPrefab(const ShopItemData& item) {
-    return {"Preview" + item.Name, [icon = item.Icon, color = item.IconColor](Transform* parent) {
-                RectTransform* rect = Box("PreviewItem", parent, {0, 0}, {1, 1});
-                Paint(rect, icon, color);
-                return rect->gameObject();
-            }};
+/// A turning stand for one page's preview, in front of the shop camera.
+GameObject* BuildHolder(Transform* parent) {
+    GameObject* holder = GameObject::Create("SCCameraPagination", parent);
+    holder->layer = ShopPreview::kShopLayer;
+    holder->AddComponent<RotateY>();
+    return holder;
+}
+
+/// Where the previews stand, far below the scenes, with the camera that films them into the
+/// picture over the page's preview frame. Shown only while the shop is open.
+void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
+    ShopPreview::NameLayer();
+    GameObject* stage = GameObject::Create("ShopCameraContainer", shop.transform());
+    stage->transform()->SetPosition(kStagePosition);
+    GameObject* eye = GameObject::Create("ShopCamera", stage->transform());
+    // From the side the menu's sun lights.
+    eye->transform()->SetLocalPosition({0.f, 0.f, kStageDistance});
+    eye->transform()->SetLocalEulerAngles({0.f, 180.f, 0.f});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1.4f;
+    camera->cullingMask = 1u << ShopPreview::kShopLayer;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color{0.f, 0.f, 0.f, 0.f};
+    camera->depth = -10.f;
+    shop.ShopCamera = camera;
+    shop.SCCameraPaginationContainer = stage->transform();
+    shop.SCCameraPaginationPrefab = {"SCCameraPagination", BuildHolder};
+    // The brick skins stand stacked in three slots.
+    GameObject* blocks = BuildHolder(stage->transform());
+    blocks->name = "BlockPositions";
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = GameObject::Create("Slot", blocks->transform());
+        slot->layer = ShopPreview::kShopLayer;
+        slot->transform()->SetLocalPosition({0.f, 0.6f * static_cast<float>(1 - i), 0.f});
+    }
+    shop.BlockPositions = blocks->transform();
+    RectTransform* picture = Box("RawImageRenderTexture", pages, kPreviewMin, kPreviewMax, 12.f);
+    auto* image = picture->gameObject()->AddComponent<RawImage>();
+    image->raycastTarget = false;
+    shop.RawImageRenderTexture = image;
+    shop.ShopCameraContainer = stage;
+    stage->SetActive(false);
 }
 
 }  // namespace
@@ -223,17 +268,20 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     RectTransform* canvas = Box("ShopCanvas", root, {0, 0}, {1, 1});
     canvas->gameObject()->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     shop.ShopCanvasGameObject = canvas->gameObject();
-    shop.AnimationContainer = canvas;
-    Paint(Box("Background", canvas, {0, 0}, {1, 1}), "Backdrop", kBackdrop, true);
-    RectTransform* top = Box("TopContainer", canvas, {0.f, 0.92f}, {1.f, 1.f});
+    // Everything but the canvas itself slides.
+    RectTransform* body = Box("AnimationContainer", canvas, {0, 0}, {1, 1});
+    shop.AnimationContainer = body;
+    Paint(Box("Background", body, {0, 0}, {1, 1}), "Backdrop", kBackdrop, true);
+    RectTransform* top = Box("TopContainer", body, {0.f, 0.92f}, {1.f, 1.f});
     Paint(top, "Panel", kBar);
-    RectTransform* money = Box("Money", top, {0.1f, 0.f}, {0.4f, 1.f});
-    shop.TotalMoneyText = Write(money, "0", 56.f, kGold, TextAnchor::MiddleLeft);
-    Paint(Box("CoinIcon", top, {0.02f, 0.1f}, {0.09f, 0.9f}), "Coin", Color::white);
-    shop.LevelNumberText = Write(Box("Level", top, {0.42f, 0.f}, {0.75f, 1.f}), "Level 0", 48.f);
+    // Clear of the menu's settings button, which stands over the shop's top left corner.
+    RectTransform* money = Box("Money", top, {0.23f, 0.f}, {0.48f, 1.f});
+    shop.TotalMoneyText = Write(money, "0", 56.f, kButton, TextAnchor::MiddleLeft);
+    Paint(Box("CoinIcon", top, {0.15f, 0.1f}, {0.22f, 0.9f}), "Coin", Color::white);
+    shop.LevelNumberText = Write(Box("Level", top, {0.5f, 0.f}, {0.78f, 1.f}), "Level 0", 48.f);
     Button* close = GoldButton("ButtonShopClose", top, {0.8f, 0.12f}, {0.98f, 0.88f}, "BACK");
     close->gameObject()->AddComponent<ButtonShopClose>();
-    RectTransform* tabs = Box("SCPaginationContainer", canvas, {0.f, 0.84f}, {1.f, 0.92f});
+    RectTransform* tabs = Box("SCPaginationContainer", body, {0.f, 0.84f}, {1.f, 0.92f});
     auto* tabLayout = tabs->gameObject()->AddComponent<GridLayoutGroup>();
     tabLayout->cellSize = {320.f, 90.f};
     tabLayout->spacing = {20.f, 0.f};
@@ -241,15 +289,10 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     shop.SCPaginationContainer = tabs;
     shop.SCPaginationToggleGroup = tabs->gameObject()->AddComponent<ToggleGroup>();
     // The bottom stays free for the menu's tab bar, which stands above the shop.
-    shop.SCPageContainer = Box("SCPageContainer", canvas, {0.f, 0.11f}, {1.f, 0.84f});
-    RectTransform* blocks =
-        Box("BlockPositions", shop.SCPageContainer.Get(), {0.36f, 0.64f}, {0.64f, 0.99f}, 20.f);
-    for (int i = 0; i < 3; ++i)
-        Box("Slot", blocks, {static_cast<float>(i) / 3.f, 0.2f},
-            {static_cast<float>(i + 1) / 3.f, 0.8f}, 8.f);
-    shop.BlockPositions = blocks;
-    shop.NotificationContainer = Box("NotificationContainer", canvas, {0.2f, 0.45f}, {0.8f, 0.55f});
-    shop.ScatteredMoneyArea = Box("ScatteredMoneyArea", canvas, {0.3f, 0.3f}, {0.7f, 0.7f});
+    shop.SCPageContainer = Box("SCPageContainer", body, {0.f, 0.11f}, {1.f, 0.84f});
+    BuildPreviewStage(shop, static_cast<RectTransform*>(shop.SCPageContainer.Get()));
+    shop.NotificationContainer = Box("NotificationContainer", body, {0.2f, 0.45f}, {0.8f, 0.55f});
+    shop.ScatteredMoneyArea = Box("ScatteredMoneyArea", body, {0.3f, 0.3f}, {0.7f, 0.7f});
     shop.SCPagePrefab = {"SCPage", BuildPage};
     shop.SCPaginationPrefab = {"SCPagination", BuildTab};
     shop.ShopItemButtonPrefab = {"ShopItemButton", BuildItemButton};
@@ -270,9 +313,12 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     canvas->gameObject()->SetActive(false);  // hidden until opened, with or without pages
     if (!table) return;
     shop.ShopCategoryDatas = table->Categories;
+    if (shop.UnlockSystem && shop.ShopCategoryDatas.size() > 1)
+        shop.UnlockSystem->shopItemDatas =
+            UnlockSystem::CostumesOf(shop.ShopCategoryDatas[1].CurrentShopItemDataList);
     for (ShopCategoryData& category : shop.ShopCategoryDatas)
         for (ShopItemData& item : category.CurrentShopItemDataList)
-            item.PreviewGameObjectPrefab = PreviewPrefab(item);
+            item.PreviewGameObjectPrefab = ShopPreview::Look(category.PlayerPrefsName, item);
     shop.RandomUnlockAndRWMoneyContainerPrefab = BarPrefab(table->PurchaseMoneys, table->FreeMoney);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/text_anchor.h"
+#include "scenes/ui_colors.h"
 
 namespace engine {
 class Image;
@@ -20,9 +21,6 @@ class ButtonBase;
 }
 
 namespace scenes {
-
-inline constexpr engine::Color kButton{0.98f, 0.72f, 0.16f, 1.f};
-inline constexpr engine::Color kButtonText{0.15f, 0.1f, 0.02f, 1.f};
 
 struct Place {
     engine::Vector2 anchor{0.5f, 0.5f};

@@ -205,6 +205,7 @@ void M_Tournament::Refresh() {
 void M_Tournament::PayPrize() {
     PlayerPrefs::SetInt(fmt::format("IsTournamentWin{}", TournamentCount()), 1);
     Debug::Log("Tournament - Kazanıldı - ödül verilecek");
+    if (ICoinBurst* burst = coinBurst_.OrFindByName("M_ParticleCoin")) burst->Play(kPrize, 1.f);
     const int before = UserDataManager ? UserDataManager->UserData.Progress.Money : 0;
     if (Text* label = TotalMoneyText.Get()) {
         _moneyCount.Kill();

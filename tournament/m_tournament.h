@@ -9,6 +9,8 @@
 // The begin time is stored as ISO 8601 local time (see TournamentClock); a stored text that cannot
 // be read is logged and a new tournament starts from now with the count advanced by one.
 //
+// The prize plays the coin burst of the scene object "M_ParticleCoin" (1000 coins after 1 s).
+//
 // "BattlePlayIsClick" is 1 from a battle start until the menu scene starts again; the match
 // stores the battle's result through `SetMatchStatus(CurrentMatchIndex(), ...)`.
 #pragma once
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/i_coin_burst.h"
 #include "common/match_status.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
@@ -110,6 +113,8 @@ private:
     Routine BackFromBattle();
 
     static inline SingletonSlot<M_Tournament> II;
+    /// The coin burst on the scene object "M_ParticleCoin", when the scene has one.
+    static inline SingletonSlot<ICoinBurst> coinBurst_;
     Tween _moneyCount;
 };
 

@@ -276,47 +276,25 @@ void UIManager::InitializeSettings() {
     ShowSettingIcons();
 }
 
+SettingsToggles UIManager::Toggles() const {
+    return {VibrationButton,       SoundButton,     VibrationImage_Open,
+            VibrationImage_Closed, SoundImage_Open, SoundImage_Closed};
+}
+
 void UIManager::ShowSettingIcons() {
-    if (!UserDataManager) return;
-    const UserConfig& config = UserDataManager->UserData.User_Config;
-    Show(VibrationImage_Open, config.Vibration);
-    Show(VibrationImage_Closed, !config.Vibration);
-    Show(SoundImage_Open, config.Music);
-    Show(SoundImage_Closed, !config.Music);
+    if (UserDataManager) Toggles().ShowImages(*UserDataManager);
 }
 
 void UIManager::VibrationClick() {
-    if (!UserDataManager) return;
-    bool& vibration = UserDataManager->UserData.User_Config.Vibration;
-    vibration = !vibration;
-    ShowSettingIcons();
-    Haptics::SetEnabled(vibration);
-    UserDataManager->Save();
+    if (UserDataManager) Toggles().VibrationClick(*UserDataManager);
 }
 
 void UIManager::SoundClick() {
-    if (!UserDataManager) return;
-    bool& music = UserDataManager->UserData.User_Config.Music;
-    music = !music;
-    UserDataManager->Save();
-    AudioListener::SetVolume(music ? 1.f : 0.f);
-    UserDataManager->SetMusic(music);
-    ShowSettingIcons();
-    UserDataManager->Save();
+    if (UserDataManager) Toggles().SoundClick(*UserDataManager);
 }
 
 void UIManager::ToggleSettings() {
-    if (RectTransform* slide = SlideRectTransform.Get()) {
-        if (isSettingsOpen) {
-            UiTweens::AnchorPosX(slide, kSlideClosedX, kSlideSeconds)
-                .OnComplete([slide = Ref<RectTransform>(slide)] {
-                    if (slide) slide->gameObject()->SetActive(false);
-                });
-        } else {
-            slide->gameObject()->SetActive(true);
-            UiTweens::AnchorPosX(slide, 0.f, kSlideSeconds);
-        }
-    }
+    SettingsToggles::Slide(SlideRectTransform.Get(), !isSettingsOpen, kSlideClosedX, kSlideSeconds);
     isSettingsOpen = !isSettingsOpen;
 }
 

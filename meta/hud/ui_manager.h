@@ -27,6 +27,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/menu/settings_toggles.h"
 #include "shell/button_base.h"
 
 namespace engine {
@@ -130,6 +131,8 @@ private:
     void BindButtons();
     void ToggleSettings();
     void ShowSettingIcons();
+    /// The settings buttons and looks, for the toggles shared with the menu.
+    SettingsToggles Toggles() const;
     /// Normal speed, the button switched off, then back to the menu scene.
     void LeaveToMenu(ButtonBase* button, const char* placement);
     void OnRestart();

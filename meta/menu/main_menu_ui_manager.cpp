@@ -213,19 +213,7 @@ void MainMenuUIManager::TurnBackToLastPageBeforeMarket() {
 }
 
 void MainMenuUIManager::ToggleSettings() {
-    RectTransform* slide = SlideRectTransform.Get();
-    if (slide != nullptr) {
-        Tweens::Kill(slide);
-        if (settingsOpen_) {
-            UiTweens::AnchorPosX(slide, kSlideClosedX, kSlideSeconds)
-                .OnComplete([slide = Ref<RectTransform>(slide)] {
-                    if (slide) slide->gameObject()->SetActive(false);
-                });
-        } else {
-            slide->gameObject()->SetActive(true);
-            UiTweens::AnchorPosX(slide, 0.f, kSlideSeconds);
-        }
-    }
+    SettingsToggles::Slide(SlideRectTransform.Get(), !settingsOpen_, kSlideClosedX, kSlideSeconds);
     settingsOpen_ = !settingsOpen_;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 #include "shell/user_data_manager.h"
 
 namespace game {
@@ -36,6 +39,19 @@ void SettingsToggles::SoundClick(UserDataManager& data) const {
     data.SetMusic(music);
     ShowImages(data);
     data.Save();
+}
+
+void SettingsToggles::Slide(RectTransform* slide, bool open, float closedX, float seconds) {
+    if (slide == nullptr) return;
+    Tweens::Kill(slide);
+    if (open) {
+        slide->gameObject()->SetActive(true);
+        UiTweens::AnchorPosX(slide, 0.f, seconds);
+        return;
+    }
+    UiTweens::AnchorPosX(slide, closedX, seconds).OnComplete([held = Ref<RectTransform>(slide)] {
+        if (held) held->gameObject()->SetActive(false);
+    });
 }
 
 }  // namespace game

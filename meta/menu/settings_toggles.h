@@ -1,6 +1,7 @@
 // SettingsToggles: the vibration and sound toggles of the menu's settings, shared by the tab bar's
 // slide and the pop-up settings panel. Each click flips the user's setting, applies it to the
-// haptics switch or the listener volume, shows the matching look and saves the record.
+// haptics switch or the listener volume, shows the matching look and saves the record. `Slide`
+// moves a settings panel in and out; the HUD's and the menu's slides both use it.
 #pragma once
 
 #include "common/prelude.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +29,10 @@ struct SettingsToggles {
     void ShowImages(const UserDataManager& data) const;
     void VibrationClick(UserDataManager& data) const;
     void SoundClick(UserDataManager& data) const;
+
+    /// Slides `slide` in to anchored x 0 (shown first) or out to `closedX` (hidden at the end)
+    /// over `seconds`, stopping a slide still running.
+    static void Slide(engine::RectTransform* slide, bool open, float closedX, float seconds);
 };
 
 }  // namespace game

@@ -4,8 +4,10 @@
 // the scene fog off. The instance detaches itself to the top of the hierarchy when created.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "common/i_coin_burst.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
 #include "engine/core/game_object.h"
@@ -39,7 +41,7 @@ struct PositionAndRotation {
         : Position(position), Rotation(rotation) {}
 };
 
-class M_ParticleCoin : public MonoBehaviour {
+class M_ParticleCoin : public MonoBehaviour, public ICoinBurst {
 public:
     enum class DebugProjection { DISABLE = 0, IDENTITY = 1, ROTATED = 2 };
     enum class ProjectionEdgeHits { TOP_BOTTOM = 0, LEFT_RIGHT = 1 };
@@ -54,6 +56,8 @@ public:
     Ref<GameObject> Canvas;
     Ref<RectTransform> CanvasRawImage;
     Ref<RenderTexture> Rendertexture;
+    /// Keeps `Rendertexture` alive when the burst owns it.
+    std::unique_ptr<RenderTexture> RendertextureOwner;
     Ref<GameObject> Container;
     float Duration = 1.f;
     float Pitch = 0.f;
@@ -71,7 +75,7 @@ public:
     void Awake() override;
     void Start() override { Setup(); }
     /// A burst with no target framed or no coin system does nothing.
-    void Play(int coinCount, float delay);
+    void Play(int coinCount, float delay) override;
     void Close();
     void Setup();
     PositionAndRotation TargetPositionAndRotation(

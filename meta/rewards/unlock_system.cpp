@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/io/player_prefs.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "meta/rewards/money_counter.h"
 #include "meta/shop/m_shop.h"
 #include "meta/shop/shop_item_button.h"
@@ -42,6 +44,16 @@ std::string Percent(float value) {
 
 }  // namespace
 
+std::vector<UnlockSystem::Costume> UnlockSystem::CostumesOf(
+    const std::vector<ShopItemData>& items) {
+    std::vector<Costume> costumes;
+    for (const ShopItemData& item : items)
+        if (!item.IsDefault)
+            costumes.push_back(
+                {item.Id, item.Icon, std::max(item.ActivationLevelCount, 1), item.IconColor});
+    return costumes;
+}
+
 int UnlockSystem::MultiplierForValue(float v) {
     if (!(v >= 0.f && v <= 1.f)) return 0;
     for (const Band& band : kBands)
@@ -70,6 +82,64 @@ void UnlockSystem::Open(bool isLoseIt) {
     for (const Ref<Text>& label : LevelNumberTexts) SetLabel(label, "Level " + std::to_string(a));
     if (isLoseIt) CurrentPage = PageType::Progress;
     ShowVariant(isLoseIt);
+    if (engine::CanvasGroup* group = CanvasGroup.Get()) {
+        Tweens::Kill(group);
+        group->alpha = 0.f;
+        UiTweens::Fade(group, 1.f, kFadeSeconds).SetEase(Ease::OutExpo);
+    }
+}
+
+const UnlockSystem::Costume* UnlockSystem::SelectedCostume() const {
+    if (selectedShopItemIndex < 0 ||
+        selectedShopItemIndex >= static_cast<int>(shopItemDatas.size()))
+        return nullptr;
+    return &shopItemDatas[static_cast<size_t>(selectedShopItemIndex)];
+}
+
+void UnlockSystem::FillBar(const Ref<Slider>& bar, const Ref<Text>& caption, float to,
+                           float seconds) {
+    const float from = PlayerPrefs::GetFloat(kSliderKey, 0.f);
+    const auto show = [bar, caption](float v) {
+        if (bar) bar->SetValue(v);
+        SetLabel(caption, Percent(v));
+    };
+    show(from);
+    if (!bar) return;
+    Tweens::Kill(bar.Get());
+    Tweens::To<float>([from] { return from; }, show, to, seconds)
+        .SetEase(Ease::Linear)
+        .SetTarget(bar.Get());
+}
+
+void UnlockSystem::ShowCompleted() {
+    FillBar(ComplatedUnlockSlider, ComplatedUnlockSliderText, 1.f, kCompleteSeconds);
+    Image* image = ProggressComplatedContainer_SeletedSkinImage.Get();
+    const Costume* costume = SelectedCostume();
+    if (image == nullptr || costume == nullptr) return;
+    Transform* t = image->transform();
+    Tweens::Kill(image);
+    Tweens::Kill(t);
+    image->sprite = costume->Icon;
+    image->color = Color{costume->IconColor.r, costume->IconColor.g, costume->IconColor.b, 0.f};
+    t->SetLocalScale(Vector3::zero);
+    t->SetLocalEulerAngles(Vector3::zero);
+    UiTweens::Fade(image, 1.f, kRevealSeconds).SetDelay(kRevealDelay);
+    TransformTweens::Scale(t, 1.f, kRevealSeconds).SetDelay(kRevealDelay);
+    TransformTweens::LocalRotate(t, {0.f, 0.f, 360.f}, kRevealSeconds, RotateMode::FastBeyond360)
+        .SetDelay(kRevealDelay);
+}
+
+void UnlockSystem::ShowCostumeImages(bool isLoseIt) {
+    const Costume* costume = SelectedCostume();
+    if (costume == nullptr) return;
+    for (size_t i = 0; i < ProggressContainer_SeletedSkinImages.size(); ++i) {
+        Image* image = ProggressContainer_SeletedSkinImages[i].Get();
+        if (image == nullptr) continue;
+        image->sprite = costume->Icon;
+        const bool tinted = i + 1 == ProggressContainer_SeletedSkinImages.size();
+        // The tinted one is the coming costume's silhouette until it has been reached.
+        image->color = !tinted ? costume->IconColor : isLoseIt ? Color::white : Color::black;
+    }
 }
 
 void UnlockSystem::Walk(int a) {
@@ -106,14 +176,23 @@ void UnlockSystem::ShowVariant(bool isLoseIt) {
         FullMultiplierSliderAnimation = Swing(FullMultiplierSlider, FullClaimButtonText);
         return;
     }
-    if (CurrentPage == PageType::Complete) return;
+    if (CurrentPage == PageType::Complete) {
+        ShowCompleted();
+        return;
+    }
     Show(ProggressContainerPreRewardedContainer, true);
     Show(ProggressContainerPostRewardedContainer, false);
-    const float stored = isLoseIt ? 0.f : currentProgressPercent;
-    const float shown = isLoseIt ? 1.f : currentProgressPercent;
-    if (UnlockSlider) UnlockSlider->SetValue(shown);
-    SetLabel(UnlockSliderText, Percent(shown));
-    PlayerPrefs::SetFloat(kSliderKey, stored);
+    if (isLoseIt) {
+        if (Slider* bar = UnlockSlider.Get()) {
+            Tweens::Kill(bar);
+            bar->SetValue(1.f);
+        }
+        SetLabel(UnlockSliderText, Percent(1.f));
+    } else {
+        FillBar(UnlockSlider, UnlockSliderText, currentProgressPercent, kProgressSeconds);
+    }
+    PlayerPrefs::SetFloat(kSliderKey, isLoseIt ? 0.f : currentProgressPercent);
+    ShowCostumeImages(isLoseIt);
     MultiplierSliderAnimation = Swing(MultiplierSlider, ClaimButtonText);
 }
 

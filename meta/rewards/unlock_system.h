@@ -5,7 +5,8 @@
 // band under the bar at the claim and never below 2.
 //
 // The costume walk stops at the unlockable costumes there are (twelve at most), and a swing left
-// running is stopped when the page closes or reopens.
+// running is stopped when the page closes or reopens. The costumes are the shop's costume table
+// without its default items (`CostumesOf`).
 #pragma once
 
 #include <string>
@@ -16,10 +17,14 @@
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "meta/shop/shop_category_data.h"
 
 namespace game {
 
@@ -35,9 +40,19 @@ public:
         int Id = 0;
         std::string Icon;
         int ActivationLevelCount = 1;
+        Color IconColor = Color::white;
     };
+    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kProgressSeconds = 1.5f;
+    static constexpr float kCompleteSeconds = 1.f;
+    static constexpr float kRevealDelay = 1.f;
+    static constexpr float kRevealSeconds = 0.5f;
+
+    /// The unlockable costumes of a costume table: its items that are not `IsDefault`, in order.
+    static std::vector<Costume> CostumesOf(const std::vector<ShopItemData>& items);
 
     Ref<GameObject> UnlockCanvas;
+    Ref<engine::CanvasGroup> CanvasGroup;
     Ref<GameObject> ProgressContainer;
     Ref<GameObject> CompletedContainer;
     Ref<GameObject> ShopFullContainer;
@@ -47,6 +62,11 @@ public:
     Ref<GameObject> FullProggressContainerPostRewardedContainer;
     Ref<Slider> UnlockSlider;
     Ref<Text> UnlockSliderText;
+    Ref<Slider> ComplatedUnlockSlider;
+    Ref<Text> ComplatedUnlockSliderText;
+    /// The next costume on the progress variant; the last one is tinted (a silhouette).
+    std::vector<Ref<Image>> ProggressContainer_SeletedSkinImages;
+    Ref<Image> ProggressComplatedContainer_SeletedSkinImage;
     Ref<Slider> MultiplierSlider;
     Ref<Slider> FullMultiplierSlider;
     Ref<Text> ClaimButtonText;
@@ -89,6 +109,11 @@ private:
     int BaseReward() const { return RewardMoneys.empty() ? 0 : RewardMoneys[0]; }
     void Walk(int a);
     void ShowVariant(bool isLoseIt);
+    void ShowCompleted();
+    void ShowCostumeImages(bool isLoseIt);
+    /// Runs `bar` from the stored progress to `to`, its caption following as a percentage.
+    void FillBar(const Ref<Slider>& bar, const Ref<Text>& caption, float to, float seconds);
+    const Costume* SelectedCostume() const;
     Tween Swing(const Ref<Slider>& bar, const Ref<Text>& caption);
     void StopSwings();
     void PayMultiplied(const Ref<Text>& rewardText, const Ref<GameObject>& pre,

@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "meta/menu/main_menu_ui_manager.h"
 #include "shell/quellon_localizer.h"
+#include "shell/rect_transform_extensions.h"
 #include "shell/user_data_manager.h"
 
 namespace game {
@@ -54,14 +55,37 @@ void M_Shop::Setup() {
         CurrentSCPages.emplace_back(page);
         if (page->NameText) page->NameText->SetText(category.Name);
         if (page->DescriptionText) page->DescriptionText->SetText(category.Description);
+        GameObject* holder = MakePreviewHolder(*page, category);
         page->Setup(category.CurrentShopItemDataList, ShopItemButtonPrefab,
                     RandomUnlockAndRWMoneyContainerPrefab);
         SCPagination* tab = MakeTab(*page, category);
+        if (tab != nullptr && holder != nullptr) tab->CurrentSCCameraPagination = holder;
         if (tab != nullptr) tab->ValueChanged(tabs.empty());
         if (tab != nullptr) tabs.push_back(tab);
     }
     if (!tabs.empty() && tabs.front()->CurrentToggle) tabs.front()->CurrentToggle->SetIsOn(true);
+    SetupRenderTexture();
     Refresh();
+}
+
+GameObject* M_Shop::MakePreviewHolder(SCPage& page, const ShopCategoryData& category) {
+    if (!SCCameraPaginationPrefab || category.PlayerPrefsName == SCPage::kBrickKey) return nullptr;
+    GameObject* holder =
+        Instantiate(SCCameraPaginationPrefab,
+                    SCCameraPaginationContainer ? SCCameraPaginationContainer.Get() : transform());
+    if (holder == nullptr) return nullptr;
+    holder->name = category.PlayerPrefsName;
+    page.PreviewContainer = holder->transform();
+    return holder;
+}
+
+void M_Shop::SetupRenderTexture() {
+    if (!ShopCamera || !RawImageRenderTexture) return;
+    const Rect rect = RawImageRenderTexture->rectTransform()->rect();
+    CurrentRenderTexture = std::make_unique<RenderTexture>(static_cast<int>(rect.width),
+                                                           static_cast<int>(rect.height));
+    ShopCamera->targetTexture = CurrentRenderTexture.get();
+    RawImageRenderTexture->texture = CurrentRenderTexture.get();
 }
 
 SCPagination* M_Shop::MakeTab(SCPage& page, const ShopCategoryData& category) {
@@ -98,6 +122,7 @@ void M_Shop::Open() {
     shown_ = true;
     if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(true);
     if (ShopCameraContainer) ShopCameraContainer->SetActive(true);
+    Slide(kOpenSlide, 0.f, kOpenSeconds);
     Refresh();
     for (const Ref<SCPage>& page : CurrentSCPages) {
         if (!page) continue;
@@ -111,11 +136,37 @@ void M_Shop::Close() {
     const bool wasShown = shown_;
     shown_ = false;
     if (ShopCameraContainer) ShopCameraContainer->SetActive(false);
-    if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(false);
     // Closing a shown shop takes the menu back to the tab it came from.
-    if (!wasShown) return;
-    if (MainMenuUIManager* menu = MainMenuUIManager::Instance.Get())
-        menu->TurnBackToLastPageBeforeMarket();
+    if (wasShown) {
+        if (MainMenuUIManager* menu = MainMenuUIManager::Instance.Get())
+            menu->TurnBackToLastPageBeforeMarket();
+    }
+    const bool canvasShown = ShopCanvasGameObject && ShopCanvasGameObject->activeSelf();
+    if (!canvasShown || !AnimationContainer) {
+        if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(false);
+        return;
+    }
+    Slide(0.f, AnimationContainer->rect().height, kCloseSeconds)
+        .OnComplete([self = Ref<M_Shop>(this)] {
+            if (self && !self->shown_ && self->ShopCanvasGameObject)
+                self->ShopCanvasGameObject->SetActive(false);
+        });
+}
+
+Tween M_Shop::Slide(float from, float to, float seconds) {
+    RectTransform* body = AnimationContainer.Get();
+    if (body == nullptr) return {};
+    // A new slide replaces the running one, so a close mid-open (or the reverse) ends where the
+    // last call asked.
+    Tweens::Kill(body);
+    const auto place = [body](float offset) {
+        RectTransformExtensions::SetTop(*body, offset);
+        RectTransformExtensions::SetBottom(*body, -offset);
+    };
+    place(from);
+    return Tweens::To<float>([from] { return from; }, place, to, seconds)
+        .SetEase(Ease::OutExpo)
+        .SetTarget(body);
 }
 
 void M_Shop::AddMoney(int amount) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle_group.h"
@@ -31,6 +36,10 @@ namespace game {
 class M_Shop : public MonoBehaviour, public IShop {
 public:
     static constexpr int kMaxFlyingCoins = 100;
+    /// The body slides in from this far below in `kOpenSeconds`, and out by its own height.
+    static constexpr float kOpenSlide = 1920.f;
+    static constexpr float kOpenSeconds = 0.5f;
+    static constexpr float kCloseSeconds = 0.25f;
 
     Ref<game::UnlockSystem> UnlockSystem;
     std::vector<ShopCategoryData> ShopCategoryDatas;
@@ -43,6 +52,15 @@ public:
     Ref<Transform> SCPaginationContainer;
     Ref<ToggleGroup> SCPaginationToggleGroup;
     Ref<Transform> BlockPositions;
+    /// The 3D previews: one holder per hat and costume page from `SCCameraPaginationPrefab` under
+    /// `SCCameraPaginationContainer` (the brick skins use `BlockPositions`), filmed by
+    /// `ShopCamera` into `CurrentRenderTexture`, which `RawImageRenderTexture` shows. Without a
+    /// holder template a page keeps the preview holder of its own template.
+    Prefab SCCameraPaginationPrefab;
+    Ref<Transform> SCCameraPaginationContainer;
+    Ref<engine::Camera> ShopCamera;
+    Ref<RawImage> RawImageRenderTexture;
+    std::unique_ptr<RenderTexture> CurrentRenderTexture;
     Ref<Text> TotalMoneyText;
     Ref<Text> LevelNumberText;
     Ref<Transform> NotificationContainer;
@@ -85,7 +103,8 @@ public:
     void Setup();
     void Refresh();
     void Open();
-    /// Hides the shop; when it was shown the menu goes back to the tab it came from.
+    /// Slides the shop out and hides it at the end; when it was shown the menu goes back to the
+    /// tab it came from. An `Open` during the slide takes over from it.
     void Close();
     bool IsShown() const { return shown_; }
     /// Adds `amount` to the balance (negative spends), saves, and raises `OnTotalMoneyRefresh`.
@@ -104,7 +123,13 @@ public:
 
 private:
     void FlyCoins(int64_t gain, Vector3 from);
+    /// Tweens `AnimationContainer` down by `from` .. `to` (top offset; the bottom follows).
+    Tween Slide(float from, float to, float seconds);
     SCPagination* MakeTab(SCPage& page, const ShopCategoryData& category);
+    /// The page's preview holder from the holder template, or nullptr without one.
+    GameObject* MakePreviewHolder(SCPage& page, const ShopCategoryData& category);
+    /// Points the camera at a texture the size of the raw image.
+    void SetupRenderTexture();
 
     static inline SingletonSlot<M_Shop> instance_;
     std::vector<Ref<GameObject>> coins_;

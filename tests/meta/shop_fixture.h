@@ -123,10 +123,14 @@ protected:
         shop->QuestionMarkPrefab = {"Question", [](Transform* parent) {
                                         return GameObject::Create("QuestionMark", parent);
                                     }};
+        Decorate();
         object->SetActive(true);
         world.StepFrame();  // Start builds the pages, hidden
         shop->Open();
     }
+
+    /// Adds to the shop before it starts.
+    virtual void Decorate() {}
 
     SCPage& Page(int index) { return *shop->CurrentSCPages.at(static_cast<std::size_t>(index)); }
     ShopItemButton& Item(int page, int id) { return *Page(page).FindButton(id); }

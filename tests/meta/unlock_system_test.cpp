@@ -4,6 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/rewards/xp_level_bar.h"
 #include "shell/user_data_manager.h"
 #include "tests/support/test_world.h"
@@ -107,6 +110,84 @@ TEST(XPLevelBarStanding, DoublingLevels) {
         EXPECT_EQ(standing.level, c.level) << c.xp;
         EXPECT_NEAR(standing.fill, c.fill, 1e-3f) << c.xp;
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UnlockCostumes, TheShopsCostumesWithoutTheDefaultOnes) {
+    std::vector<ShopItemData> items(4);
+    for (int i = 0; i < 4; ++i) {
+        items[static_cast<size_t>(i)].Id = i;
+        items[static_cast<size_t>(i)].Icon = "Shirt";
+        items[static_cast<size_t>(i)].ActivationLevelCount = i + 2;
+    }
+    items[0].IsDefault = true;
+    items[2].ActivationLevelCount = -1;  // unset: one level
+    items[3].IconColor = Color::red;
+    const auto costumes = UnlockSystem::CostumesOf(items);
+    ASSERT_EQ(costumes.size(), 3u);
+    EXPECT_EQ(costumes[0].Id, 1);
+    EXPECT_EQ(costumes[0].ActivationLevelCount, 3);
+    EXPECT_EQ(costumes[1].ActivationLevelCount, 1);
+    EXPECT_EQ(costumes[2].IconColor, Color::red);
+}
+
+// The page with its fade, bars and costume images.
+class UnlockPageLookTest : public UnlockSystemTest {
+protected:
+    void SetUp() override {
+        UnlockSystemTest::SetUp();
+        page->CanvasGroup = page->gameObject()->AddComponent<CanvasGroup>();
+        page->UnlockSlider = GameObject::Create("Progress")->AddComponent<Slider>();
+        page->UnlockSliderText = GameObject::Create("Percent")->AddComponent<Text>();
+        page->ComplatedUnlockSlider = GameObject::Create("Completed")->AddComponent<Slider>();
+        page->ComplatedUnlockSliderText = GameObject::Create("Done")->AddComponent<Text>();
+        page->ProggressComplatedContainer_SeletedSkinImage =
+            GameObject::Create<RectTransform>("Costume")->AddComponent<Image>();
+        for (const char* name : {"Small", "Silhouette"})
+            page->ProggressContainer_SeletedSkinImages.emplace_back(
+                GameObject::Create<RectTransform>(name)->AddComponent<Image>());
+        page->shopItemDatas[1].IconColor = Color::red;
+    }
+    Image& Reveal() { return *page->ProggressComplatedContainer_SeletedSkinImage; }
+    Image& Images(size_t i) { return *page->ProggressContainer_SeletedSkinImages[i]; }
+};
+
+TEST_F(UnlockPageLookTest, EveryOpeningFadesInAndACompletedCostumeTurnsIntoViewAfterASecond) {
+    OpenAfterWinning(3);
+    EXPECT_FLOAT_EQ(page->CanvasGroup->alpha, 0.f);
+    EXPECT_FLOAT_EQ(Reveal().color.a, 0.f);
+    EXPECT_EQ(Reveal().sprite, "skin_7");
+    world.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(page->CanvasGroup->alpha, 1.f);
+    EXPECT_FLOAT_EQ(Reveal().transform()->localScale().x, 0.f);  // still waiting
+    world.StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(Reveal().color.a, 1.f);
+    EXPECT_FLOAT_EQ(Reveal().transform()->localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(page->ComplatedUnlockSlider->value(), 1.f);
+    EXPECT_EQ(page->ComplatedUnlockSliderText->text(), "100%");
+}
+
+TEST_F(UnlockPageLookTest, TheProgressBarFillsFromTheStoredValueUnderTheComingSilhouette) {
+    OpenAfterWinning(5);  // half way to the second costume (4 levels)
+    EXPECT_FLOAT_EQ(page->UnlockSlider->value(), 0.f);
+    world.StepSeconds(0.75f);
+    EXPECT_NEAR(page->UnlockSlider->value(), 0.25f, 0.02f);
+    world.StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(page->UnlockSlider->value(), 0.5f);
+    EXPECT_EQ(page->UnlockSliderText->text(), "50%");
+    EXPECT_EQ(Images(0).sprite, "skin_8");
+    EXPECT_EQ(Images(0).color, Color::red);
+    EXPECT_EQ(Images(1).color, Color::black);
+    OpenAfterWinning(6);  // from the stored half
+    EXPECT_FLOAT_EQ(page->UnlockSlider->value(), 0.5f);
+    OpenAfterWinning(7, true);
+    EXPECT_FLOAT_EQ(page->UnlockSlider->value(), 1.f);
+    EXPECT_EQ(Images(1).color, Color::white);
 }
 
 }  // namespace

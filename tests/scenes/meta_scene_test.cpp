@@ -14,13 +14,16 @@
 #include "engine/io/files.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
 #include "meta/level_map/level_map.h"
 #include "meta/level_map/level_map_island.h"
+#include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/rewards/m_particle_coin.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
@@ -174,6 +177,46 @@ TEST_F(MetaSceneTest, OfflineTheOverlayStopsTheMatchAndSurrenderLoadsTheMenuAtOn
     world.StepSeconds(2.f);
     EXPECT_FALSE(monitor->IsPausing());  // offline in the menu: probing, not pausing
     EXPECT_EQ(ActiveScene(), "MetaScene");
+}
+
+TEST_F(MetaSceneTest, AWonTournamentShowsTheCoinBurstOverTheMenu) {
+    SaveRecord(4, 200);
+    for (int i = 0; i < 3; ++i) game::M_Tournament::SetMatchStatus(i, game::MatchStatus::Win);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(0.5f);
+    game::M_ParticleCoin* burst = game::M_ParticleCoin::I();
+    ASSERT_NE(burst, nullptr);
+    // The picture covers the screen and the camera films into it.
+    ASSERT_TRUE(burst->Rendertexture);
+    EXPECT_EQ(burst->Rendertexture->width(), 1080);
+    EXPECT_EQ(burst->Rendertexture->height(), 1920);
+    EXPECT_EQ(burst->ParticleCamera->targetTexture.Get(), burst->Rendertexture.Get());
+    EXPECT_FALSE(burst->Container->activeSelf());
+
+    Press(game::MainMenuUIManager::Instance->TournementButton);
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 1200);
+    EXPECT_TRUE(burst->Container->activeSelf());
+    EXPECT_GT(burst->ParticleSystem->particleCount(), 0);
+    world.StepSeconds(5.f);
+    EXPECT_FALSE(burst->Container->activeSelf());
+}
+
+TEST_F(MetaSceneTest, TheSettingsPopUpOpensTogglesTheSoundAndClosesWithTheMouse) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(1.f);
+    auto* settings = FindObjectOfType<game::MainMenuSettings>();
+    ASSERT_NE(settings, nullptr);
+    Press(settings->OpenButton);
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(settings->Bg->gameObject()->activeInHierarchy());
+    const bool music = game::UserDataManager::Singleton()->UserData.User_Config.Music;
+    Press(settings->Toggles.SoundButton);
+    EXPECT_NE(game::UserDataManager::Singleton()->UserData.User_Config.Music, music);
+    Press(settings->CloseButton);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(settings->Bg->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

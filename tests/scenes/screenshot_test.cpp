@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/save_file_codec.h"
 #include "tests/engine/app/png_image.h"
 #include "tests/engine/io/local_http_server.h"
 
@@ -20,6 +23,7 @@ namespace {
 
 using engine::Color32;
 using engine::testing::PngImage;
+using engine::testing::Share;
 
 class ProgramScreenshotTest : public ::testing::Test {
 protected:
@@ -32,12 +36,17 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // Draws `frames` frames from a fresh data folder and reads the last one back; `environment`
-    // is put before the command ("NAME=value "), `arguments` after it.
+    // Draws `frames` frames from a fresh data folder (given `seed`'s files) and reads the last
+    // one back; `environment` is put before the command ("NAME=value "), `arguments` after it.
     PngImage Shoot(int frames, const std::string& environment = "",
-                   const std::string& arguments = "") {
+                   const std::string& arguments = "",
+                   const std::function<void(const std::filesystem::path&)>& seed = {}) {
         const auto shot = folder_ / "shot.png";
         std::filesystem::remove_all(folder_ / "data");
+        if (seed) {
+            std::filesystem::create_directories(folder_ / "data");
+            seed(folder_ / "data");
+        }
         // The sanitizer's leak report would flag the system GL driver's own allocations.
         const std::string command =
             environment +
@@ -68,21 +77,20 @@ protected:
         text << file.rdbuf();
         return text.str();
     }
-    // Share of the pixels in the rectangle [x0, x1) x [y0, y1) (fractions of the image) that pass.
-    template <typename Test>
-    static double Share(const PngImage& image, double x0, double y0, double x1, double y1,
-                        Test test) {
-        int hits = 0, total = 0;
-        for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height);
-             ++y)
-            for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
-                 ++x, ++total)
-                hits += test(image.At(x, y)) ? 1 : 0;
-        return total == 0 ? 0.0 : static_cast<double>(hits) / total;
-    }
 
     std::filesystem::path folder_;
 };
+
+// A returning player's files: the record at saved level `level` with some coins.
+std::function<void(const std::filesystem::path&)> SavedLevel(int level) {
+    return [level](const std::filesystem::path& data) {
+        std::ofstream(data / "prefs.json") << R"({"UserContent": 1, "NewUI": 1})";
+        const std::string record = R"({"UserName":"Player","Progress":{"Money":900,"Level":)" +
+                                   std::to_string(level) + "}}";
+        ASSERT_TRUE(engine::Files::WriteAtomic(data / "PlayerProgress_{0}.dat",
+                                               engine::SaveFileCodec::Encode(record)));
+    };
+}
 
 bool Amber(Color32 c) {
     return c.r > 200 && c.g > 150 && c.g < 220 && c.b < 120;
@@ -194,6 +202,27 @@ TEST_F(ProgramScreenshotTest, OfflineInTheConnectivityCohortTheMatchStopsBehindT
               0.9);
     EXPECT_GT(Share(image, 0.3, 0.35, 0.7, 0.4, Navy), 0.5);
     EXPECT_GT(Share(image, 0.38, 0.56, 0.62, 0.6, Amber), 0.5);
+}
+
+TEST_F(ProgramScreenshotTest, AReturningPlayerStartsOnTheMenusCity) {
+    const PngImage image = Shoot(300, "", "", SavedLevel(4));
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    EXPECT_NE(ShotLog().find("Loading Scene => MetaScene"), std::string::npos);
+    EXPECT_GT(Share(image, 0.1, 0.12, 0.9, 0.25, Sky), 0.9);     // above the city
+    EXPECT_GT(Share(image, 0.02, 0.4, 0.3, 0.75, Grass), 0.8);   // the city's meadow
+    EXPECT_GT(Share(image, 0.3, 0.78, 0.7, 0.82, Amber), 0.6);   // the play button
+    EXPECT_GT(Share(image, 0.0, 0.95, 0.015, 0.99, Navy), 0.6);  // the tab bar's edge
+    // The four tabs are light cards on the bar.
+    EXPECT_GT(Share(image, 0.0, 0.92, 1.0, 0.97, Light), 0.4);
+}
+
+TEST_F(ProgramScreenshotTest, AtSavedLevelFiveTheMenuStartsOnTheMap) {
+    const PngImage image = Shoot(300, "", "", SavedLevel(5));
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    const auto sea = [](Color32 c) { return c.b > 180 && c.r < 90 && c.g > 100; };
+    EXPECT_GT(Share(image, 0.0, 0.1, 0.1, 0.85, sea), 0.8);      // the map's sea at the side
+    EXPECT_LT(Share(image, 0.02, 0.4, 0.3, 0.75, Grass), 0.3);   // not the city
+    EXPECT_GT(Share(image, 0.0, 0.95, 0.015, 0.99, Navy), 0.6);  // the tab bar stays
 }
 
 }  // namespace

@@ -183,6 +183,32 @@ TEST_F(TournamentTest, ThreeWinsPayTheThousandCoinsOnceWithTheCountUpASecondLate
     EXPECT_EQ(refreshes, (std::vector<bool>{false, false}));
 }
 
+// A coin burst that counts what it was asked to play.
+class BurstRecorder : public MonoBehaviour, public ICoinBurst {
+public:
+    void Play(int coinCount, float delay) override { plays.emplace_back(coinCount, delay); }
+    std::vector<std::pair<int, float>> plays;
+};
+
+TEST_F(TournamentTest, ThePrizePlaysTheCoinBurstOnceAndNoBurstIsNeeded) {
+    Results({MatchStatus::Win, MatchStatus::Win, MatchStatus::Win});
+    auto* burst = GameObject::Create("M_ParticleCoin")->AddComponent<BurstRecorder>();
+    Make();
+    tournament->Open();
+    tournament->Close();
+    tournament->Open();
+    EXPECT_EQ(burst->plays, (std::vector<std::pair<int, float>>{{1000, 1.f}}));
+
+    // A scene without the burst still pays.
+    Destroy(burst->gameObject());
+    world.StepFrame();
+    PlayerPrefs::SetInt("TournamentCount", 2);
+    Results({MatchStatus::Win, MatchStatus::Win, MatchStatus::Win});
+    const int before = data->UserData.Progress.Money;
+    tournament->Refresh();
+    EXPECT_EQ(data->UserData.Progress.Money, before + 1000);
+}
+
 TEST_F(TournamentTest, ALossEndsTheTournamentWithoutAPrizeAndEachResultIsAnimatedOnce) {
     Results({MatchStatus::Win, MatchStatus::Win, MatchStatus::Lose});
     Make();

@@ -48,4 +48,16 @@ struct PngImage {
     }
 };
 
+/// Share of the pixels in the rectangle [x0, x1) x [y0, y1) (fractions of the image, y from the
+/// top) that pass `test`; 0 for an empty rectangle.
+template <typename Test>
+double Share(const PngImage& image, double x0, double y0, double x1, double y1, Test test) {
+    int hits = 0, total = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y)
+        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
+             ++x, ++total)
+            hits += test(image.At(x, y)) ? 1 : 0;
+    return total == 0 ? 0.0 : static_cast<double>(hits) / total;
+}
+
 }  // namespace engine::testing

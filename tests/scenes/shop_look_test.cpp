@@ -1,0 +1,86 @@
+// Draws the shop in a real window over the menu: its pages with the item grid, and the shop
+// camera's picture of the equipped item in the preview frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ads/ad_resources.h"
+#include "ads/initialize.h"
+#include "engine/core/objects.h"
+#include "engine/io/files.h"
+#include "engine/io/player_prefs.h"
+#include "engine/io/save_file_codec.h"
+#include "meta/menu/main_menu_ui_manager.h"
+#include "meta/shop/m_shop.h"
+#include "meta/shop/sc_pagination.h"
+#include "scenes/level_builder.h"
+#include "scenes/scene_list.h"
+#include "tests/engine/app/window_test_fixture.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+using engine::testing::Share;
+
+class ShopLookTest : public engine::testing::WindowTest {
+protected:
+    void SetUp() override {
+        RegisterScenes(world.engine().Scenes());
+        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+        game::RegisterAdResources();
+        game::Initialize::Initializes();
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        const std::string json = R"({"UserName":"Player","Progress":{"Money":900,"Level":4}})";
+        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
+                                       SaveFileCodec::Encode(json)));
+    }
+    /// Keeps the shot where a person can look at it, when asked to.
+    void Keep(const char* name) const {
+        if (const char* folder = std::getenv("STACKFORT_SHOTS"))
+            std::filesystem::copy_file(world.dataDir() / "shot.png",
+                                       std::filesystem::path(folder) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
+    if (!OpenWindow()) GTEST_SKIP() << "no display";
+    world.engine().Scenes().LoadScene(0);
+    world.StepFrame();
+    ASSERT_TRUE(
+        world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600));
+    world.StepSeconds(1.f);
+    game::M_Shop::I()->Open();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage image = Shoot();
+    Keep("shop.png");
+    // The preview frame: the skin of the head and the red of the first hat, filmed.
+    EXPECT_GT(Share(image, 0.36, 0.17, 0.64, 0.42,
+                    [](Color32 c) { return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60; }),
+              0.02);
+    EXPECT_GT(Share(image, 0.36, 0.17, 0.64, 0.42,
+                    [](Color32 c) { return c.r > 200 && c.g > 150 && c.b > 100 && c.b < 200; }),
+              0.02);
+    // The item cards of the grid below it.
+    EXPECT_GT(Share(image, 0.05, 0.5, 0.95, 0.7,
+                    [](Color32 c) { return c.b > c.r && c.r > 60 && c.r < 120; }),
+              0.1);
+
+    // The brick page: the clay skin on the stacked bricks.
+    game::M_Shop& shop = *game::M_Shop::I();
+    for (game::SCPagination* tab : FindObjectsOfType<game::SCPagination>(true))
+        if (tab->Page.Get() == shop.CurrentSCPages[2].Get()) tab->CurrentToggle->SetIsOn(true);
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage bricks = Shoot();
+    Keep("shop_bricks.png");
+    EXPECT_GT(Share(bricks, 0.36, 0.17, 0.64, 0.42,
+                    [](Color32 c) { return c.r > 150 && c.g > 80 && c.g < c.r - 40 && c.b < 110; }),
+              0.05);
+}
+
+}  // namespace
+}  // namespace scenes
