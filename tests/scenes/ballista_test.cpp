@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/pickups/block.h"
@@ -125,6 +126,22 @@ TEST_F(BallistaTest, TwentyPouredBricksBuildItAndTheLastTenStayAsAmmunition) {
         }
     }
     EXPECT_EQ(pooled, 10);
+}
+
+TEST_F(BallistaTest, TheHeroPoursOnlyWhileItStandsStill) {
+    Level* level = MakeArena(5);
+    Balista* balista = OpenBallista(*level);
+    auto* stick = GameObject::Create("Joystick")->AddComponent<JoystickController>();
+    stick->isStop = false;  // a finger on the stick
+    Carry(*level, *hero, 3);
+    world.StepSeconds(0.4f);
+    StandIn(*balista);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(balista->StackCount, 0);
+    EXPECT_EQ(hero->BackStack.size(), 3u);
+    stick->isStop = true;
+    ASSERT_TRUE(world.RunUntil([&] { return hero->BackStack.empty(); }, 120));
+    EXPECT_EQ(balista->StackCount, 3);
 }
 
 TEST_F(BallistaTest, TheOwnersDropFlagAlternatesOnlyWhileItStandsInsideWithBricks) {
