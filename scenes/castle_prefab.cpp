@@ -14,6 +14,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/range_ring.h"
 #include "engine/ui/text.h"
+#include "scenes/archer_prefab.h"
+#include "scenes/prefab_parts.h"
 
 namespace scenes {
 namespace {
@@ -55,24 +57,6 @@ std::shared_ptr<const engine::AnimatorController> ModelController() {
     return controller;
 }
 
-std::shared_ptr<Material> Paint(const std::string& name, const Color& color) {
-    auto material = std::make_shared<Material>("Standard", name);
-    material->SetColor(color);
-    return material;
-}
-
-engine::MeshRenderer* Block(const std::string& name, Transform* parent, PrimitiveType shape,
-                            const Vector3& position, const Vector3& scale,
-                            std::shared_ptr<Material> material) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(position);
-    object->transform()->SetLocalScale(scale);
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->primitive = shape;
-    renderer->SetSharedMaterial(std::move(material));
-    return renderer;
-}
-
 engine::SphereCollider* Circle(const std::string& name, Transform* parent, float diameter) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform()->SetLocalScale({diameter, diameter, diameter});
@@ -93,14 +77,14 @@ void AddTowers(Transform* model, int index, const ModelSize& size,
     const float tower = size.height + 0.6f;
     for (int t = 0; t < std::min(index, 4); ++t) {
         const Vector3 base = corners[t];
-        Block("Tower", model, PrimitiveType::Cylinder, base + Vector3{0, tower / 2.f, 0},
-              {0.8f, tower / 2.f, 0.8f}, stone);
-        Block("Roof", model, PrimitiveType::Cube, base + Vector3{0, tower + 0.2f, 0},
-              {1.f, 0.4f, 1.f}, tint);
+        PrefabParts::Part("Tower", model, PrimitiveType::Cylinder,
+                          base + Vector3{0, tower / 2.f, 0}, {0.8f, tower / 2.f, 0.8f}, stone);
+        PrefabParts::Part("Roof", model, PrimitiveType::Cube, base + Vector3{0, tower + 0.2f, 0},
+                          {1.f, 0.4f, 1.f}, tint);
     }
     if (index == game::Castle::kLevels - 1)
-        Block("Spire", model, PrimitiveType::Cylinder, {0, size.height + 1.2f, 0},
-              {0.7f, 1.2f, 0.7f}, tint);
+        PrefabParts::Part("Spire", model, PrimitiveType::Cylinder, {0, size.height + 1.2f, 0},
+                          {0.7f, 1.2f, 0.7f}, tint);
 }
 
 GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Color& color) {
@@ -117,17 +101,18 @@ GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Co
     box->SetCenter({0, size.height / 2.f, 0});
     model->AddComponent<engine::Animator>()->controller = ModelController();
 
-    const auto stone = Paint("CastleStone", kStone);
-    const auto tint = Paint("CastleTint", color);
-    Block("Keep", model->transform(), PrimitiveType::Cube, {0, size.height / 2.f, 0},
-          {size.width, size.height, size.width}, stone);
-    engine::MeshRenderer* banner =
-        Block("Banner", model->transform(), PrimitiveType::Cube, {0, size.height + 0.15f, 0},
-              {size.width * 0.7f, 0.3f, size.width * 0.7f}, tint);
+    const auto stone = PrefabParts::Paint("CastleStone", kStone);
+    const auto tint = PrefabParts::Paint("CastleTint", color);
+    PrefabParts::Part("Keep", model->transform(), PrimitiveType::Cube, {0, size.height / 2.f, 0},
+                      {size.width, size.height, size.width}, stone);
+    engine::MeshRenderer* banner = PrefabParts::Part(
+        "Banner", model->transform(), PrimitiveType::Cube, {0, size.height + 0.15f, 0},
+        {size.width * 0.7f, 0.3f, size.width * 0.7f}, tint);
     // Material 1 is the owner's colour; the banner shows it.
     banner->SetSharedMaterials({tint, tint});
     castle.castleMeshes.emplace_back(banner);
     AddTowers(model->transform(), index, size, stone, tint);
+    ArcherPrefab::Man(castle, model->transform(), index, size.width, size.height);
     model->SetActive(index == 0);
     return model;
 }
@@ -181,9 +166,10 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
     castle->lvl = GameObject::Create("Level", labels->transform())->AddComponent<engine::Text>();
     castle->lvl->SetText("1");
 
-    GameObject* popUp = Block("RebuildPopUp", root->transform(), PrimitiveType::Sphere, {0, 3.f, 0},
-                              {0.8f, 0.8f, 0.8f}, Paint("RebuildPopUp", Color::white))
-                            ->gameObject();
+    GameObject* popUp =
+        PrefabParts::Part("RebuildPopUp", root->transform(), PrimitiveType::Sphere, {0, 3.f, 0},
+                          {0.8f, 0.8f, 0.8f}, PrefabParts::Paint("RebuildPopUp", Color::white))
+            ->gameObject();
     popUp->SetActive(false);
     castle->RebuildPopUp = popUp;
     root->SetActive(true);

@@ -34,8 +34,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
+#include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
-#include "scenes/material_library.h"
 
 namespace scenes {
 namespace {
@@ -49,7 +49,6 @@ using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr Vector3 kBalistaSize{1.2f, 1.f, 1.2f};
 constexpr float kGroundThickness = 0.2f;
 constexpr int kBrickSkins = 12;  // one per brick skin of the shop table
 
@@ -280,12 +279,8 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
         enemy->Castles[0]->gameObject()->SetActive(false);
         enemy->gameObject()->SetActive(false);
     }
-    for (const Vector3& spot : data.ballistas) {
-        GameObject* object = Primitive("Balista", root->transform(), PrimitiveType::Cylinder, spot,
-                                       kBalistaSize, {0.5f, 0.35f, 0.2f});
-        object->GetComponent<MeshRenderer>()->SetSharedMaterial(MaterialLibrary::Get("Wood"));
-        level->Balistas.emplace_back(object->AddComponent<game::Balista>());
-    }
+    for (const Vector3& spot : data.ballistas)
+        level->Balistas.emplace_back(BallistaPrefab::Build("Balista", root->transform(), spot));
     MakePiles(data, *level, root->transform());
     MakeSpawner(data, root->transform());
     return root;

@@ -11,9 +11,11 @@
 #include "arena/actors/meteor_controller.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/camera_input/joystick_controller.h"
+#include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/castles/circle_shape.h"
+#include "arena/castles/projectile.h"
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -580,7 +582,21 @@ void Actor::OnTriggerEnter(Collider* other) {
             Bump(*fighter);
         return;
     }
-    if (tag != "Arrow" && touched->layer == LayerMask::NameToLayer("Thrown")) HitByBlock(other);
+    if (tag == "Arrow") {
+        HitByArrow(*other);
+        return;
+    }
+    if (touched->layer == LayerMask::NameToLayer("Thrown")) HitByBlock(other);
+}
+
+void Actor::HitByArrow(Collider& other) {
+    const auto* arrow = other.GetComponent<Projectile>();
+    if (arrow == nullptr || arrow->actorBelong.Get() == this) return;
+    const bool hero = IsHero();
+    if (hero)
+        if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayPlayerHit();
+    Debug::Log("Arrow hit => " + gameObject()->name);
+    GetDamage(false, hero, false);
 }
 
 bool Actor::IsHero() const {
@@ -955,6 +971,7 @@ void Actor::Capture(Castle& castle) {
         if (labels != nullptr && labels->childCount() > 0)
             if (auto* text = labels->GetChild(0)->GetComponent<Text>()) text->SetEnabled(true);
     }
+    DressArchers(castle);
     if (Castle* home = HomeCastle(*this); home != nullptr && home != &castle) {
         for (std::size_t j = 0; j < castle.castleMeshes.size() && j < home->castleMeshes.size();
              ++j) {
@@ -980,6 +997,21 @@ void Actor::Capture(Castle& castle) {
     }
     if (hero)
         if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayCastleUpgrade(1);
+}
+
+void Actor::DressArchers(Castle& castle) {
+    Castle* home = HomeCastle(*this);
+    const std::vector<Archer*> homeArchers =
+        home != nullptr ? home->Archers(true) : std::vector<Archer*>{};
+    MeshRenderer* quiver = homeArchers.empty() ? nullptr : homeArchers.front()->quivierMesh.Get();
+    for (Archer* archer : castle.Archers(true)) {
+        archer->TargetedEnemy = nullptr;
+        archer->RemoveHat();
+        archer->SetCostumeAndHat();
+        if (quiver != nullptr && archer->quivierMesh && archer->quivierMesh.Get() != quiver)
+            archer->quivierMesh->SetSharedMaterials(quiver->sharedMaterials());
+        archer->gameObject()->SetActive(true);
+    }
 }
 
 void Actor::ReleaseCastles() {

@@ -194,6 +194,9 @@ public:
     void ReassignEnemy();
     /// A brick on the layer "Thrown" touched one of the fighter's triggers.
     void HitByBlock(Collider* other);
+    /// An arrow touched one of the fighter's triggers: it hurts unless its castle is this
+    /// fighter's.
+    void HitByArrow(Collider& other);
     /// One hit: the damage roll, the knock-off, and at zero health the death.
     void GetDamage(bool notDrop, bool isEffectEnable, bool isLightening);
     float AttackRange() const;
@@ -228,6 +231,8 @@ private:
     /// True when the brick captured the castle.
     bool PourIntoNeutral(Castle& castle);
     Routine AfterCapture();
+    /// The captured castle's archers, active or not, dressed anew as this fighter's and shown.
+    void DressArchers(Castle& castle);
     void StartHatOutline();
     /// Keeps or drops a listed castle; true when it stays.
     bool KeepsCastle(Castle& castle) const;

@@ -7,15 +7,16 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/hero.h"
+#include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/circle_shape.h"
+#include "arena/castles/drop_intake.h"
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
@@ -127,19 +128,8 @@ Routine Castle::ILookForPoorDown() {
         }
         auto* enemy = dynamic_cast<Enemy*>(owner);
         if (isActorInsideDropArea && !StateChanging) {
-            if (enemy != nullptr) enemy->StopForPour();
-            if (owner->BackStack.size() == 1) owner->SetRig(false);
-            if (owner->BackStack.empty()) {
-                if (enemy != nullptr) enemy->GoBackToCollect();
-            } else {
-                if (enemy == nullptr) {
-                    if (AudioGroups* audio = AudioGroups::singleton.Get())
-                        audio->PlayStoneDropClip(true, 1.f);
-                    Haptics::Play(HapticType::SoftImpact);
-                    StackCount += HeroBlockValue;
-                } else {
-                    StackCount += EnemyBlockValue;
-                }
+            if (DropIntake::Begin(*owner)) {
+                StackCount += enemy == nullptr ? HeroBlockValue : EnemyBlockValue;
                 TakeBrick(*owner);
                 calculate(false);
                 EnableCastle(false);
@@ -286,6 +276,8 @@ Routine Castle::OnChangeCastle() {
             audio->PlayCastleUpgrade(castleIndex);
     }
     if (model != nullptr) model->gameObject()->SetActive(true);
+    if (!OwnerAlive())
+        for (Archer* archer : Archers(false)) archer->gameObject()->SetActive(false);
     co_await WaitForSeconds(1.f);
     StateChanging = false;
 }
@@ -328,6 +320,12 @@ void Castle::ScanAttackCircle() {
             OnEnemiesChanged.Invoke();
         }
     }
+}
+
+std::vector<Archer*> Castle::Archers(bool includeInactive) const {
+    std::vector<Archer*> archers;
+    GetComponentsInChildren(archers, includeInactive);
+    return archers;
 }
 
 bool Castle::IsOnScreen() const {

@@ -37,6 +37,7 @@
 namespace game {
 
 class Actor;
+class Archer;
 
 class Castle : public MonoBehaviour, public IDamageable {
 public:
@@ -111,6 +112,8 @@ public:
     bool OwnerAlive() const;
     /// Listed in `Level.NeutralizedCastles`: ownerless until captured.
     bool IsNeutral() const;
+    /// The archers on the castle's level models.
+    std::vector<Archer*> Archers(bool includeInactive) const;
 
 private:
     void KickOff();

@@ -4,12 +4,14 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/castles/archer.h"
 #include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/screen.h"
 #include "engine/tween/transform_tweens.h"
 #include "shell/audio_manager.h"
@@ -18,6 +20,7 @@
 #include "shell/m_events.h"
 #include "shell/pool_system.h"
 #include "shell/scene_transition.h"
+#include "shell/simple_pool.h"
 
 namespace game {
 namespace {
@@ -27,6 +30,20 @@ constexpr float kCameraMoveSeconds = 0.5f;
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
+}
+
+/// The archers of the current level model of each of the hero's castles dance.
+void Dance(const Hero& hero) {
+    std::vector<Archer*> archers;
+    for (const Ref<Castle>& castle : hero.Castles) {
+        if (!castle) continue;
+        Transform* model = castle->Model(castle->castleIndex);
+        if (model == nullptr) continue;
+        archers.clear();
+        model->GetComponentsInChildren(archers, true);
+        for (Archer* archer : archers)
+            if (archer->animator) archer->animator->SetBool("dance", true);
+    }
 }
 
 void MoveCameraTarget(Transform* target, const Transform* to, float lift) {
@@ -92,11 +109,20 @@ Routine GameManager::WinGame() {
     Time::SetTimeScale(GameSpeed);
     if (hero != nullptr && !hero->Castles.empty() && hero->Castles[0])
         MoveCameraTarget(cameraTarget->transform(), hero->Castles[0]->transform(), 4.f);
+    if (hero != nullptr) Dance(*hero);
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     Ended("Win");
     SaveProgress(true);
     if (UIManager) UIManager->ShowWinGame();
+}
+
+Routine GameManager::DespawnBullet(Ref<GameObject> obj) {
+    co_await WaitForSeconds(kBulletSeconds);
+    GameObject* arrow = obj.Get();
+    if (arrow == nullptr) co_return;
+    if (auto* box = arrow->GetComponent<BoxCollider>()) box->SetEnabled(false);
+    SimplePool::Despawn(arrow);
 }
 
 void GameManager::Ended(std::string_view result) {

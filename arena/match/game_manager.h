@@ -29,6 +29,7 @@ class Level;
 class GameManager : public SingletonMono<GameManager> {
 public:
     static constexpr float kWinSlowMotion = 0.25f;
+    static constexpr float kBulletSeconds = 0.4f;
 
     /// The end screens; set where the scene is built.
     Ref<IMatchScreens> UIManager;
@@ -57,6 +58,9 @@ public:
     void LooseGame();
     void TimeIsUp();
     void StartMatch() { isStarted = true; }
+    /// An arrow's end: 0.4 s after the shot its collider goes off and it returns to its pool.
+    /// The caller starts it on the manager.
+    Routine DespawnBullet(Ref<GameObject> obj);
     /// True from the moment one end has claimed the match (the win while its sequence runs).
     bool EndBegun() const { return GameEnd || endClaimed_; }
     /// Back to the menu scene: clears `OnGameStart`, then an interstitial at `eventname` unless

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "arena/actors/enemy.h"
+#include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
+#include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "autoplay/auto_player.h"
 #include "common/ab.h"
@@ -72,6 +75,50 @@ TEST_F(WholeMatchTest, ADrivenMatchEndsAndLeavesNothingRunningBehindItsScene) {
         ADD_FAILURE() << "a brick is still active: " << block->gameObject()->name;
     // The driver's own object lives on; nothing of the match does.
     EXPECT_LE(world.engine().Routines().Count(), menuRoutines + 1);
+}
+
+int Logged(const engine::testing::TestWorld& world, const std::string& prefix) {
+    int count = 0;
+    for (const auto& line : world.log().Lines())
+        if (line.text.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+// Without thrown bricks the castles grow: with the rivals' castles raised to level four at the
+// kick-off, the rivals build their ballistas and shoot, and the castles' archers hit the fighters
+// coming near.
+TEST_F(WholeMatchTest, InADrivenMatchBallistasFireAndArchersHit) {
+    game::Kestrane::settings.cohort =
+        std::string(game::kABNames[static_cast<int>(game::AB::Control1)]);
+    game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
+    game::M_AB::Singleton()->CurrentAB = static_cast<int>(game::AB::Control1);
+    AutoPlayer::Create(1);
+    world.engine().Scenes().LoadScene("Game");
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            return manager != nullptr && manager->isStarted;
+        },
+        120 * 60));
+    game::Level* level = game::Level::Singleton();
+    ASSERT_NE(level, nullptr);
+    for (const auto& enemy : level->Enemies) {
+        game::Castle* home = enemy->Castles.at(0).Get();
+        home->StackCount = 125.f;
+        home->calculate(false);
+        home->EnableCastle(false);
+    }
+    world.RunUntil(
+        [&] {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            return manager == nullptr || manager->GameEnd ||
+                   (Logged(world, "Balista hit => ") > 0 && Logged(world, "Arrow hit => ") > 0);
+        },
+        120 * 130);
+    EXPECT_GT(Logged(world, "Balista built => "), 0);
+    EXPECT_GT(Logged(world, "Balista fire => "), 0);
+    EXPECT_GT(Logged(world, "Balista hit => "), 0);
+    EXPECT_GT(Logged(world, "Arrow hit => "), 0);
 }
 
 /// Runs the real program headless with the driver and returns each seed's digest line.

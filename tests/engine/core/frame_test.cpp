@@ -145,6 +145,42 @@ TEST_F(EventSubscriberTest, ADestroyedSubscriberNeverRunsAndItsHandlerIsDropped)
     EXPECT_EQ(event.Count(), 1u);
 }
 
+class SelfRemover : public MonoBehaviour {
+public:
+    Event<>* event = nullptr;
+    int calls = 0;
+    void Hear() {
+        ++calls;
+        Destroy(this);
+    }
+    void OnDisable() override { event->Remove(this, &SelfRemover::Hear); }
+};
+
+TEST_F(EventSubscriberTest, HandlersThatRemoveAndDestroyThemselvesEachRunOnce) {
+    Event<> event;
+    std::vector<SelfRemover*> removers;
+    int plain = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto* remover = GameObject::Create("remover")->AddComponent<SelfRemover>();
+        remover->event = &event;
+        event.Add(remover, &SelfRemover::Hear);
+        removers.push_back(remover);
+        event.Add([&] { ++plain; });
+    }
+    std::vector<int> calls;
+    const HandlerKey tally = event.Add([&] {
+        for (SelfRemover* remover : removers) calls.push_back(remover->calls);
+    });
+    event.Invoke();
+    event.Remove(tally);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(plain, 4);
+    world.StepFrame();
+    EXPECT_EQ(event.Count(), 4u);
+    event.Invoke();
+    EXPECT_EQ(plain, 8);
+}
+
 TEST(MainThreadQueueTest, CallbacksFromOtherThreadsRunInOrderOnDrain) {
     MainThreadQueue queue;
     std::vector<int> order;

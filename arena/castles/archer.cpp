@@ -1,0 +1,143 @@
+#include "arena/castles/archer.h"
+
+#include <algorithm>
+
+#include "arena/actors/actor.h"
+#include "arena/actors/hero.h"
+#include "arena/castles/bow_weapon.h"
+#include "arena/castles/castle.h"
+#include "engine/anim/animation_messages.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/math/quaternion.h"
+#include "shell/vector_extension_methods.h"
+
+namespace game {
+
+void Archer::Awake() {
+    // A bow destroyed at the hero's death leaves these events with nothing to do.
+    RegisterMessage(this, "ArrowAnimEvent",
+                    [this](const AnimationEventArgs&) { ArrowAnimEvent(); });
+    RegisterMessage(this, "DrawArrowFake", [this](const AnimationEventArgs&) { DrawArrowFake(); });
+    RegisterMessage(this, "PlaceBackArrow",
+                    [this](const AnimationEventArgs&) { PlaceBackArrow(); });
+}
+
+void Archer::Start() {
+    SetCostumeAndHat();
+}
+
+Castle* Archer::castle() const {
+    return weapon ? weapon->castle.Get() : nullptr;
+}
+
+void Archer::OnEnable() {
+    listened_ = castle();
+    if (Castle* covered = listened_.Get())
+        covered->OnEnemiesChanged.Add(this, &Archer::ReassignEnemy);
+    // Shown by a level change, it takes on the fighters already in the circle.
+    ReassignEnemy();
+}
+
+void Archer::OnDisable() {
+    if (Castle* covered = listened_.Get())
+        covered->OnEnemiesChanged.Remove(this, &Archer::ReassignEnemy);
+    listened_ = nullptr;
+}
+
+void Archer::ReassignEnemy() {
+    Castle* covered = castle();
+    if (covered == nullptr || covered->DamageblesInRange.empty()) return;
+    const auto& list = covered->DamageblesInRange;
+    TargetedEnemy = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
+}
+
+IDamageable* Archer::ReassignClosestEnemy() {
+    Castle* covered = castle();
+    IDamageable* best = nullptr;
+    float bestDistance = 0.f;
+    if (covered != nullptr)
+        for (const Ref<IDamageable>& entry : covered->DamageblesInRange) {
+            if (!entry) continue;
+            const float distance =
+                (entry->transform()->position() - transform()->position()).sqrMagnitude();
+            if (best == nullptr || distance < bestDistance) {
+                best = entry.Get();
+                bestDistance = distance;
+            }
+        }
+    if (best == nullptr) PlaceBackArrow();
+    TargetedEnemy = best;
+    return best;
+}
+
+bool Archer::TargetInRange() const {
+    Castle* covered = castle();
+    if (covered == nullptr) return false;
+    const auto& list = covered->DamageblesInRange;
+    return std::find(list.begin(), list.end(), TargetedEnemy.Get()) != list.end();
+}
+
+void Archer::Update() {
+    IDamageable* target = TargetedEnemy.Get();
+    if (target == nullptr) return;
+    if (!TargetInRange()) {
+        LastTargetPos = target->transform()->position();
+        LastTargetForward = target->transform()->forward();
+        TargetedEnemy = nullptr;
+        ReassignEnemy();
+        return;
+    }
+    FaceTarget(target->transform()->position());
+}
+
+void Archer::FaceTarget(const Vector3& position) {
+    const Vector3 to = VectorExtensionMethods::WithY(position, transform()->position().y) -
+                       transform()->position();
+    if (to.sqrMagnitude() <= 0.f) return;
+    transform()->SetRotation(Quaternion::Slerp(
+        transform()->rotation(), Quaternion::LookRotation(to), kTurnRate * Time::deltaTime()));
+}
+
+Actor* Archer::Dresser() const {
+    Castle* covered = castle();
+    if (covered != nullptr && covered->ActorBelong) return covered->ActorBelong.Get();
+    return Hero::Singleton();
+}
+
+void Archer::SetCostumeAndHat() {
+    Actor* owner = Dresser();
+    if (owner == nullptr) return;
+    if (Transform* holder = Hatrig.Get(); holder != nullptr && holder->parent() != nullptr)
+        if (auto* cap = holder->parent()->GetComponent<MeshRenderer>()) {
+            cap->SetEnabled(true);
+            if (Material* material = cap->material()) material->SetColor(owner->color);
+        }
+    if (skin)
+        if (Material* material = skin->material()) material->SetColor(owner->color);
+}
+
+void Archer::RemoveHat() {
+    Transform* holder = Hatrig.Get();
+    if (holder == nullptr) return;
+    for (int i = 0; i < holder->childCount(); ++i)
+        holder->GetChild(i)->gameObject()->SetActive(false);
+    if (holder->parent() != nullptr)
+        if (auto* cap = holder->parent()->GetComponent<MeshRenderer>()) cap->SetEnabled(false);
+}
+
+void Archer::ArrowAnimEvent() {
+    if (BowWeapon* bow = weapon.Get()) bow->Fire();
+}
+
+void Archer::DrawArrowFake() {
+    if (BowWeapon* bow = weapon.Get()) StartCoroutine(bow->EnableFakeArrow());
+}
+
+void Archer::PlaceBackArrow() {
+    if (BowWeapon* bow = weapon.Get(); bow != nullptr && bow->ArrowFakeDraw)
+        bow->ArrowFakeDraw->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "arena/castles/projectile.h"
+
+#include "engine/core/transform.h"
+
+namespace game {
+
+void Projectile::FaceAlong(const Vector3& motion) {
+    const Vector3 heading = motion.normalized();
+    if (heading.sqrMagnitude() > 0.f) transform()->SetForward(heading);
+}
+
+void Projectile::Start() {
+    if (trail) trail->time = initialtrailTime;
+}
+
+void Projectile::OnEnable() {
+    if (collider) collider->SetEnabled(true);
+    isCollided = false;
+    if (trail) {
+        trail->Clear();
+        trail->time = initialtrailTime;
+    }
+}
+
+void Projectile::OnDisable() {
+    if (trail) trail->time = 0.f;
+    transform()->SetLocalPosition(kRestPoint);
+}
+
+}  // namespace game

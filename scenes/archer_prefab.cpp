@@ -1,0 +1,169 @@
+#include "scenes/archer_prefab.h"
+
+#include <array>
+#include <memory>
+
+#include "arena/castles/archer.h"
+#include "arena/castles/bow_weapon.h"
+#include "arena/castles/projectile.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/trail_renderer.h"
+#include "scenes/prefab_parts.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr std::array kArchersPerLevel{1, 2, 2, 3, 3, 4};
+const Color kWood{0.45f, 0.3f, 0.16f, 1.f};
+const Color kSkin{0.93f, 0.76f, 0.6f, 1.f};
+const Color kSteel{0.75f, 0.77f, 0.8f, 1.f};
+constexpr float kShootSeconds = 1.f;
+const Vector3 kFigureRest{0.f, 0.f, 0.f};
+
+std::shared_ptr<const engine::AnimatorController> ArcherController() {
+    static const auto controller = [] {
+        engine::AnimatorControllerDef def;
+        def.name = "Archer";
+        def.parameters = {{"Fire", engine::AnimatorParameterType::Bool},
+                          {"dance", engine::AnimatorParameterType::Bool}};
+        engine::AnimatorLayerDef layer;
+        layer.defaultState = "Idle";
+        engine::AnimatorStateDef shoot = engine::MakeState("Shoot", kShootSeconds, true);
+        shoot.events = {{0.1f, "DrawArrowFake", std::monostate{}},
+                        {0.6f, "ArrowAnimEvent", std::monostate{}},
+                        {0.8f, "PlaceBackArrow", std::monostate{}}};
+        shoot.behaviours.push_back(
+            PrefabParts::Swing("Bow", {0.f, 0.55f, 0.3f}, {0.f, 0.f, -0.15f}, 1.f));
+        engine::AnimatorStateDef dance = engine::MakeState("Dance", 0.5f, true);
+        dance.behaviours.push_back(
+            PrefabParts::Swing("Figure", kFigureRest, {0.f, 0.35f, 0.f}, 1.f));
+        layer.states = {engine::MakeState("Idle", 1.f, true), shoot, dance};
+        engine::AnimatorTransitionDef draw = engine::MakeTransition("Idle", "Shoot");
+        draw.conditions.push_back({"Fire", engine::AnimatorConditionMode::If, 0.f});
+        engine::AnimatorTransitionDef rest = engine::MakeTransition("Shoot", "Idle");
+        rest.conditions.push_back({"Fire", engine::AnimatorConditionMode::IfNot, 0.f});
+        engine::AnimatorTransitionDef party;
+        party.fromAnyState = true;
+        party.to = "Dance";
+        party.canTransitionToSelf = false;
+        party.conditions.push_back({"dance", engine::AnimatorConditionMode::If, 0.f});
+        layer.transitions = {draw, rest, party};
+        def.layers.push_back(layer);
+        return engine::AnimatorController::Build(def);
+    }();
+    return controller;
+}
+
+game::BowWeapon* MakeBow(Transform* archer) {
+    GameObject* bow = GameObject::Create("Bow", archer);
+    bow->transform()->SetLocalPosition({0.f, 0.55f, 0.3f});
+    auto wood = PrefabParts::Paint("Bow", kWood);
+    for (const float side : {-1.f, 1.f}) {
+        engine::MeshRenderer* limb =
+            PrefabParts::Part("Limb", bow->transform(), PrimitiveType::Cube,
+                              {0.f, 0.2f * side, -0.04f}, {0.05f, 0.38f, 0.05f}, wood);
+        limb->transform()->SetLocalEulerAngles({20.f * side, 0.f, 0.f});
+    }
+    PrefabParts::Part("String", bow->transform(), PrimitiveType::Cube, {0.f, 0.f, -0.1f},
+                      {0.015f, 0.72f, 0.015f}, PrefabParts::Paint("String", Color::white));
+    GameObject* fake = PrefabParts::Part("ArrowFake", bow->transform(), PrimitiveType::Cube,
+                                         {0.f, 0.f, 0.12f}, {0.03f, 0.03f, 0.5f}, wood)
+                           ->gameObject();
+    fake->SetActive(false);
+    GameObject* ammo = GameObject::Create("Ammo", bow->transform());
+    ammo->transform()->SetLocalPosition({0.f, 0.f, 0.35f});
+    auto* weapon = bow->AddComponent<game::BowWeapon>();
+    weapon->ArrowFakeDraw = fake;
+    weapon->Ammo = ammo;
+    return weapon;
+}
+
+void MakeArcher(game::Castle& castle, Transform* model, const Vector3& at) {
+    GameObject* root = GameObject::Create("Archer", model);
+    root->transform()->SetLocalPosition(at);
+    GameObject* figure = GameObject::Create("Figure", root->transform());
+    auto* archer = root->AddComponent<game::Archer>();
+    archer->skin =
+        PrefabParts::Part("Body", figure->transform(), PrimitiveType::Capsule, {0.f, 0.4f, 0.f},
+                          {0.32f, 0.4f, 0.32f}, PrefabParts::Paint("ArcherBody", Color::white));
+    // Material 1 is the costume skin.
+    archer->skin->SetSharedMaterials(
+        {PrefabParts::Paint("ArcherBody", Color::white), PrefabParts::Paint("ArcherSkin", kSkin)});
+    PrefabParts::Part("Head", figure->transform(), PrimitiveType::Sphere, {0.f, 0.95f, 0.f},
+                      {0.3f, 0.3f, 0.3f}, PrefabParts::Paint("ArcherHead", kSkin));
+    engine::MeshRenderer* cap =
+        PrefabParts::Part("Cap", figure->transform(), PrimitiveType::Cone, {0.f, 1.15f, 0.f},
+                          {0.3f, 0.2f, 0.3f}, PrefabParts::Paint("ArcherCap", Color::white));
+    GameObject* holder = GameObject::Create("Hatrig", cap->transform());
+    archer->Hatrig = holder->transform();
+    archer->quivierMesh = PrefabParts::Part("Quiver", figure->transform(), PrimitiveType::Cylinder,
+                                            {0.f, 0.55f, -0.2f}, {0.12f, 0.22f, 0.12f},
+                                            PrefabParts::Paint("Quiver", kWood));
+    archer->animator = root->AddComponent<engine::Animator>();
+    archer->animator->controller = ArcherController();
+    game::BowWeapon* bow = MakeBow(root->transform());
+    bow->archer = archer;
+    bow->castle = &castle;
+    archer->weapon = bow;
+}
+
+GameObject* MakeArrow(Transform* parent) {
+    GameObject* object = GameObject::Create("Arrow", parent);
+    object->tag = "Arrow";
+    object->layer = engine::LayerMask::NameToLayer("Thrown");
+    PrefabParts::Part("Shaft", object->transform(), PrimitiveType::Cube, Vector3::zero,
+                      {0.07f, 0.07f, 0.9f},
+                      PrefabParts::Paint("Arrow", {0.35f, 0.25f, 0.15f, 1.f}));
+    PrefabParts::Part("Tip", object->transform(), PrimitiveType::Pyramid, {0.f, 0.f, 0.5f},
+                      {0.14f, 0.14f, 0.2f}, PrefabParts::Paint("ArrowTip", kSteel))
+        ->transform()
+        ->SetLocalEulerAngles({90.f, 0.f, 0.f});
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({0.25f, 0.25f, 1.f});
+    // A moving trigger needs a body for its contacts.
+    object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* trail = object->AddComponent<engine::TrailRenderer>();
+    trail->startWidth = 0.1f;
+    trail->endWidth = 0.f;
+    trail->SetSharedMaterial(PrefabParts::Paint("ArrowTrail", {1.f, 1.f, 0.9f, 0.6f}));
+    auto* projectile = object->AddComponent<game::Projectile>();
+    projectile->collider = box;
+    projectile->trail = trail;
+    projectile->initialtrailTime = 0.15f;
+    return object;
+}
+
+}  // namespace
+
+int ArcherPrefab::CountFor(int index) {
+    return kArchersPerLevel.at(static_cast<std::size_t>(index));
+}
+
+void ArcherPrefab::Man(game::Castle& castle, Transform* model, int index, float width,
+                       float height) {
+    const float half = width / 2.f - 0.35f;
+    const std::array<Vector3, 4> spots{
+        {{0.f, 0.f, half}, {-half, 0.f, -half}, {half, 0.f, -half}, {0.f, 0.f, -half}}};
+    for (int i = 0; i < CountFor(index); ++i)
+        MakeArcher(castle, model,
+                   spots[static_cast<std::size_t>(i)] + Vector3{0, height + 0.3f, 0});
+}
+
+const engine::Prefab& ArcherPrefab::Arrow() {
+    static const engine::Prefab arrow{"Arrow", MakeArrow};
+    return arrow;
+}
+
+}  // namespace scenes

@@ -1,0 +1,229 @@
+// Castle archers: the targets they draw from the attack circle, their arrows' flight and hits, a
+// level change under them, the hero's death and the dance of a won match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arena/castles/archer.h"
+#include "arena/castles/bow_weapon.h"
+#include "arena/castles/castle.h"
+#include "arena/castles/projectile.h"
+#include "engine/core/objects.h"
+#include "scenes/archer_prefab.h"
+#include "scenes/castle_prefab.h"
+#include "scenes/effect_prefabs.h"
+#include "shell/simple_pool.h"
+#include "tests/scenes/brick_loop_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ArcherTest : public BrickLoopTest {
+protected:
+    void SetUp() override {
+        BrickLoopTest::SetUp();
+        scenes::MakePoolSystem(nullptr);
+    }
+    /// An enemy at `at`, listed by the level, its home castle far away.
+    Enemy* MakeFoe(Level& level, const std::string& name, const Vector3& at) {
+        Enemy* foe = MakeFighter(name, at);
+        Castle* home =
+            scenes::CastlePrefab::Build(name + "Castle", nullptr, {at.x, 0, 40}, foe->color);
+        home->ActorBelong = foe;
+        foe->Castles.emplace_back(home);
+        level.Enemies.emplace_back(foe);
+        level.Actors.emplace_back(foe);
+        level.Damageable.emplace_back(foe);
+        return foe;
+    }
+    /// Inside the hero castle's level-1 attack circle (radius 4).
+    static Vector3 Inside(float x, float z) { return kHeroCastle + Vector3{x, 0, z}; }
+    static std::vector<Projectile*> FlyingArrows() {
+        return engine::FindObjectsOfType<Projectile>();
+    }
+    /// Raises or lowers `castle` to `value` and lets the level change play out.
+    void SetValue(Castle& castle, float value) {
+        castle.StackCount = value;
+        castle.calculate(false);
+        castle.EnableCastle(false);
+        world.StepSeconds(1.2f);
+    }
+};
+
+TEST_F(ArcherTest, ArchersDrawTheirTargetsFromTheFightersInsideTheAttackCircle) {
+    Level* level = MakeArena(0);
+    Castle* castle = HeroCastle(*level);
+    hero->transform()->SetPosition(Inside(1, 0));
+    Enemy* near = MakeFoe(*level, "Near", Inside(2, 2));
+    Enemy* far = MakeFoe(*level, "Far", Inside(10, 0));
+    world.StepFrames(3);
+    const std::vector<Archer*> archers = castle->Archers(false);
+    ASSERT_EQ(archers.size(), 1u);
+    Archer* archer = archers[0];
+    ASSERT_EQ(castle->DamageblesInRange.size(), 1u) << "the owner is never listed";
+    EXPECT_EQ(archer->TargetedEnemy.Get(), static_cast<IDamageable*>(near));
+
+    // Every change of the list draws again, from the fighters inside only.
+    far->transform()->SetPosition(Inside(-2, 1));
+    int drewFar = 0;
+    for (int i = 0; i < 40; ++i) {
+        near->transform()->SetPosition(Inside(i % 2 == 0 ? 12.f : 2.f, 2));
+        world.StepFrame();
+        IDamageable* target = archer->TargetedEnemy.Get();
+        ASSERT_NE(target, nullptr);
+        EXPECT_NE(target, static_cast<IDamageable*>(hero));
+        const auto& list = castle->DamageblesInRange;
+        EXPECT_NE(std::find(list.begin(), list.end(), target), list.end());
+        if (target == static_cast<IDamageable*>(far)) ++drewFar;
+    }
+    EXPECT_GT(drewFar, 0);
+    EXPECT_LT(drewFar, 40);
+
+    near->transform()->SetPosition(Inside(12, 0));
+    far->transform()->SetPosition(Inside(0, 12));
+    world.StepFrames(2);
+    EXPECT_FALSE(archer->TargetedEnemy);
+    EXPECT_LT(Vector3::Distance(archer->LastTargetPos, Inside(0, 12)), 0.01f);
+}
+
+TEST_F(ArcherTest, ArrowsFlyAlongTheirArcAndHurtTheFoeNotTheOwner) {
+    Level* level = MakeArena(0);
+    hero->transform()->SetPosition(Inside(-1, 1));
+    Enemy* foe = MakeFoe(*level, "Foe", Inside(2, 2));
+    ASSERT_TRUE(world.RunUntil([] { return !FlyingArrows().empty(); }, 300));
+    Projectile* arrow = FlyingArrows().front();
+    EXPECT_EQ(arrow->actorBelong.Get(), static_cast<Actor*>(hero));
+    EXPECT_TRUE(arrow->collider->enabled());
+    Vector3 last = arrow->transform()->position();
+    int frames = 0;
+    while (arrow->gameObject()->activeSelf() && frames < 60) {
+        world.StepFrame();
+        ++frames;
+        const Quaternion q = arrow->transform()->rotation();
+        ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+                    std::isfinite(q.w));
+        const Vector3 step = arrow->transform()->position() - last;
+        if (arrow->gameObject()->activeSelf() && step.magnitude() > 0.05f) {
+            EXPECT_GT(Vector3::Dot(arrow->transform()->forward(), step.normalized()), 0.9f);
+        }
+        last = arrow->transform()->position();
+    }
+    // Back to its pool 0.4 s after the shot, its trigger off.
+    EXPECT_NEAR(static_cast<float>(frames) * world.frameTime, 0.4f, 0.05f);
+    EXPECT_FALSE(arrow->collider->enabled());
+
+    world.StepSeconds(6.f);
+    EXPECT_GT(LogCount("Arrow hit => Foe"), 0);
+    EXPECT_LT(foe->CurrentHealth, 100.f);
+    EXPECT_EQ(LogCount("Arrow hit => Hero"), 0);
+    EXPECT_FLOAT_EQ(hero->CurrentHealth, 100.f);
+}
+
+TEST_F(ArcherTest, AnArrowHurtsEveryFighterButTheOwnerOfTheCastleThatShotIt) {
+    Level* level = MakeArena(0);
+    Enemy* foe = MakeFoe(*level, "Foe", {20, 0, 20});
+    struct Case {
+        const char* name;
+        Actor* shooter;
+        Actor* struck;
+        bool hurts;
+    };
+    for (const Case& c : {Case{"own arrow on the hero", hero, hero, false},
+                          Case{"hero's arrow on the foe", hero, foe, true},
+                          Case{"foe's arrow on the hero", foe, hero, true},
+                          Case{"own arrow on the foe", foe, foe, false}}) {
+        GameObject* arrow =
+            SimplePool::Spawn(&scenes::ArcherPrefab::Arrow(), {20, 1, 20}, Quaternion::identity);
+        auto* projectile = arrow->GetComponent<Projectile>();
+        projectile->actorBelong = c.shooter;
+        c.struck->CurrentHealth = 100.f;
+        c.struck->OnTriggerEnter(projectile->collider.Get());
+        EXPECT_EQ(c.struck->CurrentHealth < 100.f, c.hurts) << c.name;
+        SimplePool::Despawn(arrow);
+    }
+}
+
+TEST_F(ArcherTest, AnArrowWithoutMotionKeepsItsFacing) {
+    GameObject* object =
+        SimplePool::Spawn(&scenes::ArcherPrefab::Arrow(), {0, 1, 0}, Quaternion::Euler(0, 90, 0));
+    auto* arrow = object->GetComponent<Projectile>();
+    arrow->FaceAlong(Vector3::zero);
+    EXPECT_GT(Vector3::Dot(arrow->transform()->forward(), Vector3::right), 0.999f);
+    const Quaternion q = arrow->transform()->rotation();
+    EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+                std::isfinite(q.w));
+    arrow->FaceAlong({0, 0, -3});
+    EXPECT_GT(Vector3::Dot(arrow->transform()->forward(), Vector3::back), 0.999f);
+}
+
+TEST_F(ArcherTest, ArchersOfALevelShownOrHiddenWhileTheyAimStartAndStopWithIt) {
+    Level* level = MakeArena(0);
+    Castle* castle = HeroCastle(*level);
+    Enemy* foe = MakeFoe(*level, "Foe", Inside(2, 2));
+    SetValue(*castle, 35.f);
+    const std::vector<Archer*> upper = castle->Archers(false);
+    ASSERT_EQ(upper.size(), 2u);
+    for (Archer* archer : upper) EXPECT_EQ(archer->TargetedEnemy.Get(), foe);
+
+    castle->GetDamage(7);  // back to level 1 while they aim
+    world.StepSeconds(1.2f);
+    for (Archer* archer : upper) {
+        EXPECT_FALSE(archer->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(archer->animator->GetBool("Fire"));
+    }
+    const std::vector<Archer*> lower = castle->Archers(false);
+    ASSERT_EQ(lower.size(), 1u);
+    EXPECT_EQ(lower[0]->TargetedEnemy.Get(), foe) << "shown with a fighter already inside";
+    world.log().Clear();
+    world.StepSeconds(3.f);
+    std::vector<Weapon*> shooters;
+    for (Projectile* arrow : FlyingArrows()) shooters.push_back(arrow->weapon.Get());
+    EXPECT_GT(LogCount("Arrow hit => Foe") + static_cast<int>(shooters.size()), 0);
+    for (Weapon* shooter : shooters) EXPECT_EQ(shooter, lower[0]->weapon.Get());
+
+    SetValue(*castle, 40.f);
+    world.log().Clear();
+    world.StepSeconds(3.f);
+    for (Archer* archer : upper) EXPECT_TRUE(archer->gameObject()->activeInHierarchy());
+    for (const auto& line : world.log().Lines())
+        EXPECT_EQ(line.text.find("inactive"), std::string::npos) << line.text;
+    EXPECT_GT(LogCount("Arrow hit => Foe"), 0);
+}
+
+TEST_F(ArcherTest, TheHerosDeathTakesEveryBowAndANeutralCastleHidesItsArchers) {
+    Level* level = MakeArena(0);
+    Castle* castle = HeroCastle(*level);
+    SetValue(*castle, 260.f);
+    Enemy* foe = MakeFoe(*level, "Foe", Inside(2, 2));
+    SetValue(*foe->Castles[0], 40.f);
+    const std::size_t bows = engine::FindObjectsOfType<BowWeapon>().size();
+    ASSERT_EQ(bows, static_cast<std::size_t>(scenes::ArcherPrefab::CountFor(5) +
+                                             scenes::ArcherPrefab::CountFor(1)));
+    EXPECT_EQ(hero->OnPlayerDie.Count(), bows);
+    hero->Die();
+    world.StepFrames(2);
+    EXPECT_TRUE(engine::FindObjectsOfType<BowWeapon>().empty());
+    EXPECT_EQ(hero->OnPlayerDie.Count(), 0u);
+    world.StepSeconds(1.2f);
+    EXPECT_TRUE(castle->Archers(false).empty());
+    for (Archer* archer : foe->Castles[0]->Archers(false)) archer->ArrowAnimEvent();
+    EXPECT_TRUE(FlyingArrows().empty()) << "an archer without its bow shoots nothing";
+}
+
+TEST_F(ArcherTest, TheHerosArchersDanceAtAWin) {
+    Level* level = MakeArena(0);
+    Castle* castle = HeroCastle(*level);
+    SetValue(*castle, 75.f);
+    Enemy* foe = MakeFoe(*level, "Foe", {20, 0, 20});
+    gameManager->StartCoroutine(gameManager->WinGame());
+    world.StepSeconds(5.f);
+    for (Archer* archer : castle->Archers(false)) EXPECT_TRUE(archer->animator->GetBool("dance"));
+    for (Archer* archer : foe->Castles[0]->Archers(false))
+        EXPECT_FALSE(archer->animator->GetBool("dance"));
+}
+
+}  // namespace
+}  // namespace game::testing
