@@ -201,7 +201,25 @@ void PhysicsWorld::LeaveCompound(Rigidbody& body, Collider& collider) {
     RefreshBody(body);
 }
 
+void PhysicsWorld::ChooseBodyShape(Rigidbody& body) {
+    btCollisionShape* shape = body.compound_.get();
+    if (body.colliders_.size() == 1) {
+        const Collider& only = *body.colliders_.front();
+        const Transform* pivot = body.transform();
+        if (only.transform() == pivot && only.center() == Vector3::zero &&
+            only.WorldRotation() == pivot->rotation())
+            shape = body.compound_->getChildShape(0);
+    }
+    btRigidBody& rigid = *body.body_;
+    if (rigid.getCollisionShape() == shape) return;
+    rigid.setCollisionShape(shape);
+    // The pairs' algorithms were made for the old shape.
+    if (btBroadphaseProxy* proxy = rigid.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
+
 void PhysicsWorld::RefreshBody(Rigidbody& body) {
+    ChooseBodyShape(body);
     body.ApplyMassAndFlags();
     body.ApplyDetectionMode();
     if (body.inWorld_) {

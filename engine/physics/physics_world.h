@@ -89,6 +89,9 @@ private:
     void WakeSleepersIn(const btCollisionObject& object, const btVector3& min,
                         const btVector3& max);
     static btTransform LocalPoseInBody(const Rigidbody& body, const Collider& collider);
+    /// A body whose one collider sits at its pivot collides through that collider's own shape:
+    /// Bullet's compound path costs several times more per pair.
+    void ChooseBodyShape(Rigidbody& body);
     static Rigidbody* FindBody(const Collider& collider);
     void PushMovedTransforms();
     void PushBody(Rigidbody& body);
