@@ -23,7 +23,7 @@ public:
     /// Bricks carried before the hero heads home.
     static constexpr int kFillStack = 25;
     /// Bricks carried before the hero goes after the nearest enemy.
-    static constexpr int kHuntStack = 5;
+    static constexpr int kHuntStack = 8;
     /// Bricks kept back from throwing, so a trip home is worth it.
     static constexpr int kThrowReserve = 0;
     /// The hero throws at an enemy in range from no farther than this...

@@ -94,6 +94,8 @@ private:
     void ChooseBodyShape(Rigidbody& body);
     static Rigidbody* FindBody(const Collider& collider);
     void PushMovedTransforms();
+    /// Puts the kinematic bodies that were not moved in the last step to sleep.
+    void SettleKinematicBodies();
     void PushBody(Rigidbody& body);
     void PushCollider(Collider& collider);
     void WriteBackBodies();
