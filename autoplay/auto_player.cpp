@@ -51,6 +51,21 @@ const game::Block* NearestBrick(const game::Level& level, const Vector3& from) {
     return best;
 }
 
+/// The living enemy nearest to `from`, or nullptr.
+const game::Enemy* NearestEnemy(const game::Level& level, const Vector3& from) {
+    const game::Enemy* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& enemy : level.Enemies) {
+        if (!enemy || !enemy->isAlive) continue;
+        const float distance = Vector3::Distance(from, enemy->transform()->position());
+        if (distance < bestDistance) {
+            best = enemy.Get();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 bool EnemyTargeted(const game::Hero& hero) {
     const auto* enemy = dynamic_cast<const game::Enemy*>(hero.Targeted.Get());
     return enemy != nullptr && enemy->isAlive;
@@ -168,21 +183,38 @@ void AutoPlayer::Lift() {
 bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     const int carried = static_cast<int>(hero.BackStack.size());
     const Vector3 here = hero.transform()->position();
-    // A far throw flies long enough for the enemy to step aside: only near ones are worth it.
-    if (EnemyTargeted(hero) && carried > kThrowReserve &&
-        Vector3::Distance(here, hero.Targeted->transform()->position()) <= kThrowDistance)
-        return false;
-    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
     const game::Level* level = hero.level.Get();
-    const bool full = carried >= kFillStack ||
-                      (carried > 0 && (level == nullptr || NearestBrick(*level, here) == nullptr));
-    if (home != nullptr && home->Dropcollider &&
+    const game::Enemy* prey = level != nullptr ? NearestEnemy(*level, here) : nullptr;
+    const float preyDistance =
+        prey != nullptr ? Vector3::Distance(here, prey->transform()->position()) : 0.f;
+    const float near = kThrowMinDistance;
+    // A far throw flies long enough for the enemy to step aside, and a brick leaves the hand
+    // ahead of the hero, so one at arm's length flies past: throw from between.
+    if (EnemyTargeted(hero) && carried > kThrowReserve) {
+        const float distance = Vector3::Distance(here, hero.Targeted->transform()->position());
+        if (distance >= near && distance <= kThrowDistance) return false;
+    }
+    // With enough bricks to wear an enemy down, close in on the nearest one, keeping a throw's
+    // length away: a match is won by knocking the enemies out before the clock runs down.
+    if (prey != nullptr && carried >= kHuntStack) {
+        const Vector3 at = prey->transform()->position();
+        goal = preyDistance >= near ? at : here + (here - at);
+        return true;
+    }
+    const game::Block* brick = level != nullptr ? NearestBrick(*level, here) : nullptr;
+    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
+    const bool full = carried >= kFillStack || (carried > 0 && brick == nullptr);
+    if (prey == nullptr && home != nullptr && home->Dropcollider &&
         (full || (carried > 0 && hero.IsInsideDropCircle(*home)))) {
         goal = hero.IsInsideDropCircle(*home) ? here : home->Dropcollider->transform()->position();
         return true;
     }
-    const game::Block* brick = level != nullptr ? NearestBrick(*level, here) : nullptr;
-    goal = brick != nullptr ? brick->transform()->position() : here;
+    if (brick != nullptr) {
+        goal = brick->transform()->position();
+        return true;
+    }
+    // Nothing to pick up: running into an enemy knocks its bricks off.
+    goal = prey != nullptr ? prey->transform()->position() : here;
     return true;
 }
 

@@ -1,8 +1,9 @@
 // AutoPlayer: a match driver for demos, soak runs and benchmarks. It only feeds the engine's
 // scripted input, as a player's finger would: it holds the on-screen stick toward the nearest
-// ground brick until the stack is full, then toward the home drop circle and stands there while the
-// castle pours, and lifts the finger to throw while an enemy is in range. Between matches it taps
-// the button that leads on (the no-video path) on each level-end screen and the menu's play button.
+// ground brick, and once it carries a hunting stack toward the nearest living enemy, lifting the
+// finger to throw while an enemy is in range. Without enemies left to chase it fills the stack and
+// stands in the home drop circle while the castle pours. Between matches it taps the button that
+// leads on (the no-video path) on each level-end screen and the menu's play button.
 // It lives across scene loads and can quit the run a moment after its last match ends.
 #pragma once
 
@@ -21,10 +22,14 @@ class AutoPlayer : public engine::MonoBehaviour {
 public:
     /// Bricks carried before the hero heads home.
     static constexpr int kFillStack = 25;
+    /// Bricks carried before the hero goes after the nearest enemy.
+    static constexpr int kHuntStack = 8;
     /// Bricks kept back from throwing, so a trip home is worth it.
     static constexpr int kThrowReserve = 0;
-    /// The hero throws at an enemy in range from no farther than this.
+    /// The hero throws at an enemy in range from no farther than this...
     static constexpr float kThrowDistance = 13.f;
+    /// ...and no nearer than this: a brick leaves the hand ahead of the hero.
+    static constexpr float kThrowMinDistance = 3.f;
     /// Screen pixels from the press to the held stick: well beyond full deflection.
     static constexpr float kPushPixels = 300.f;
     /// Unscaled seconds between a match's end and the end of the run.

@@ -686,8 +686,8 @@ Routine Actor::IlookForEnemy() {
     for (;;) {
         for (std::size_t i = 0; level && i < level->Damageable.size();) {
             IDamageable* d = level->Damageable[i].Get();
-            auto* fighter = dynamic_cast<Actor*>(d);
-            auto* castle = dynamic_cast<Castle*>(d);
+            auto* fighter = d != nullptr ? d->AsActor() : nullptr;
+            auto* castle = d != nullptr ? d->AsCastle() : nullptr;
             if (d == nullptr || fighter == this) {
                 ++i;
                 co_await NextFrame();

@@ -153,6 +153,7 @@ public:
     AnimationCurve curve = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
+    Actor* AsActor() override { return this; }
 
     void Awake() override;
     void Start() override;

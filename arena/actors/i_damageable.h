@@ -6,10 +6,16 @@
 
 namespace game {
 
+class Actor;
+class Castle;
+
 class IDamageable {
 public:
     virtual ~IDamageable() = default;
     virtual Transform* transform() const = 0;
+    /// What this target is, without a cross-cast: the scans ask every frame.
+    virtual Actor* AsActor() { return nullptr; }
+    virtual Castle* AsCastle() { return nullptr; }
 };
 
 }  // namespace game

@@ -307,7 +307,7 @@ void Castle::ScanAttackCircle() {
     const float radius = ActiveCollider->radius() * ActiveCollider->transform()->lossyScale().x;
     for (const Ref<IDamageable>& entry : level->Damageable) {
         IDamageable* d = entry.Get();
-        auto* fighter = dynamic_cast<Actor*>(d);
+        auto* fighter = d != nullptr ? d->AsActor() : nullptr;
         if (fighter == nullptr) continue;
         const auto listed = std::find(DamageblesInRange.begin(), DamageblesInRange.end(), d);
         const bool inside = Vector3::Distance(d->transform()->position(), centre) < radius;

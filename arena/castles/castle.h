@@ -82,6 +82,7 @@ public:
     Ref<GameObject> indicator;
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
+    Castle* AsCastle() override { return this; }
 
     void Awake() override;
     void Update() override;

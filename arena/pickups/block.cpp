@@ -72,7 +72,11 @@ void Block::ReturnToPool() {
 }
 
 void Block::FixedUpdate() {
-    if (rb && !rb->isKinematic() && rb->IsSleeping()) MakeGroundBrick();
+    if (!rb || rb->isKinematic()) return;
+    if (rb->IsSleeping())
+        MakeGroundBrick();
+    else if (transform()->position().y < kLostDepth)
+        ReturnToPool();  // thrown past the edge, it would fall and simulate for ever
 }
 
 void Block::OnCollisionEnter(const Collision& collision) {

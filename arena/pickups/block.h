@@ -35,6 +35,8 @@ public:
     static constexpr float kCollectSeconds = 0.3f;
     static constexpr float kCollectJumpPower = 2.f;
     static constexpr int kCastleHitDamage = 2;
+    /// A loose brick this far below the ground has left the arena: it goes back to the pool.
+    static constexpr float kLostDepth = -50.f;
 
     Ref<BoxCollider> collider;
     Ref<MeshRenderer> renderer;

@@ -107,8 +107,10 @@ private:
     }
 
     friend class Engine;
+    friend class MonoBehaviour;
 
     GameObject* gameObject_ = nullptr;
+    bool monoBehaviour_ = false;  // set by MonoBehaviour: messages go out without a cast
     unsigned tickFlags_ = 0;
     bool awoken_ = false;
     bool started_ = false;

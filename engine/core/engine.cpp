@@ -96,7 +96,7 @@ void Engine::Quit() {
         GameObject* object = objects_[i].get();
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components())
-            if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
+            if (auto* behaviour = MonoBehaviour::Of(component.get()))
                 Guarded(object->name, [&] { behaviour->OnApplicationQuit(); });
     }
     RunHooks(FramePhase::Quit);
@@ -260,8 +260,7 @@ void Engine::OnBehaviourDisabled(Behaviour& behaviour) {
 
 void Engine::OnObjectDeactivated(GameObject& object) {
     for (const auto& component : object.components())
-        if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
-            routines_.StopAll(behaviour);
+        if (auto* behaviour = MonoBehaviour::Of(component.get())) routines_.StopAll(behaviour);
 }
 
 void Engine::AddToTickLists(Behaviour& behaviour) {
@@ -404,7 +403,7 @@ bool Engine::TellDestroyed(GameObject& node) {
 }
 
 void Engine::DropRoutines(Component& component) {
-    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) routines_.DropHost(behaviour);
+    if (auto* behaviour = MonoBehaviour::Of(&component)) routines_.DropHost(behaviour);
 }
 
 void Engine::RemoveFromStore(GameObject* object) {

@@ -15,6 +15,15 @@ namespace engine {
 
 class MonoBehaviour : public Behaviour {
 public:
+    MonoBehaviour() { monoBehaviour_ = true; }
+
+    /// The component as a MonoBehaviour, or nullptr; cheaper than a dynamic_cast on hot paths.
+    static MonoBehaviour* Of(Component* component) {
+        return component != nullptr && component->monoBehaviour_
+                   ? static_cast<MonoBehaviour*>(component)
+                   : nullptr;
+    }
+
     Coroutine StartCoroutine(Routine routine);
     /// A routine started by name can also be stopped by that name (names are per component).
     Coroutine StartCoroutine(std::string name, Routine routine);

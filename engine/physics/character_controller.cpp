@@ -186,7 +186,7 @@ void CharacterController::SendHits(const Vector3& direction, float length) {
         GameObject* object = gameObject();
         const auto& components = object->components();
         for (std::size_t c = 0; c < components.size() && object->activeInHierarchy(); ++c)
-            if (auto* receiver = dynamic_cast<MonoBehaviour*>(components[c].get()))
+            if (auto* receiver = MonoBehaviour::Of(components[c].get()))
                 Guarded(object->name, [&] { receiver->OnControllerColliderHit(hit); });
     }
 }

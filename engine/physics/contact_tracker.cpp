@@ -50,7 +50,7 @@ template <typename F>
 void SendToObject(GameObject* object, F&& call) {
     const auto& components = object->components();
     for (std::size_t i = 0; i < components.size() && object->activeInHierarchy(); ++i)
-        if (auto* receiver = dynamic_cast<MonoBehaviour*>(components[i].get()))
+        if (auto* receiver = MonoBehaviour::Of(components[i].get()))
             Guarded(object->name, [&] { call(*receiver); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -51,15 +52,16 @@ void ClearChanged(Transform& transform) {
     transform.hasChanged = false;
 }
 
-// Wakes the sleeping bodies a static object may pair with. Bullet narrowphases no pair of two
-// sleeping sides, and a static object never wakes what it touches the way a kinematic one does.
+// Wakes the sleeping bodies a static object may pair with (kinematic ones too, hence forced).
+// Bullet narrowphases no pair of two sleeping sides, and a static object never wakes what it
+// touches the way a kinematic one does.
 class SleeperWaker final : public btBroadphaseAabbCallback {
 public:
     SleeperWaker(const PhysicsWorld& world, const btCollisionObject& mover)
         : world_(world), mover_(mover) {}
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!other->isActive() && world_.ShouldPair(&mover_, other)) other->activate();
+        if (!other->isActive() && world_.ShouldPair(&mover_, other)) other->activate(true);
         return true;
     }
 
@@ -201,7 +203,25 @@ void PhysicsWorld::LeaveCompound(Rigidbody& body, Collider& collider) {
     RefreshBody(body);
 }
 
+void PhysicsWorld::ChooseBodyShape(Rigidbody& body) {
+    btCollisionShape* shape = body.compound_.get();
+    if (body.colliders_.size() == 1) {
+        const Collider& only = *body.colliders_.front();
+        const Transform* pivot = body.transform();
+        if (only.transform() == pivot && only.center() == Vector3::zero &&
+            only.WorldRotation() == pivot->rotation())
+            shape = body.compound_->getChildShape(0);
+    }
+    btRigidBody& rigid = *body.body_;
+    if (rigid.getCollisionShape() == shape) return;
+    rigid.setCollisionShape(shape);
+    // The pairs' algorithms were made for the old shape.
+    if (btBroadphaseProxy* proxy = rigid.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
+
 void PhysicsWorld::RefreshBody(Rigidbody& body) {
+    ChooseBodyShape(body);
     body.ApplyMassAndFlags();
     body.ApplyDetectionMode();
     if (body.inWorld_) {
@@ -306,6 +326,7 @@ void PhysicsWorld::Step(float deltaTime) {
     const auto bulletStart = Clock::now();
     world_->stepSimulation(deltaTime, 0);
     const auto bulletEnd = Clock::now();
+    SettleKinematicBodies();
     WriteBackBodies();
     contacts_.Gather(*dispatcher_);
     stats_.bullet = std::chrono::duration<double>(bulletEnd - bulletStart).count();
@@ -335,10 +356,9 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
     rigid.setWorldTransform(pose);
     // A kinematic body keeps its previous interpolation pose: Bullet derives its velocity from
     // the difference, which is what pushes dynamic bodies out of its way.
-    if (!body.isKinematic_) {
-        rigid.setInterpolationWorldTransform(pose);
-        rigid.activate();
-    }
+    if (!body.isKinematic_) rigid.setInterpolationWorldTransform(pose);
+    rigid.activate(true);
+    body.pushed_ = true;
     world_->updateSingleAabb(&rigid);
 }
 
@@ -381,6 +401,20 @@ void PhysicsWorld::WakeSleepersIn(const btCollisionObject& object, const btVecto
                                   const btVector3& max) {
     SleeperWaker waker(*this, object);
     broadphase_->aabbTest(min, max, waker);
+}
+
+void PhysicsWorld::SettleKinematicBodies() {
+    for (Rigidbody* body : bodies_) {
+        btRigidBody& rigid = *body->body_;
+        const bool moved = std::exchange(body->pushed_, false);
+        if (!body->isKinematic_ || moved || !rigid.isActive()) continue;
+        // Still for a whole step: Bullet has just seen it at rest, so it leaves no velocity
+        // behind for the bodies that touch it while it sleeps.
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+        rigid.setActivationState(ISLAND_SLEEPING);
+    }
 }
 
 void PhysicsWorld::WriteBackBodies() {

@@ -89,8 +89,13 @@ private:
     void WakeSleepersIn(const btCollisionObject& object, const btVector3& min,
                         const btVector3& max);
     static btTransform LocalPoseInBody(const Rigidbody& body, const Collider& collider);
+    /// A body whose one collider sits at its pivot collides through that collider's own shape:
+    /// Bullet's compound path costs several times more per pair.
+    void ChooseBodyShape(Rigidbody& body);
     static Rigidbody* FindBody(const Collider& collider);
     void PushMovedTransforms();
+    /// Puts the kinematic bodies that were not moved in the last step to sleep.
+    void SettleKinematicBodies();
     void PushBody(Rigidbody& body);
     void PushCollider(Collider& collider);
     void WriteBackBodies();

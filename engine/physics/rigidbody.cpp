@@ -101,8 +101,9 @@ void Rigidbody::ApplyMassAndFlags() {
     int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
-    // Kinematic bodies stay awake so that they meet sleeping bodies and triggers.
-    body_->forceActivationState(isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    // A kinematic body sleeps through the steps it is not moved in (the world sees to it): it
+    // wakes what it touches only when it moves, and triggers meet it awake or not.
+    body_->forceActivationState(ACTIVE_TAG);
     ApplyConstraints();
 }
 

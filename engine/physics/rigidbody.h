@@ -149,6 +149,7 @@ private:
     std::vector<Collider*> followers_;  // trigger colliders that ride on this body
     Vector3 stepStartVelocity_{0, 0, 0};
     bool inWorld_ = false;
+    bool pushed_ = false;  // moved into place since the last step
 };
 
 }  // namespace engine

@@ -154,6 +154,21 @@ TEST_F(LevelTest, BrickGivenBackLeavesTheGroundAndComesBackCollectable) {
     EXPECT_TRUE(block->collider->enabled());
 }
 
+TEST_F(LevelTest, ALooseBrickFallingOffTheArenaGoesBackToThePool) {
+    Level* level = MakeArena();
+    world.StepFrame();
+    Transform* brick = level->ActiveBlocks[0].Get();
+    auto* block = brick->GetComponent<Block>();
+    brick->SetPosition({200, 5, 200});  // past every edge
+    block->rb->SetIsKinematic(false);
+    world.StepSeconds(2.f);
+    EXPECT_TRUE(brick->gameObject()->activeSelf());  // still falling
+    world.StepSeconds(3.f);
+    EXPECT_FALSE(brick->gameObject()->activeSelf());
+    EXPECT_EQ(level->ActiveBlocks.size(), 2u);
+    EXPECT_TRUE(block->rb->isKinematic());
+}
+
 class RefillTest : public LevelTest {
 protected:
     /// A level with a full ground pile, two hidden full piles and an empty pile.

@@ -128,5 +128,43 @@ TEST_F(RigidbodyTest, SolidMovedByItsTransformWakesAndPushesSleepingBox) {
     }
 }
 
+TEST_F(RigidbodyTest, BoxOnAStillKinematicBodySleepsAndWakesWhenItMoves) {
+    Ground();
+    GameObject* platform = Box("Platform", {0, 0.5f, 0}, {4, 1, 4}, false);
+    platform->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* box = Box("Box", {0, 2, 0}, {1, 1, 1}, true);
+    auto* body = box->GetComponent<Rigidbody>();
+    // A kinematic body that is not moved does not keep what rests on it awake.
+    ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
+    EXPECT_NEAR(box->transform()->position().y, 1.5f, 0.02f);
+
+    for (int frame = 1; frame <= 30; ++frame) {
+        platform->transform()->SetPosition({0, 0.5f + 0.02f * frame, 0});
+        world.StepFrame();
+    }
+    world.StepFrames(3);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_GT(box->transform()->position().y, 1.8f);  // carried up, not left inside
+}
+
+TEST_F(RigidbodyTest, ABodysOwnColliderAndALaterChildColliderBothCollide) {
+    Ground();
+    GameObject* root = Box("Root", {0, 3, 0}, {1, 0.2f, 1}, true);
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(root->transform()->position().y, 0.1f, 0.03f);  // its own box holds it
+
+    GameObject* leg = Box("Leg", {0, 1.5f, 0}, {0.2f, 1, 0.2f}, false);
+    leg->transform()->SetParent(root->transform());
+    leg->transform()->SetLocalPosition({0, -0.6f, 0});
+    root->transform()->SetPosition({0, 2, 0});
+    world.StepSeconds(2.f);
+    EXPECT_EQ(leg->GetComponent<Collider>()->attachedRigidbody(), root->GetComponent<Rigidbody>());
+    EXPECT_NEAR(root->transform()->position().y, 1.1f, 0.05f);  // now standing on the leg
+
+    leg->SetActive(false);
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(root->transform()->position().y, 0.1f, 0.03f);
+}
+
 }  // namespace
 }  // namespace engine::testing
