@@ -24,6 +24,8 @@
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
+#include "scenes/power_up_prefabs.h"
+#include "scenes/question_cards_view.h"
 #include "scenes/scene_camera.h"
 #include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
@@ -127,6 +129,8 @@ void BuildGameScene() {
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     auto* screens = BuildGameHud();
+    PowerUpPrefabs::BuildCatalogue();
+    QuestionCardsView::Build();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");

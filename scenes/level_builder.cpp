@@ -36,6 +36,7 @@
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/material_library.h"
+#include "scenes/power_up_prefabs.h"
 
 namespace scenes {
 namespace {
@@ -251,9 +252,11 @@ void MakePiles(const LevelData& data, game::Level& level, Transform* root) {
     }
 }
 
-void MakeSpawner(const LevelData& data, Transform* root) {
+void MakeSpawner(const LevelData& data, game::Level& level, Transform* root) {
     GameObject* object = GameObject::Create("CollectableManagerNew", root);
     auto* spawner = object->AddComponent<game::CollectableManagerNew>();
+    spawner->Level = &level;
+    PowerUpPrefabs::FillSpawner(*spawner);
     for (const Vector3& position : data.powerUps) {
         GameObject* point = GameObject::Create("SpawnPoint", object->transform());
         point->transform()->SetPosition(position);
@@ -287,7 +290,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
         level->Balistas.emplace_back(object->AddComponent<game::Balista>());
     }
     MakePiles(data, *level, root->transform());
-    MakeSpawner(data, root->transform());
+    MakeSpawner(data, *level, root->transform());
     return root;
 }
 
