@@ -30,6 +30,7 @@ using game::Collectabletype;
 
 constexpr float kTouchRadius = 0.9f;
 constexpr float kPadRadius = 1.4f;
+constexpr float kLookScale = 1.8f;
 // Spawned 1 m above the ground: the pad's parts sit back down on it.
 constexpr float kGroundBelow = -1.f;
 
@@ -71,6 +72,8 @@ GameObject* TouchPickUp(Transform* parent, Collectabletype type,
                         std::initializer_list<Part> parts) {
     GameObject* root = Root(parent, type, kTouchRadius);
     GameObject* spin = GameObject::Create("Spin", root->transform());
+    // Large enough to read from the arena camera high above.
+    spin->transform()->SetLocalScale(Vector3::one * kLookScale);
     spin->AddComponent<game::RotateY>();
     int i = 0;
     for (const Part& part : parts) AddPart(spin->transform(), "Part" + std::to_string(i++), part);
@@ -117,6 +120,7 @@ GameObject* QuestionPad(Transform* parent) {
     pad->Fill = image;
     GameObject* marker = GameObject::Create("Marker", root->transform());
     marker->transform()->SetLocalPosition({0.f, 1.4f, 0.f});
+    marker->transform()->SetLocalScale(Vector3::one * kLookScale);
     marker->AddComponent<game::RotateY>();
     AddPart(
         marker->transform(), "MarkerCone",
