@@ -130,7 +130,6 @@ void BuildGameScene() {
         &LevelBuilder::BrickPrefab();
     auto* screens = BuildGameHud();
     PowerUpPrefabs::BuildCatalogue();
-    QuestionCardsView::Build();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");
@@ -146,6 +145,7 @@ void BuildGameScene() {
     bootstrap->GameManager = gameManager;
     MakeHero(installer->transform());
     MakeLoadingLabels(*bootstrap);
+    QuestionCardsView::Build(screens->transform());
 }
 
 }  // namespace scenes

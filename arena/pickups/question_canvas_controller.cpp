@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/kestrane.h"
@@ -83,6 +84,7 @@ Routine QuestionCanvasController::IRandomlyInitialize() {
     }
     if (Panel) Panel->SetActive(true);
     if (animator) animator->CrossFade("CardSelectionUI", 0.f);
+    FadePanel(1.f, kFadeInSeconds);
     co_await NextFrame();
     StopTime();
     EnableButtons(true);
@@ -128,6 +130,7 @@ Routine QuestionCanvasController::IChoose(int chosen) {
         }
     }
     if (animator) animator->CrossFade("Close", 0.f);
+    FadePanel(0.f, kFadeOutSeconds);
     if (Hero* hero = Hero::Singleton()) hero->CollectableEffect(type);
     co_await WaitForSeconds(kCloseSeconds);
     KillTweens();
@@ -144,6 +147,13 @@ void QuestionCanvasController::RestoreTime() {
     if (!stoppedTime_) return;
     stoppedTime_ = false;
     Time::SetTimeScale(GameManager::MatchSpeed());
+}
+
+void QuestionCanvasController::FadePanel(float alpha, float seconds) {
+    auto* group = Panel ? Panel->GetComponent<CanvasGroup>() : nullptr;
+    if (group == nullptr) return;
+    if (alpha > 0.f) group->alpha = 0.f;
+    tweens_.push_back(UiTweens::Fade(group, alpha, seconds).SetUpdate(true));
 }
 
 void QuestionCanvasController::KillTweens() {

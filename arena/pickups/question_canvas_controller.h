@@ -37,10 +37,13 @@ public:
     static constexpr float kSlideSeconds = 0.25f;
     static constexpr float kDealSeconds = 0.2f;
     static constexpr float kCloseSeconds = 2.f;
+    static constexpr float kFadeInSeconds = 0.3f;
+    static constexpr float kFadeOutSeconds = 1.8f;
 
     static inline SingletonSlot<QuestionCanvasController> singleton;
 
-    /// States "CardSelectionUI" and "Close"; may be empty.
+    /// States "CardSelectionUI" and "Close"; may be empty. A canvas group on `Panel` is faded in
+    /// and out with them, in real time.
     Ref<Animator> animator;
     std::array<Ref<CardObject>, kCards> cardObjects;
     Ref<GameObject> Panel;
@@ -62,6 +65,7 @@ private:
     void StopTime();
     void RestoreTime();
     void KillTweens();
+    void FadePanel(float alpha, float seconds);
     void LayOutCards();
     void EnableButtons(bool on);
 

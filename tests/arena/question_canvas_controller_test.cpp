@@ -83,7 +83,9 @@ TEST_F(CardPanelTest, ADealShowsDifferentCardsAndStopsTheMatchUntilAPick) {
     EXPECT_TRUE(panel->Panel->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.1f);  // the dealing frame still runs
     for (CardObject* card : Shown(*panel)) EXPECT_FALSE(card->button->Enable);
+    panel->SelectButton(Shown(*panel)[0]);  // a tap in the dealing frame is ignored
     world.StepFrames(2);
+    EXPECT_TRUE(noting->given.empty());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
     ASSERT_EQ(Shown(*panel).size(), 3u);
     for (CardObject* card : Shown(*panel)) {
