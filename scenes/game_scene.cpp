@@ -25,6 +25,8 @@
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
+#include "scenes/power_up_prefabs.h"
+#include "scenes/question_cards_view.h"
 #include "scenes/scene_camera.h"
 #include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
@@ -128,6 +130,7 @@ void BuildGameScene() {
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     auto* screens = BuildGameHud();
+    PowerUpPrefabs::BuildCatalogue();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     BuffPrefabs::MakeMeteorController(nullptr);
@@ -144,6 +147,7 @@ void BuildGameScene() {
     bootstrap->GameManager = gameManager;
     MakeHero(installer->transform());
     MakeLoadingLabels(*bootstrap);
+    QuestionCardsView::Build(screens->transform());
 }
 
 }  // namespace scenes

@@ -36,6 +36,8 @@
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
+#include "scenes/material_library.h"
+#include "scenes/power_up_prefabs.h"
 
 namespace scenes {
 namespace {
@@ -250,9 +252,11 @@ void MakePiles(const LevelData& data, game::Level& level, Transform* root) {
     }
 }
 
-void MakeSpawner(const LevelData& data, Transform* root) {
+void MakeSpawner(const LevelData& data, game::Level& level, Transform* root) {
     GameObject* object = GameObject::Create("CollectableManagerNew", root);
     auto* spawner = object->AddComponent<game::CollectableManagerNew>();
+    spawner->Level = &level;
+    PowerUpPrefabs::FillSpawner(*spawner);
     for (const Vector3& position : data.powerUps) {
         GameObject* point = GameObject::Create("SpawnPoint", object->transform());
         point->transform()->SetPosition(position);
@@ -282,7 +286,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     for (const Vector3& spot : data.ballistas)
         level->Balistas.emplace_back(BallistaPrefab::Build("Balista", root->transform(), spot));
     MakePiles(data, *level, root->transform());
-    MakeSpawner(data, root->transform());
+    MakeSpawner(data, *level, root->transform());
     return root;
 }
 

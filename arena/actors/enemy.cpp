@@ -9,6 +9,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/collectable.h"
 #include "common/cohort_flags.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/haptics.h"
@@ -158,6 +159,11 @@ bool Enemy::TargetGone() const {
         return castle == nullptr || castle->ActorBelong.Get() != this;
     }
     return false;
+}
+
+void Enemy::OnTriggerEnter(Collider* other) {
+    Actor::OnTriggerEnter(other);
+    if (Collectable::TryTake(*this, other)) GoBackToCollect();
 }
 
 void Enemy::Bump(Actor& other) {

@@ -68,6 +68,8 @@ private:
     bool DrawGroundBrick();
     Block* NearbyBrick() const;
     void Bump(Actor& other) override;
+    /// The fighter's contacts, then an active power-up it touched.
+    void OnTriggerEnter(Collider* other) override;
     /// The target was taken, captured or lost: choose again.
     bool TargetGone() const;
     void RetuneSpeed();

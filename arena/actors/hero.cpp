@@ -8,6 +8,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/collectable.h"
 #include "common/cohort_flags.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
@@ -108,6 +109,11 @@ void Hero::Collect(Collider* other, Block* block) {
     if (BackStack.size() == before) return;
     Haptics::Play(HapticType::SoftImpact);
     if (AudioGroups* audio = Audio()) audio->PlayStoneCollectClip(true, 0.3f);
+}
+
+void Hero::OnTriggerEnter(Collider* other) {
+    Actor::OnTriggerEnter(other);
+    Collectable::TryTake(*this, other);
 }
 
 void Hero::Bump(Actor& other) {

@@ -47,6 +47,8 @@ private:
     Routine StartScans();
     Routine StartBoosts();
     void Bump(Actor& other) override;
+    /// The fighter's contacts, then an active power-up it touched.
+    void OnTriggerEnter(Collider* other) override;
     void TrackChasers();
     void RetuneSpeed();
 

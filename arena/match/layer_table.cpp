@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 constexpr int kFirstSlot = 8;
-constexpr std::array kNames{"Stones", "UnCollectable", "Thrown", "Castle",
-                            "DeadAI", "Collector",     "HitBox", "Fighter"};
+constexpr std::array kNames{"Stones",    "UnCollectable", "Thrown",  "Castle", "DeadAI",
+                            "Collector", "HitBox",        "Fighter", "PowerUp"};
 
 }  // namespace
 
@@ -23,11 +23,16 @@ void LayerTable::Apply() {
     const int stones = LayerMask::NameToLayer("Stones");
     for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
         Physics::IgnoreLayerCollision(collector, layer, layer != stones);
-    // Fighters' hit boxes meet each other (bumps) and bricks in flight.
+    // Fighters' hit boxes meet each other (bumps), bricks in flight and power-ups.
     const int hitBox = LayerMask::NameToLayer("HitBox");
     const int thrown = LayerMask::NameToLayer("Thrown");
+    const int powerUp = LayerMask::NameToLayer("PowerUp");
     for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
-        Physics::IgnoreLayerCollision(hitBox, layer, layer != hitBox && layer != thrown);
+        Physics::IgnoreLayerCollision(hitBox, layer,
+                                      layer != hitBox && layer != thrown && layer != powerUp);
+    // A pick-up is met by hit boxes only.
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(powerUp, layer, layer != hitBox);
     // A fighter's own body meets the ground, obstacles and castles, and walks through bricks.
     const int fighter = LayerMask::NameToLayer("Fighter");
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Fighter"})

@@ -1,0 +1,75 @@
+// Seeded headless matches of the real program take power-ups of many kinds, by the hero and by
+// the enemies, and log each one.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+namespace {
+
+constexpr const char* kTaken = "Power-up ";
+constexpr const char* kBy = " taken by ";
+
+class PowerUpMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A folder of its own: CTest runs the program tests side by side.
+        folder_ = std::filesystem::temp_directory_path() / "stackfort-power-up-matches";
+        std::filesystem::remove_all(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    /// The pick-up lines ("<kind> taken by <fighter>") of each seed's run, the runs side by side.
+    std::vector<std::vector<std::string>> PickUps(int first, int last) const {
+        std::vector<std::unique_ptr<FILE, int (*)(FILE*)>> runs;
+        for (int seed = first; seed <= last; ++seed) {
+            const auto data = folder_ / ("data" + std::to_string(seed));
+            const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
+                                        "' --headless --autoplay --cohort ShootingBricks --seed " +
+                                        std::to_string(seed) + " --data-dir '" + data.string() +
+                                        "' 2>/dev/null";
+            runs.emplace_back(popen(command.c_str(), "r"), pclose);
+        }
+        std::vector<std::vector<std::string>> taken;
+        for (auto& run : runs) {
+            taken.emplace_back();
+            std::array<char, 4096> buffer{};
+            while (run && fgets(buffer.data(), buffer.size(), run.get()) != nullptr) {
+                const std::string text = buffer.data();
+                const auto at = text.find(kTaken);
+                if (at != std::string::npos && text.find(kBy, at) != std::string::npos)
+                    taken.back().push_back(text.substr(at + std::string(kTaken).size()));
+            }
+        }
+        return taken;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(PowerUpMatchTest, SeededMatchesLogPickUpsOfManyKindsTakenByHeroAndEnemies) {
+    std::set<std::string> kinds;
+    bool heroTook = false;
+    bool enemyTook = false;
+    int seed = 1;
+    for (const std::vector<std::string>& lines : PickUps(1, 3)) {
+        EXPECT_FALSE(lines.empty()) << "seed " << seed++;
+        for (const std::string& line : lines) {
+            kinds.insert(line.substr(0, line.find(kBy)));
+            heroTook = heroTook || line.find(std::string(kBy) + "Hero") != std::string::npos;
+            enemyTook = enemyTook || line.find(std::string(kBy) + "Enemy") != std::string::npos;
+        }
+    }
+    EXPECT_GE(kinds.size(), 5u);
+    EXPECT_TRUE(heroTook);
+    EXPECT_TRUE(enemyTook);
+}
+
+}  // namespace
+}  // namespace autoplay
