@@ -36,7 +36,6 @@
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
-#include "scenes/material_library.h"
 #include "scenes/power_up_prefabs.h"
 
 namespace scenes {
