@@ -9,6 +9,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/costume_looks.h"
 #include "scenes/fighter_animation.h"
 #include "scenes/level_builder.h"
 
@@ -29,6 +30,7 @@ void ActorRig::Fit(game::Actor& actor) {
     actor.StackRig = carrier->transform();
     actor.StackOffset = kSlotHeight;
     actor.RotateRig = body;
+    CostumeLooks::FitHead(actor);
     actor.rigBuilder = body->gameObject()->AddComponent<game::RigBuilder>();
     actor.rigBuilder->SetEnabled(false);
 

@@ -24,6 +24,7 @@
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
+#include "scenes/revive_screen.h"
 #include "scenes/scene_camera.h"
 #include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
@@ -127,6 +128,7 @@ void BuildGameScene() {
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     auto* screens = BuildGameHud();
+    BuildReviveScreen();
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");

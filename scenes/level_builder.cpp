@@ -35,7 +35,9 @@
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
+#include "scenes/costume_looks.h"
 #include "scenes/material_library.h"
+#include "scenes/tutorial_hints.h"
 
 namespace scenes {
 namespace {
@@ -275,10 +277,11 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     for (std::size_t i = 0; i < data.enemies.size(); ++i)
         level->Enemies.emplace_back(
             MakeEnemy("Enemy" + std::to_string(i + 1), root->transform(), data.enemies[i]));
+    game::Enemy* tutorialEnemy = nullptr;
     for (const ActorData& actor : data.inactiveEnemies) {
-        game::Enemy* enemy = MakeEnemy("TutorialEnemy", root->transform(), actor);
-        enemy->Castles[0]->gameObject()->SetActive(false);
-        enemy->gameObject()->SetActive(false);
+        tutorialEnemy = MakeEnemy("TutorialEnemy", root->transform(), actor);
+        tutorialEnemy->Castles[0]->gameObject()->SetActive(false);
+        tutorialEnemy->gameObject()->SetActive(false);
     }
     for (const Vector3& spot : data.ballistas) {
         GameObject* object = Primitive("Balista", root->transform(), PrimitiveType::Cylinder, spot,
@@ -288,6 +291,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     }
     MakePiles(data, *level, root->transform());
     MakeSpawner(data, root->transform());
+    if (tutorialEnemy != nullptr) BuildTutorial(*level, *tutorialEnemy, root->transform());
     return root;
 }
 
@@ -397,6 +401,7 @@ int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
         engine::Debug::LogError("Level folder " + (assetsDir / "levels").string() +
                                 " is not readable: " + error.message());
     RegisterEnvironments(assetsDir / "environments.json");
+    CostumeLooks::Register();
     return registered;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/actors/hero.h"
 #include "arena/match/game_manager.h"
 #include "arena/pickups/block.h"
 #include "autoplay/auto_player.h"
@@ -97,6 +98,25 @@ std::vector<std::string> PlaySeeds(const std::filesystem::path& folder, int firs
         ends.push_back(line);
     }
     return ends;
+}
+
+TEST_F(WholeMatchTest, AFallenDriverTurnsTheReviveDownBeforeTheCountdownEnds) {
+    AutoPlayer::Create(1);
+    world.engine().Scenes().LoadScene("Game");
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            return manager != nullptr && manager->isStarted;
+        },
+        120 * 30));
+    game::Hero* hero = game::Hero::Singleton();
+    ASSERT_NE(hero, nullptr);
+    hero->CurrentHealth = 1.f;
+    hero->GetDamage(true, false, false);
+    ASSERT_FALSE(game::GameManager::Singleton()->GameEnd);
+    // The countdown alone would take about 4.5 s; the driver's decline comes within its next tap.
+    EXPECT_TRUE(world.RunUntil([] { return game::GameManager::Singleton()->GameEnd; }, 120 * 2));
+    EXPECT_EQ(game::GameManager::Singleton()->Result(), "Lose");
 }
 
 class DrivenProgramTest : public ::testing::Test {
