@@ -22,8 +22,6 @@ using engine::Transform;
 using engine::Vector3;
 using P = PrimitiveType;
 
-constexpr Vector3 kNone{0.f, 0.f, 0.f};
-
 // The head top sits on the 2 m body; hats are built from there up.
 const HatLook kHatLooks[CostumeLooks::kHats] = {
     // 0 cap: a red dome (one piece: it is the fighter's plain hat)

@@ -1,6 +1,7 @@
 // Whole matches played by the match driver: in process, to the end and out of the scene; and by
 // the real program, across seeds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -122,10 +123,12 @@ TEST_F(WholeMatchTest, AFallenDriverTurnsTheReviveDownBeforeTheCountdownEnds) {
 class DrivenProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: CTest runs the tests of this fixture side by side.
+        // One folder per test and process: CTest runs the tests of this fixture side by side, and
+        // other checkouts may run the same tests at the same time.
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("stackfort-driven-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
