@@ -128,7 +128,7 @@ void BuildGameScene() {
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =
         &LevelBuilder::BrickPrefab();
     auto* screens = BuildGameHud();
-    BuildReviveScreen();
+    BuildReviveScreen(screens->transform());
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     GameObject* match = GameObject::Create("GameManager");

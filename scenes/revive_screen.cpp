@@ -3,7 +3,6 @@
 #include "arena/revive/revive_controlle.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -15,8 +14,6 @@ namespace {
 
 using namespace engine;
 
-// Above the HUD and its end screens, below the matchmaking overlay and the covers.
-constexpr int kReviveSortingOrder = 15;
 const Color kBackdrop{0.08f, 0.04f, 0.12f, 0.8f};
 const Color kDecline{0.75f, 0.75f, 0.8f, 1.f};
 
@@ -28,10 +25,10 @@ engine::Button* PlainButton(RectTransform* plate) {
 
 }  // namespace
 
-game::ReviveControlle* BuildReviveScreen() {
-    GameObject* root = GameObject::Create<RectTransform>("ReviveControlle");
+game::ReviveControlle* BuildReviveScreen(Transform* hud) {
+    // The HUD canvas's last child: drawn over the HUD and its end screens.
+    GameObject* root = Stretch("ReviveControlle", hud)->gameObject();
     root->SetActive(false);
-    root->AddComponent<Canvas>()->sortingOrder = kReviveSortingOrder;
     auto* revive = root->AddComponent<game::ReviveControlle>();
 
     RectTransform* screen = Stretch("ReviveCanvas", root->transform());

@@ -1,7 +1,11 @@
 // The revive screen of the `Game` scene: a dimmed full-screen panel with the countdown number, the
 // rewarded-video button (its video icon, and the spinner while no video is ready) and the
-// no-thanks button, above the HUD. Hidden until the hero falls.
+// no-thanks button, over the HUD. Hidden until the hero falls.
 #pragma once
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 class ReviveControlle;
@@ -9,6 +13,7 @@ class ReviveControlle;
 
 namespace scenes {
 
-game::ReviveControlle* BuildReviveScreen();
+/// Builds the screen as the last child of the HUD canvas `hud`.
+game::ReviveControlle* BuildReviveScreen(engine::Transform* hud);
 
 }  // namespace scenes

@@ -12,7 +12,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
@@ -24,8 +23,6 @@ namespace {
 
 using namespace engine;
 
-// Above the HUD, below the revive screen.
-constexpr int kHintSortingOrder = 12;
 constexpr float kArrowHeight = 5.f;
 const Color kArrow{1.f, 0.85f, 0.1f, 1.f};
 const Vector3 kCutAwayOffset{0.f, 14.f, -14.f};
@@ -67,12 +64,11 @@ GameObject* CutAway(const std::string& name, Transform* parent, const Vector3& t
     return object;
 }
 
-Text* Instruction(Transform* parent) {
-    GameObject* canvas = GameObject::Create<RectTransform>("TutorialCanvas", parent);
-    canvas->AddComponent<Canvas>()->sortingOrder = kHintSortingOrder;
-    return Label(Rect("Instruction", canvas->transform(),
-                      {{0.5f, 0.8f}, {0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 160.f}}),
-                 "Collect Bricks!", 80.f);
+/// The instruction line on the HUD canvas, outside the in-match HUD the tutorial keeps hidden.
+Text* Instruction(Transform* hud) {
+    return Label(
+        Rect("TutorialInstruction", hud, {{0.5f, 0.8f}, {0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 160.f}}),
+        "Collect Bricks!", 80.f);
 }
 
 }  // namespace
@@ -93,10 +89,10 @@ game::TutorialController* BuildTutorial(game::Level& level, game::Enemy& enemy, 
     tutorial->CastleCamera = CutAway("CastleCamera", object->transform(), home);
     tutorial->EnemyCamera =
         CutAway("EnemyCamera", object->transform(), enemy.transform()->position());
-    tutorial->tmp = Instruction(object->transform());
     tutorial->EnemyName = game::FakeNames::GetRandomName();
-    // The level is made after the HUD, so its first standings row is there to take.
+    // The level is made after the HUD, so its canvas and first standings row are there to take.
     if (const game::UIManager* ui = game::UIManager::singleton.Get()) {
+        tutorial->tmp = Instruction(ui->transform());
         tutorial->InGameUI = ui->InGameUI;
         tutorial->EnemyRowName = ui->PlayerTmps[0];
         tutorial->EnemyRowLevel = ui->PlayerLvls[0];
