@@ -8,6 +8,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
+#include "arena/revive/revive_controlle.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -123,6 +124,8 @@ const engine::Component* MenuButton() {
 
 /// The button that moves the game on from what is shown, the no-video way.
 const engine::Component* LeadingButton() {
+    if (const auto* revive = game::ReviveControlle::singleton.Get())
+        if (const auto* decline = First(revive->DeclineButton)) return decline;
     if (const auto* skip = FirstPageButton<game::ButtonLoseItSkin>()) return skip;
     if (const auto* next = FirstPageButton<game::ButtonNextLevel>()) return next;
     if (const auto* card = CardScreenButton()) return card;
@@ -251,6 +254,8 @@ void AutoPlayer::Update() {
     }
     if (!manager->isStarted || hero == nullptr || !hero->isAlive) {
         Lift();
+        // A fallen hero's revive screen waits for its answer.
+        if (hero != nullptr && !hero->isAlive) LeadOn();
         return;
     }
     Vector3 goal;

@@ -10,6 +10,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "scenes/buff_prefabs.h"
+#include "scenes/costume_looks.h"
 #include "scenes/fighter_animation.h"
 #include "scenes/level_builder.h"
 
@@ -30,6 +31,7 @@ void ActorRig::Fit(game::Actor& actor) {
     actor.StackRig = carrier->transform();
     actor.StackOffset = kSlotHeight;
     actor.RotateRig = body;
+    CostumeLooks::FitHead(actor);
     actor.rigBuilder = body->gameObject()->AddComponent<game::RigBuilder>();
     actor.rigBuilder->SetEnabled(false);
 

@@ -99,7 +99,8 @@ std::shared_ptr<const AnimatorController> FighterController() {
         def.name = "Fighter";
         def.parameters = {{"Blend", AnimatorParameterType::Float},
                           {"Crouch", AnimatorParameterType::Bool},
-                          {"Run", AnimatorParameterType::Bool}};
+                          {"Run", AnimatorParameterType::Bool},
+                          {"GetUp", AnimatorParameterType::Trigger}};
         AnimatorLayerDef base = Layer("Base Layer", "Locomotion");
         base.states.push_back(Posed("Locomotion", 0.45f, true, Locomotion));
         base.states.push_back(Posed("Throw", 0.35f, false, [](float t, const Animator&) {
@@ -113,6 +114,11 @@ std::shared_ptr<const AnimatorController> FighterController() {
             return Pose{-88.f * std::min(t, 1.f), 0.f, 0.f};
         }));
         AddHits(base, "Locomotion");
+        // A revived fighter stands up again.
+        AnimatorTransitionDef getUp = MakeTransition("Die", "Locomotion");
+        getUp.conditions.push_back({"GetUp"});
+        getUp.duration = 0.3f;
+        base.transitions.push_back(getUp);
         for (const char* done : {"Throw", "Electric"}) {
             AnimatorTransitionDef back = MakeTransition(done, "Locomotion");
             back.hasExitTime = true;

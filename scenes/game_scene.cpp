@@ -27,6 +27,7 @@
 #include "scenes/level_builder.h"
 #include "scenes/power_up_prefabs.h"
 #include "scenes/question_cards_view.h"
+#include "scenes/revive_screen.h"
 #include "scenes/scene_camera.h"
 #include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
@@ -131,6 +132,7 @@ void BuildGameScene() {
         &LevelBuilder::BrickPrefab();
     auto* screens = BuildGameHud();
     PowerUpPrefabs::BuildCatalogue();
+    BuildReviveScreen(screens->transform());
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     BuffPrefabs::MakeMeteorController(nullptr);

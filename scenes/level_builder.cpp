@@ -37,6 +37,8 @@
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/power_up_prefabs.h"
+#include "scenes/costume_looks.h"
+#include "scenes/tutorial_hints.h"
 
 namespace scenes {
 namespace {
@@ -277,15 +279,17 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     for (std::size_t i = 0; i < data.enemies.size(); ++i)
         level->Enemies.emplace_back(
             MakeEnemy("Enemy" + std::to_string(i + 1), root->transform(), data.enemies[i]));
+    game::Enemy* tutorialEnemy = nullptr;
     for (const ActorData& actor : data.inactiveEnemies) {
-        game::Enemy* enemy = MakeEnemy("TutorialEnemy", root->transform(), actor);
-        enemy->Castles[0]->gameObject()->SetActive(false);
-        enemy->gameObject()->SetActive(false);
+        tutorialEnemy = MakeEnemy("TutorialEnemy", root->transform(), actor);
+        tutorialEnemy->Castles[0]->gameObject()->SetActive(false);
+        tutorialEnemy->gameObject()->SetActive(false);
     }
     for (const Vector3& spot : data.ballistas)
         level->Balistas.emplace_back(BallistaPrefab::Build("Balista", root->transform(), spot));
     MakePiles(data, *level, root->transform());
     MakeSpawner(data, *level, root->transform());
+    if (tutorialEnemy != nullptr) BuildTutorial(*level, *tutorialEnemy, root->transform());
     return root;
 }
 
@@ -395,6 +399,7 @@ int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
         engine::Debug::LogError("Level folder " + (assetsDir / "levels").string() +
                                 " is not readable: " + error.message());
     RegisterEnvironments(assetsDir / "environments.json");
+    CostumeLooks::Register();
     return registered;
 }
 

@@ -35,6 +35,11 @@ public:
     bool Pay(int amount);
     void Delete();
 
+    /// The live record's saved level; 1 without a record.
+    static int SavedLevel() {
+        const UserDataManager* data = Singleton();
+        return data != nullptr ? data->UserData.Progress.Level : 1;
+    }
     /// `value + delta` clamped to the 32-bit range.
     static int32_t ClampedAdd(int32_t value, int64_t delta);
 };

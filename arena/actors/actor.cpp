@@ -49,11 +49,6 @@
 namespace game {
 namespace {
 
-int SavedLevel() {
-    UserDataManager* data = UserDataManager::Singleton();
-    return data != nullptr ? data->UserData.Progress.Level : 1;
-}
-
 Castle* HomeCastle(const Actor& actor) {
     return actor.Castles.empty() ? nullptr : actor.Castles[0].Get();
 }
@@ -885,7 +880,13 @@ void Actor::GetDamage(bool notDrop, bool isEffectEnable, bool isLightening) {
         std::clamp(CurrentHealth - static_cast<float>(damage), 0.f, static_cast<float>(_MaxHealth));
     if (healthBarBehaviour)
         healthBarBehaviour->SetHealth(CurrentHealth, static_cast<float>(_MaxHealth), true);
-    if (CurrentHealth <= 0.f) Die();
+    if (CurrentHealth <= 0.f) {
+        auto* self = dynamic_cast<Hero*>(this);
+        if (self != nullptr && self->CanRevive())
+            self->CheckRevive();
+        else
+            Die();
+    }
     if (!notDrop) KnockOff();
 }
 
@@ -959,7 +960,7 @@ Routine Actor::AfterCapture() {
     co_await WaitForSeconds(1.f);
     if (dynamic_cast<Hero*>(this) == nullptr) co_return;
     UpgradeInterstitial::Request();
-    if (M_Events* events = M_Events::I()) events->NeutraizedCastle(SavedLevel());
+    if (M_Events* events = M_Events::I()) events->NeutraizedCastle(UserDataManager::SavedLevel());
 }
 
 void Actor::Capture(Castle& castle) {

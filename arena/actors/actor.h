@@ -134,6 +134,12 @@ public:
     Ref<Transform> Hatrig;
     Ref<Transform> HatRigReference;
     bool HatRigFallow = true;
+    /// The plain hat on the head, shown while no shop hat is worn.
+    Ref<MeshRenderer> DefaultHat;
+    /// 0 none, 1..11 a skin, 12..33 a full-body character.
+    int CostumeId = 0;
+    /// 0 the plain hat, n the model "hat_" n.
+    int hatID = 0;
     Vector3 initialStackRigLocalPos;
     Quaternion initialStackRigRotation = Quaternion::identity;
     bool lockStackRig = false;

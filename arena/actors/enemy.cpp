@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "arena/actors/appearance.h"
 #include "arena/actors/hero.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
@@ -19,7 +20,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
+#include "engine/render/material.h"
 #include "shell/converter.h"
+#include "shell/user_data_manager.h"
 
 namespace game {
 
@@ -36,10 +39,25 @@ void Enemy::Start() {
     Hero = Hero::Singleton();
     gameObject()->tag = "Enemy";
     thrownLayer_ = LayerMask::NameToLayer("Thrown");
+    SetCostume();
+    SetHat();
     if (GameManager)
         kickOff_ = GameManager->OnGameStart.Add([self = Ref<Enemy>(this)] {
             if (self && self->isActiveAndEnabled()) self->OnKickOff();
         });
+}
+
+void Enemy::SetCostume() {
+    CostumeId = Appearance::DrawEnemyCostume(UserDataManager::SavedLevel(),
+                                             Appearance::CharactersUnlocked());
+    Appearance::ApplyCostume(*this, CostumeId);
+}
+
+void Enemy::SetHat() {
+    hatID = Appearance::DrawEnemyHat(UserDataManager::SavedLevel());
+    Appearance::ApplyHat(*this, hatID);
+    if (hatID == 0 && DefaultHat && DefaultHat->material() != nullptr)
+        DefaultHat->material()->SetColor(color);
 }
 
 void Enemy::OnDestroy() {

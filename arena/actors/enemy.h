@@ -44,6 +44,10 @@ public:
     void Collect(Collider* other, Block* block) override;
     void Die() override;
 
+    /// Draws and puts on the enemy's costume, better the higher the saved level.
+    void SetCostume();
+    /// Draws and puts on the enemy's hat; without one the plain hat takes the enemy's colour.
+    void SetHat();
     /// Sends the enemy to a random brick on the ground.
     void GoBackToCollect();
     /// Drops its stack after a bump; with `backPermille` in 1000 it walks back to one of the bricks

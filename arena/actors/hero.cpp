@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "arena/actors/appearance.h"
 #include "arena/actors/enemy.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable.h"
+#include "arena/revive/revive_controlle.h"
 #include "common/cohort_flags.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
@@ -53,7 +55,15 @@ void Hero::Start() {
             if (self && self->isActiveAndEnabled()) self->StartCoroutine(self->StartBoosts());
         });
     ReadHealth();
+    Dress();
     StartCoroutine(StartScans());
+}
+
+void Hero::Dress() {
+    hatID = PlayerPrefs::GetInt("ShopCategoryData00", 0);
+    CostumeId = PlayerPrefs::GetInt("ShopCategoryData01", 0);
+    Appearance::ApplyCostume(*this, CostumeId);
+    Appearance::ApplyHat(*this, hatID);
 }
 
 void Hero::OnDestroy() {
@@ -167,11 +177,33 @@ void Hero::RetuneSpeed() {
     speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
 }
 
-void Hero::Die() {
+namespace {
+
+void Fall() {
     if (JoystickController* joystick = JoystickController::singleton.Get()) {
         if (joystick->animator) joystick->animator->CrossFade("Die", 0.f);
         joystick->SetEnabled(false);
     }
+}
+
+}  // namespace
+
+bool Hero::CanRevive() const {
+    const ReviveControlle* revive = ReviveControlle::singleton.Get();
+    // An end already claimed (the win's slow motion included) leaves nothing to revive for.
+    return revive != nullptr && revive->isActiveAndEnabled() && !revive->isRewived &&
+           revive->State() == ReviveControlle::OfferState::Idle && GameManager &&
+           !GameManager->EndBegun();
+}
+
+void Hero::CheckRevive() {
+    Fall();
+    if (ReviveControlle* revive = ReviveControlle::singleton.Get()) revive->CheckRevive();
+    isAlive = false;
+}
+
+void Hero::Die() {
+    Fall();
     Actor::Die();
     if (healthBarBehaviour) healthBarBehaviour->gameObject()->SetActive(false);
     OnPlayerDie.Invoke();

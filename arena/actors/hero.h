@@ -41,9 +41,15 @@ public:
     void OnDestroy() override;
     void Collect(Collider* other, Block* block) override;
     void Die() override;
+    /// True while the fallen hero may still be offered its one revive.
+    bool CanRevive() const;
+    /// The hero falls and the revive offer opens.
+    void CheckRevive();
 
 private:
     void ReadHealth();
+    /// Puts on the hat and costume the shop has equipped.
+    void Dress();
     Routine StartScans();
     Routine StartBoosts();
     void Bump(Actor& other) override;

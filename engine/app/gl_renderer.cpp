@@ -297,7 +297,10 @@ void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const M
             continue;
         }
         const auto& mesh = static_cast<const MeshRenderer&>(*renderer);
-        const Material* material = mesh.sharedMaterial();
+        // A further material slot dresses the mesh over its first: the last one shows.
+        const auto& slots = mesh.sharedMaterials();
+        const Material* material =
+            slots.size() > 1 && slots.back() ? slots.back().get() : mesh.sharedMaterial();
         MeshInstance instance;
         const Matrix4x4& model = mesh.transform()->localToWorldMatrix();
         std::memcpy(instance.model, model.data(), sizeof(instance.model));

@@ -1,6 +1,7 @@
 // Whole matches played by the match driver: in process, to the end and out of the scene; and by
 // the real program, across seeds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/castles/castle.h"
+#include "arena/actors/hero.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
@@ -146,13 +148,34 @@ std::vector<std::string> PlaySeeds(const std::filesystem::path& folder, int firs
     return ends;
 }
 
+TEST_F(WholeMatchTest, AFallenDriverTurnsTheReviveDownBeforeTheCountdownEnds) {
+    AutoPlayer::Create(1);
+    world.engine().Scenes().LoadScene("Game");
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            return manager != nullptr && manager->isStarted;
+        },
+        120 * 30));
+    game::Hero* hero = game::Hero::Singleton();
+    ASSERT_NE(hero, nullptr);
+    hero->CurrentHealth = 1.f;
+    hero->GetDamage(true, false, false);
+    ASSERT_FALSE(game::GameManager::Singleton()->GameEnd);
+    // The countdown alone would take about 4.5 s; the driver's decline comes within its next tap.
+    EXPECT_TRUE(world.RunUntil([] { return game::GameManager::Singleton()->GameEnd; }, 120 * 2));
+    EXPECT_EQ(game::GameManager::Singleton()->Result(), "Lose");
+}
+
 class DrivenProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: CTest runs the tests of this fixture side by side.
+        // One folder per test and process: CTest runs the tests of this fixture side by side, and
+        // other checkouts may run the same tests at the same time.
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("stackfort-driven-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

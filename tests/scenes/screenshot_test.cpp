@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +29,11 @@ using engine::testing::Share;
 class ProgramScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps apart the same test run from other checkouts at the same time.
         folder_ = std::filesystem::temp_directory_path() /
                   ("stackfort-shot-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

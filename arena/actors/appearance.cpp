@@ -1,0 +1,115 @@
+#include "arena/actors/appearance.h"
+
+#include <memory>
+#include <vector>
+
+#include "arena/actors/actor.h"
+#include "arena/actors/new_character.h"
+#include "arena/actors/womanizer.h"
+#include "common/cohort_flags.h"
+#include "engine/assets/catalogue.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/random.h"
+#include "engine/io/player_prefs.h"
+#include "engine/render/material.h"
+
+namespace game {
+namespace {
+
+void PutOnSkin(Actor& actor, int n) {
+    if (!actor.renderer) return;
+    std::vector<std::shared_ptr<Material>> materials;
+    const auto& current = actor.renderer->sharedMaterials();
+    materials.push_back(current.empty() ? nullptr : current.front());
+    // A skin that is not there leaves the second slot empty.
+    Material* skin = Resources::Load<Material>(Appearance::SkinPath(n));
+    materials.push_back(skin != nullptr ? std::make_shared<Material>(*skin) : nullptr);
+    actor.renderer->SetSharedMaterials(std::move(materials));
+}
+
+/// Calls `onLoaded` with the model made for `actor` from `key`; a failed load or a fighter gone
+/// meanwhile ends here.
+void LoadFor(Actor& actor, const std::string& key, Transform* parent,
+             std::function<void(Actor&, GameObject&)> onLoaded) {
+    Catalogue::InstantiateAsync(
+        key, parent,
+        [fighter = Ref<Actor>(&actor), key, onLoaded = std::move(onLoaded)](GameObject* made) {
+            if (made == nullptr) {
+                Debug::Log("Look \"" + key + "\" did not load; the default look stays");
+                return;
+            }
+            if (!fighter) {
+                Destroy(made);
+                return;
+            }
+            onLoaded(*fighter, *made);
+        });
+}
+
+void PutOnCharacter(Actor& actor, int n) {
+    LoadFor(actor, Appearance::CharacterKey(n), actor.transform(),
+            [](Actor& fighter, GameObject& made) {
+                auto* character = made.GetComponent<NewCharacter>();
+                if (character == nullptr) {
+                    Debug::LogWarning("Character \"" + made.name + "\" has no rig; the body stays");
+                    Destroy(&made);
+                    return;
+                }
+                fighter.HatRigFallow = false;
+                auto* womanizer = fighter.GetComponent<Womanizer>();
+                if (womanizer == nullptr)
+                    womanizer = fighter.gameObject()->AddComponent<Womanizer>();
+                womanizer->SetEnabled(true);
+                womanizer->SetCharacter(*character);
+            });
+}
+
+}  // namespace
+
+void Appearance::ApplyCostume(Actor& actor, int n) {
+    if (n >= 1 && n <= kSkinCount)
+        PutOnSkin(actor, n);
+    else if (n >= kFirstCharacter && n <= kLastCostume)
+        PutOnCharacter(actor, n);
+}
+
+void Appearance::ApplyHat(Actor& actor, int h) {
+    // The plain hat stays on until a shop hat has really arrived.
+    ShowDefaultHat(actor, true);
+    if (h <= 0 || !actor.Hatrig) return;
+    LoadFor(actor, HatKey(h), actor.Hatrig.Get(), [](Actor& fighter, GameObject& made) {
+        ShowDefaultHat(fighter, false);
+        made.SetActive(true);
+    });
+}
+
+void Appearance::ShowDefaultHat(Actor& actor, bool show) {
+    if (actor.DefaultHat) actor.DefaultHat->SetEnabled(show);
+}
+
+int Appearance::DrawEnemyCostume(int level, bool charactersUnlocked) {
+    if (level < kDressFromLevel) return 0;
+    if (Random::Range(0, 100) <= 85 - 2 * level) return 0;
+    int n = Random::Range(1, kSkinCount + 1);
+    if (charactersUnlocked && Random::Range(1, 100) >= 36)
+        n = Random::Range(kFirstCharacter, kLastCostume + 1);
+    return n;
+}
+
+int Appearance::DrawEnemyHat(int level) {
+    if (level < kDressFromLevel || Random::Range(0, 100) <= 60 - 2 * level) return 0;
+    return Random::Range(1, kEnemyHats + 1);
+}
+
+bool Appearance::CharactersUnlocked() {
+    if (!CohortFlags::IsOn(AB::Bundels)) return false;
+    for (int id = kFirstBundleItem; id <= kLastCostume; ++id)
+        if (PlayerPrefs::GetInt("IsOpen_ShopCategoryData01_" + std::to_string(id), 0) == 1)
+            return true;
+    return false;
+}
+
+}  // namespace game
