@@ -10,6 +10,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "scenes/fighter_animation.h"
+#include "scenes/health_bar_prefab.h"
 #include "scenes/level_builder.h"
 
 namespace scenes {
@@ -61,6 +62,7 @@ void ActorRig::Fit(game::Actor& actor) {
     GameObject* range = GameObject::Create("AttackRange", body);
     range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));
     actor.AttackRangeCollider = range->transform();
+    HealthBarPrefab::Fit(actor, dynamic_cast<game::Hero*>(&actor) == nullptr);
 }
 
 }  // namespace scenes

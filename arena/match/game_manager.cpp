@@ -4,12 +4,14 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/camera_input/camera_manager.h"
 #include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/screen.h"
 #include "engine/tween/transform_tweens.h"
 #include "shell/audio_manager.h"
@@ -18,12 +20,14 @@
 #include "shell/m_events.h"
 #include "shell/pool_system.h"
 #include "shell/scene_transition.h"
+#include "shell/simple_pool.h"
 
 namespace game {
 namespace {
 
 constexpr float kFixedStepPerScale = 0.02f;
 constexpr float kCameraMoveSeconds = 0.5f;
+constexpr float kBulletSeconds = 0.4f;
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
@@ -83,20 +87,29 @@ Routine GameManager::WinGame() {
     if (!ClaimEnd()) co_return;
     if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Win);
     Time::SetTimeScale(kWinSlowMotion);
-    Hero* hero = Hero::Singleton();
-    GameObject* cameraTarget = GameObject::Create("CameraTarget");
-    if (hero != nullptr) cameraTarget->transform()->SetPosition(hero->transform()->position());
+    const Ref<Hero> hero(Hero::Singleton());
+    const Ref<Transform> cameraTarget(GameObject::Create("CameraTarget")->transform());
+    if (hero) cameraTarget->SetPosition(hero->transform()->position());
+    if (CameraManager* cameras = CameraManager::Singleton()) cameras->FocusOn(cameraTarget.Get());
     if (Enemy* last = finalEnemy.Get())
-        MoveCameraTarget(cameraTarget->transform(), last->transform(), 1.f);
+        MoveCameraTarget(cameraTarget.Get(), last->transform(), 1.f);
     co_await WaitForSeconds(1.f);
     Time::SetTimeScale(GameSpeed);
-    if (hero != nullptr && !hero->Castles.empty() && hero->Castles[0])
-        MoveCameraTarget(cameraTarget->transform(), hero->Castles[0]->transform(), 4.f);
+    if (hero && cameraTarget && !hero->Castles.empty() && hero->Castles[0])
+        MoveCameraTarget(cameraTarget.Get(), hero->Castles[0]->transform(), 4.f);
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     Ended("Win");
     SaveProgress(true);
     if (UIManager) UIManager->ShowWinGame();
+}
+
+Routine GameManager::DespawnBullet(GameObject* obj) {
+    const Ref<GameObject> arrow(obj);
+    co_await WaitForSeconds(kBulletSeconds);
+    if (!arrow) co_return;
+    if (auto* box = arrow->GetComponent<BoxCollider>()) box->SetEnabled(false);
+    SimplePool::Despawn(arrow.Get());
 }
 
 void GameManager::Ended(std::string_view result) {

@@ -57,6 +57,9 @@ public:
     void LooseGame();
     void TimeIsUp();
     void StartMatch() { isStarted = true; }
+    /// After 0.4 s of game time the arrow's box collider goes off and the arrow back to its pool;
+    /// the caller starts it. An arrow gone by then is left alone.
+    Routine DespawnBullet(GameObject* obj);
     /// True from the moment one end has claimed the match (the win while its sequence runs).
     bool EndBegun() const { return GameEnd || endClaimed_; }
     /// Back to the menu scene: clears `OnGameStart`, then an interstitial at `eventname` unless

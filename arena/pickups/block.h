@@ -35,6 +35,7 @@ public:
     static constexpr float kCollectSeconds = 0.3f;
     static constexpr float kCollectJumpPower = 2.f;
     static constexpr int kCastleHitDamage = 2;
+    static constexpr float kBurstSeconds = 3.f;
 
     Ref<BoxCollider> collider;
     Ref<MeshRenderer> renderer;
@@ -60,6 +61,9 @@ public:
     void KillTweens();
     /// Deactivated, back to the brick pool, kinematic; its motions killed first.
     void ReturnToPool();
+
+    /// The brick-burst effect at `at`, in the brick's colour, gone after 3 s.
+    void Burst(const Vector3& at) const;
 
     /// The level whose ground list this brick joins while it lies there.
     void JoinLevel(Level* level);

@@ -2,6 +2,7 @@
 // the real program, across seeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "common/ab.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
+#include "scenes/camera_rig.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
@@ -62,6 +64,12 @@ TEST_F(WholeMatchTest, ADrivenMatchEndsAndLeavesNothingRunningBehindItsScene) {
         },
         2 * 120 * 130);
     ASSERT_TRUE(ended);
+    // The camera widened as the hero's castles grew.
+    float widest = 0.f;
+    for (const auto& line : world.log().Lines())
+        if (line.text.rfind("Camera distance => ", 0) == 0)
+            widest = std::max(widest, std::stof(line.text.substr(19)));
+    EXPECT_GT(widest, scenes::CameraRig::kDistances[0]);
     const std::string result(game::GameManager::Singleton()->Result());
     EXPECT_TRUE(result == "Win" || result == "Lose" || result == "TimeUp") << result;
     world.StepFrames(120);
