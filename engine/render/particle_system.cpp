@@ -70,6 +70,16 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) particles_.push_back(Spawn());
 }
 
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+    const Vector3 origin = transform()->position();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        Particle particle = Spawn();
+        particle.position = params.position + (particle.position - origin);
+        particle.color = params.startColor;
+        particles_.push_back(particle);
+    }
+}
+
 ParticleSystem::Particle ParticleSystem::Spawn() const {
     const Transform& origin = *transform();
     Particle particle;

@@ -54,8 +54,16 @@ public:
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
+    /// What an emission may set instead of the system's own start values.
+    struct EmitParams {
+        Vector3 position;  ///< world point; the shape's spread is added around it
+        Color startColor = Color::white;
+    };
+
     /// Emits `count` particles now, playing or not.
     void Emit(int count);
+    /// Emits `count` particles now at `params.position` in `params.startColor`.
+    void Emit(const EmitParams& params, int count);
 
     bool isPlaying() const { return playing_ && !paused_; }
     bool isEmitting() const { return emitting_ && !paused_; }

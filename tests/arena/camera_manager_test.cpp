@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "arena/camera_input/kamerin_shake.h"
+#include "arena/camera_input/player_follower.h"
+#include "arena/decor/fructured_particle_manager.h"
 #include "arena/decor/shake.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
 #include "tests/arena/arena_fixture.h"
 
@@ -201,6 +204,32 @@ TEST_F(ShakeTest, AShakeEndsWhereItStartedInItsParentsSpaceWhateverTheParentDoes
         EXPECT_FALSE(shake->IsShaking());
         EXPECT_EQ(object->transform()->localPosition(), (Vector3{1.f, 2.f, 3.f}));
     }
+}
+
+TEST_F(CameraManagerTest, AFollowerKeepsLevelWithTheHeroOnTheMiddleLine) {
+    auto* follower = GameObject::Create("Follower")->AddComponent<PlayerFollower>();
+    hero->transform()->SetPosition({7.f, 1.5f, -3.f});
+    world.StepFrame();
+    EXPECT_EQ(follower->transform()->position(), (Vector3{0.f, 1.5f, -3.f}));
+}
+
+TEST_F(ShakeTest, AnEmitPutsTwoParticlesOfTheColourAtThePoint) {
+    GameObject* object = GameObject::Create("Fractured");
+    object->transform()->SetPosition({50.f, 0.f, 0.f});
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->rateOverTime = 0.f;
+    auto* manager = object->AddComponent<FructuredParticleManager>();
+    manager->system1 = system;
+    world.StepFrame();
+    EXPECT_EQ(FructuredParticleManager::Singleton.Get(), manager);
+    manager->Emit({1.f, 2.f, 3.f}, Color::red);
+    ASSERT_EQ(system->particleCount(), 2);
+    for (const ParticleSystem::Particle& particle : system->particles()) {
+        EXPECT_LT((particle.position - Vector3{1.f, 2.f, 3.f}).magnitude(), 1e-4f);
+        EXPECT_EQ(particle.color, Color::red);
+    }
+    EXPECT_TRUE(system->isPlaying());
 }
 
 }  // namespace

@@ -116,12 +116,14 @@ TEST_F(ProgramScreenshotTest, TheOpeningShowsItsTitleScreen) {
               0.05);
 }
 
-TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundAndSky) {
+TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsTheMeadowAroundTheHero) {
     // Shot once the overlay has gone; the enemies carry bricks off from kick-off.
     const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
-    // Sky between the clock and the menu button, above the zone's hills.
-    EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.9);
+    // The gameplay camera looks down on the hero: the meadow, not the sky, reaches up between
+    // the clock and the menu button.
+    EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Grass), 0.6);
+    EXPECT_LT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.1);
     // The cover has lifted and the ground wears the first zone's meadow (unpainted it is grey).
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);
 }
