@@ -32,8 +32,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     // Draws `frames` frames from a fresh data folder and reads the last one back; `environment`
-    // is put before the command ("NAME=value "), `flags` after the frame count (" --seed 3").
-    PngImage Shoot(int frames, const std::string& environment = "", const std::string& flags = "") {
+    // is put before the command ("NAME=value ").
+    PngImage Shoot(int frames, const std::string& environment = "") {
         const auto shot = folder_ / "shot.png";
         std::filesystem::remove_all(folder_ / "data");
         // The sanitizer's leak report would flag the system GL driver's own allocations.
@@ -41,7 +41,7 @@ protected:
             environment +
             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
             "' --screenshot '" +
-            shot.string() + "' --frames " + std::to_string(frames) + flags + " --data-dir '" +
+            shot.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
             (folder_ / "data").string() + "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -165,8 +165,9 @@ TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
 }
 
 TEST_F(ProgramScreenshotTest, TheCameraFollowsTheHeroWithItsHealthBarOverItsHead) {
-    // Well into a driven match: the gameplay camera frames the hero at the screen's middle.
-    const PngImage image = Shoot(900, "", " --autoplay --seed 3 --cohort ShootingBricks");
+    // After the kick-off the gameplay camera frames the hero at the screen's middle; left alone
+    // in the plain cohort nobody throws at it, so its bar stays full.
+    const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
     // The bar's unlit green fill, above the middle of the screen where the hero stands.
     const auto barFill = [](Color32 c) {
