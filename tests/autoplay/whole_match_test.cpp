@@ -138,12 +138,13 @@ TEST_F(DrivenProgramTest, TheDriverWinsHalfTheFirstLevelsAndASeedReplaysItsMatch
 
 // A won first match runs the level-end chain (unlock page, leaderboard) into the next match.
 TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMatch) {
+    // A seed whose first match the driver wins.
     std::filesystem::create_directories(folder_);
     const auto events = folder_ / "events.jsonl";
     const auto log = folder_ / "log.txt";
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
                                 "' --headless --autoplay --matches 2 --cohort ShootingBricks "
-                                "--seed 3 --data-dir '" +
+                                "--seed 2 --data-dir '" +
                                 (folder_ / "data").string() + "' --events '" + events.string() +
                                 "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
