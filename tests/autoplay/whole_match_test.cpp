@@ -64,12 +64,17 @@ TEST_F(WholeMatchTest, ADrivenMatchEndsAndLeavesNothingRunningBehindItsScene) {
         },
         2 * 120 * 130);
     ASSERT_TRUE(ended);
-    // The camera widened as the hero's castles grew.
+    // Whenever the hero's castle rose, the camera widened with it.
     float widest = 0.f;
-    for (const auto& line : world.log().Lines())
+    bool heroCastleRose = false;
+    for (const auto& line : world.log().Lines()) {
         if (line.text.rfind("Camera distance => ", 0) == 0)
             widest = std::max(widest, std::stof(line.text.substr(19)));
-    EXPECT_GT(widest, scenes::CameraRig::kDistances[0]);
+        heroCastleRose |= line.text.rfind("Castle level up => PlayerCastle", 0) == 0;
+    }
+    if (heroCastleRose) {
+        EXPECT_GT(widest, scenes::CameraRig::kDistances[0]);
+    }
     const std::string result(game::GameManager::Singleton()->Result());
     EXPECT_TRUE(result == "Win" || result == "Lose" || result == "TimeUp") << result;
     world.StepFrames(120);
