@@ -12,6 +12,7 @@
 #include "scenes/buff_prefabs.h"
 #include "scenes/costume_looks.h"
 #include "scenes/fighter_animation.h"
+#include "scenes/health_bar_prefab.h"
 #include "scenes/level_builder.h"
 
 namespace scenes {
@@ -65,6 +66,7 @@ void ActorRig::Fit(game::Actor& actor) {
     range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));
     actor.AttackRangeCollider = range->transform();
     BuffPrefabs::Fit(actor);
+    HealthBarPrefab::Fit(actor, dynamic_cast<game::Hero*>(&actor) == nullptr);
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 // ActorRig: what every fighter's template carries for bricks: the stack carrier on its back (its
 // first child a spacer whose local y scale is one slot), the carrying pose, and the pick-up
 // trigger on the layer "Collector"; for fighting, the body trigger on the layer "HitBox" and the
-// attack range; and the power-up effect objects and lightning cloud (`BuffPrefabs`).
+// attack range; the power-up effect objects and lightning cloud (`BuffPrefabs`); and the health
+// bar over it.
 #pragma once
 
 #include "arena/actors/actor.h"

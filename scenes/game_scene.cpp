@@ -22,6 +22,7 @@
 #include "meta/hud/ui_manager.h"
 #include "scenes/actor_rig.h"
 #include "scenes/buff_prefabs.h"
+#include "scenes/camera_rig.h"
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
@@ -124,7 +125,8 @@ void MakeLoadingLabels(game::GameInstaller& installer) {
 void BuildGameScene() {
     game::LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
-    MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f}, engine::Color{0.55f, 0.75f, 0.95f, 1.f});
+    CameraRig::Build(*MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
+                                     engine::Color{0.55f, 0.75f, 0.95f, 1.f}));
     MakeSun();
     EnsureSharedServices();
     SoundLibrary::MakeSceneAudio();
@@ -136,6 +138,7 @@ void BuildGameScene() {
     // Started before the match singleton, which takes back its effects when it starts.
     MakePoolSystem(nullptr);
     BuffPrefabs::MakeMeteorController(nullptr);
+    MakeEffects();
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;

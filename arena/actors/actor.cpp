@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "arena/actors/damage_heal_pop_up_manager.h"
 #include "arena/actors/enemy.h"
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/hero.h"
@@ -12,6 +13,7 @@
 #include "arena/actors/rig_builder.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/archer.h"
+#include "arena/camera_input/kamerin_shake.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/castles/circle_shape.h"
@@ -48,6 +50,9 @@
 
 namespace game {
 namespace {
+
+// Where a fighter's pop-ups start: one unit up and across.
+constexpr Vector3 kPopUpOffset{1.f, 1.f, 1.f};
 
 Castle* HomeCastle(const Actor& actor) {
     return actor.Castles.empty() ? nullptr : actor.Castles[0].Get();
@@ -248,7 +253,7 @@ void Actor::CollectableEffect(Collectabletype type) {
     ApplyEffect(type);
     if (!IsHero()) return;
     if (!name.empty())
-        if (M_Events* events = M_Events::I()) events->Booster(SavedLevel(), name);
+        if (M_Events* events = M_Events::I()) events->Booster(UserDataManager::SavedLevel(), name);
     if (AudioManager* audio = AudioManager::Singleton.Get())
         audio->Play(Random::Range(0, 2) == 0 ? AudioType::Powerup1 : AudioType::PowerUp2, false,
                     0.f, 1.f);
@@ -507,9 +512,20 @@ void Actor::ReleaseBlock(Block& block) {
     }
 }
 
+void Actor::ShowShield() const {
+    if (DamageHealPopUpManager* popUps = DamageHealPopUpManager::Singleton())
+        popUps->Shield(transform()->position() + kPopUpOffset);
+}
+
 Block* Actor::DropCubes(bool returnblockRandom) {
-    if (isShieldpBuffed) return nullptr;
-    if (dynamic_cast<Hero*>(this) != nullptr) Haptics::Play(HapticType::Failure);
+    if (isShieldpBuffed) {
+        ShowShield();
+        return nullptr;
+    }
+    if (IsHero()) {
+        KamerinShake::Hit();
+        Haptics::Play(HapticType::Failure);
+    }
     if (animator) animator->CrossFade("Hit" + std::to_string(Random::Range(1, 3)), 0.f, 1);
     const int n = static_cast<int>(BackStack.size());
     const int pick = returnblockRandom ? Random::Range(0, n) : -1;
@@ -838,6 +854,7 @@ void Actor::HitByBlock(Collider* other) {
         Haptics::Play(HapticType::Success);
         block->isBelongToHero = false;
     }
+    block->Burst(block->transform()->position());
     block->ReturnToPool();
     lockStackRig = true;
     SetRig(false);
@@ -868,14 +885,23 @@ Routine Actor::SteadyAfterHit() {
 
 void Actor::GetDamage(bool notDrop, bool isEffectEnable, bool isLightening) {
     if (!isAlive) return;
-    if (isEffectEnable) Haptics::Play(HapticType::SoftImpact);
-    if (isShieldpBuffed) return;
+    if (isEffectEnable) {
+        Haptics::Play(HapticType::SoftImpact);
+        KamerinShake::Hit();
+    }
+    if (isShieldpBuffed) {
+        ShowShield();
+        return;
+    }
     if (isLightening) StartCoroutine(LightningStun());
     const bool hero = IsHero();
     const bool tutorial =
         CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("Tutorial", 0) == 0;
     const int damage = hero ? (tutorial ? Random::Range(4, 8) : Random::Range(2, 5))
                             : (tutorial ? Random::Range(6, 10) : Random::Range(1, 4));
+    if (DamageHealPopUpManager* popUps = DamageHealPopUpManager::Singleton())
+        popUps->DamagePopUp(transform()->position() + kPopUpOffset, static_cast<float>(damage), 0.f,
+                            0.f, false);
     CurrentHealth =
         std::clamp(CurrentHealth - static_cast<float>(damage), 0.f, static_cast<float>(_MaxHealth));
     if (healthBarBehaviour)

@@ -231,6 +231,8 @@ public:
     bool IsInsideDropCircle(const Castle& castle) const;
 
 private:
+    /// The "Dodge" pop-up of a shielded fighter.
+    void ShowShield() const;
     void SteadyStackRig();
     void UpdateDropFlags();
     void UpdatePickUpRadius();

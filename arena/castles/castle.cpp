@@ -8,6 +8,7 @@
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/hero.h"
 #include "arena/castles/archer.h"
+#include "arena/camera_input/camera_manager.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/circle_shape.h"
 #include "arena/castles/drop_intake.h"
@@ -160,6 +161,7 @@ void Castle::calculate(bool isDamage) {
         Balista->gameObject()->SetActive(true);
         Balista->Initialize();
     }
+    ReframeHeroCamera();
     WriteOwnerLevelSum();
     if (level) level->ReOrderLeaderBoard();
 }
@@ -185,6 +187,12 @@ void Castle::GrowTopCircle(bool isDamage) {
     for (CircleShape* shape : {visualSpriteShape.Get(), visualSpriteShape2.Get()})
         if (shape != nullptr) shape->SetLocalScale(nextsize.x);
     if (visualSprite) visualSprite->SetLocalScale(nextsize);
+}
+
+void Castle::ReframeHeroCamera() const {
+    const auto* hero = dynamic_cast<const Hero*>(ActorBelong.Get());
+    if (hero == nullptr || hero->MeteorActive) return;
+    if (CameraManager* cameras = CameraManager::Singleton()) cameras->SetCameraDistance();
 }
 
 void Castle::WriteOwnerLevelSum() {

@@ -120,6 +120,8 @@ private:
     void KickOff();
     void ApplyLevelRow();
     void GrowTopCircle(bool isDamage);
+    /// A hero's castle changed: the camera framing follows, unless a meteor shower holds it.
+    void ReframeHeroCamera() const;
     void WriteOwnerLevelSum();
     void ScanAttackCircle();
     void TurnNeutral();

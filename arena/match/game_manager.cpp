@@ -5,6 +5,7 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/castles/archer.h"
+#include "arena/camera_input/camera_manager.h"
 #include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr float kFixedStepPerScale = 0.02f;
 constexpr float kCameraMoveSeconds = 0.5f;
+constexpr float kBulletSeconds = 0.4f;
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
@@ -100,16 +102,17 @@ Routine GameManager::WinGame() {
     if (!ClaimEnd()) co_return;
     if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Win);
     Time::SetTimeScale(kWinSlowMotion);
-    Hero* hero = Hero::Singleton();
-    GameObject* cameraTarget = GameObject::Create("CameraTarget");
-    if (hero != nullptr) cameraTarget->transform()->SetPosition(hero->transform()->position());
+    const Ref<Hero> hero(Hero::Singleton());
+    const Ref<Transform> cameraTarget(GameObject::Create("CameraTarget")->transform());
+    if (hero) cameraTarget->SetPosition(hero->transform()->position());
+    if (CameraManager* cameras = CameraManager::Singleton()) cameras->FocusOn(cameraTarget.Get());
     if (Enemy* last = finalEnemy.Get())
-        MoveCameraTarget(cameraTarget->transform(), last->transform(), 1.f);
+        MoveCameraTarget(cameraTarget.Get(), last->transform(), 1.f);
     co_await WaitForSeconds(1.f);
     Time::SetTimeScale(GameSpeed);
-    if (hero != nullptr && !hero->Castles.empty() && hero->Castles[0])
-        MoveCameraTarget(cameraTarget->transform(), hero->Castles[0]->transform(), 4.f);
-    if (hero != nullptr) Dance(*hero);
+    if (hero && cameraTarget && !hero->Castles.empty() && hero->Castles[0])
+        MoveCameraTarget(cameraTarget.Get(), hero->Castles[0]->transform(), 4.f);
+    if (hero) Dance(*hero);
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     Ended("Win");

@@ -1,16 +1,19 @@
 #include "arena/pickups/block.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "arena/actors/hero.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "common/cohort_flags.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "shell/simple_block_pool.h"
@@ -96,7 +99,22 @@ void Block::OnCollisionEnter(const Collision& collision) {
         isBelongToHero = false;
     }
     castle->GetDamage(kCastleHitDamage);
+    const Vector3 at = transform()->position();
+    Burst(at);
     ReturnToPool();
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::FuseBomb, at);
+}
+
+void Block::Burst(const Vector3& at) const {
+    ParticleManager* effects = ParticleManager::Singleton();
+    if (effects == nullptr) return;
+    GameObject* burst = effects->SpawnParticle(ParticleType::ThrownBrick, at, kBurstSeconds, true);
+    const Material* paint = renderer ? renderer->sharedMaterial() : nullptr;
+    if (burst == nullptr || paint == nullptr) return;
+    std::vector<ParticleSystem*> shards;
+    burst->GetComponentsInChildren(shards, true);
+    for (ParticleSystem* system : shards) system->startColor = paint->color();
 }
 
 void Block::OnDisable() {

@@ -37,6 +37,7 @@ public:
     static constexpr int kCastleHitDamage = 2;
     /// A loose brick this far below the ground has left the arena: it goes back to the pool.
     static constexpr float kLostDepth = -50.f;
+    static constexpr float kBurstSeconds = 3.f;
 
     Ref<BoxCollider> collider;
     Ref<MeshRenderer> renderer;
@@ -62,6 +63,9 @@ public:
     void KillTweens();
     /// Deactivated, back to the brick pool, kinematic; its motions killed first.
     void ReturnToPool();
+
+    /// The brick-burst effect at `at`, in the brick's colour, gone after 3 s.
+    void Burst(const Vector3& at) const;
 
     /// The level whose ground list this brick joins while it lies there.
     void JoinLevel(Level* level);

@@ -1,6 +1,7 @@
 #include "engine/app/ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/render_target_cache.h"
 #include "engine/app/text_renderer.h"
@@ -21,6 +22,16 @@
 
 namespace engine {
 namespace {
+
+/// Screen pixels one world unit spans at `point`, seen through `camera`.
+float ScreenPixelsPerWorldUnit(const Camera& camera, const Vector3& point) {
+    const float height = static_cast<float>(Screen::height());
+    if (camera.orthographic) return height / (2.f * std::max(camera.orthographicSize, 1e-3f));
+    const Transform& eye = *camera.transform();
+    const float depth = std::max(Vector3::Dot(point - eye.position(), eye.forward()), 1e-2f);
+    const float halfHeight = depth * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return height / (2.f * halfHeight);
+}
 
 constexpr const char* kVertex = R"(layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -120,12 +131,14 @@ void UiPainter::CollectUnits(const UiRegistry& ui) {
 void UiPainter::AddUnit(const Unit& unit, RenderRegistry* render) {
     const Canvas* root = unit.canvas->rootCanvas();
     clipping_ = root->renderMode != RenderMode::WorldSpace;
+    worldToScreen_ = 1.f;
     if (clipping_) {
         mesh_.SetProjection(0);
     } else {
         const Camera* camera = root->worldCamera.Get();
         if (camera == nullptr && render != nullptr) camera = render->mainCamera();
         if (camera == nullptr) return;
+        worldToScreen_ = ScreenPixelsPerWorldUnit(*camera, unit.canvas->transform()->position());
         projections_.push_back(camera->projectionMatrix() * camera->worldToCameraMatrix());
         mesh_.SetProjection(static_cast<int>(projections_.size() - 1));
     }
@@ -172,7 +185,8 @@ void UiPainter::AddGraphic(const Graphic& graphic, float alpha) {
         if (texture != 0) mesh_.AddRect(toWorld, rect, raw->uvRect, color, texture);
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
         const float unitsToScreen = Vector3(toWorld[0], toWorld[1], toWorld[2]).magnitude();
-        const float pixelsPerUnit = std::max(unitsToScreen * pixelsPerScreenPixel_, 0.01f);
+        const float pixelsPerUnit =
+            std::max(unitsToScreen * worldToScreen_ * pixelsPerScreenPixel_, 0.01f);
         const std::vector<TextRun>& runs = text->runs();
         for (const TextRenderer::Quad& quad : text_.Layout(*text, rect, pixelsPerUnit)) {
             Color runColor = runs[quad.run].style.color * graphic.tint;

@@ -82,6 +82,9 @@ private:
     std::vector<Matrix4x4> projections_;  // 0: screen pixels
     float pixelsPerScreenPixel_ = 1.f;
     bool clipping_ = true;  // false while walking a world-space canvas
+    // Screen pixels per world unit where the current unit is drawn (1 for screen-space canvases),
+    // so world-space text is rasterised at the size it shows.
+    float worldToScreen_ = 1.f;
 };
 
 }  // namespace engine

@@ -3,20 +3,29 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 
 namespace engine {
 
 namespace {
 constexpr Vector3 kGravity{0.f, -9.81f, 0.f};
 
-// Uniform over the spherical cap of half-angle `degrees` around +Z.
-Vector3 RandomConeDirection(float degrees) {
+// Uniform over the spherical cap of half-angle `degrees` around +Z; `next` gives uniforms in [0,
+// 1).
+template <typename Next>
+Vector3 RandomConeDirection(float degrees, Next& next) {
     const float cosMax = std::cos(Mathf::Clamp(degrees, 0.f, 180.f) * Mathf::Deg2Rad);
-    const float cosTheta = Random::Range(cosMax, 1.f);
+    const float cosTheta = cosMax + (1.f - cosMax) * next();
     const float sinTheta = std::sqrt(Mathf::Max(0.f, 1.f - cosTheta * cosTheta));
-    const float phi = Random::Range(0.f, 2.f * Mathf::PI);
+    const float phi = 2.f * Mathf::PI * next();
     return {sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};
+}
+
+template <typename Next>
+Vector3 RandomInsideUnitSphere(Next& next) {
+    for (;;) {
+        const Vector3 p{2.f * next() - 1.f, 2.f * next() - 1.f, 2.f * next() - 1.f};
+        if (p.sqrMagnitude() <= 1.f) return p;
+    }
 }
 
 template <typename F>
@@ -70,11 +79,36 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) particles_.push_back(Spawn());
 }
 
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+    const Vector3 origin = transform()->position();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        Particle particle = Spawn();
+        particle.position = params.position + (particle.position - origin);
+        particle.color = params.startColor;
+        particles_.push_back(particle);
+    }
+}
+
+float ParticleSystem::NextUniform() const {
+    // xorshift32, seeded from the object's id: a seeded run repeats, and effects never shift the
+    // engine Random that the game's own draws come from.
+    if (rng_ == 0) {
+        const ObjectId id = GetInstanceID();
+        rng_ = (id.index * 2654435761u) ^ (id.generation * 40503u) ^ 0x9E3779B9u;
+        if (rng_ == 0) rng_ = 1;
+    }
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return static_cast<float>(rng_ >> 8) * (1.f / 16777216.f);
+}
+
 ParticleSystem::Particle ParticleSystem::Spawn() const {
     const Transform& origin = *transform();
+    auto next = [this] { return NextUniform(); };
     Particle particle;
-    particle.position = origin.position() + Random::insideUnitSphere() * shapeRadius;
-    particle.velocity = origin.rotation() * RandomConeDirection(shapeAngle) * startSpeed;
+    particle.position = origin.position() + RandomInsideUnitSphere(next) * shapeRadius;
+    particle.velocity = origin.rotation() * RandomConeDirection(shapeAngle, next) * startSpeed;
     particle.lifetime = startLifetime;
     particle.size = startSize;
     particle.color = startColor;

@@ -6,13 +6,15 @@
 // playing once the last particle has died. Particles start at the Transform (within `shapeRadius`),
 // fly inside a cone of `shapeAngle` degrees around its +Z at `startSpeed`, fall with gravity times
 // `gravityModifier` and die after `startLifetime` seconds. They live in world space. Directions
-// and offsets come from the engine Random, so a seeded run repeats exactly. Simulation advances in
+// and offsets come from the system's own generator, seeded from its object's id, so a seeded run
+// repeats exactly and effects leave the engine Random to the game. Simulation advances in
 // the rig's tick by scaled time; a paused system stands still.
 //
 // `playOnAwake` plays it when it is enabled; disabling it stops and clears it. Play, Stop, Pause
 // and Clear reach the systems on child objects too unless `withChildren` is false.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -54,8 +56,16 @@ public:
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
+    /// What an emission may set instead of the system's own start values.
+    struct EmitParams {
+        Vector3 position;  ///< world point; the shape's spread is added around it
+        Color startColor = Color::white;
+    };
+
     /// Emits `count` particles now, playing or not.
     void Emit(int count);
+    /// Emits `count` particles now at `params.position` in `params.startColor`.
+    void Emit(const EmitParams& params, int count);
 
     bool isPlaying() const { return playing_ && !paused_; }
     bool isEmitting() const { return emitting_ && !paused_; }
@@ -83,6 +93,8 @@ private:
     void AgeParticles(float deltaTime);
     void AdvanceEmission(float deltaTime);
     Particle Spawn() const;
+    /// Uniform in [0, 1) from the system's own generator.
+    float NextUniform() const;
 
     std::vector<Particle> particles_;
     float time_ = 0.f;
@@ -90,6 +102,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
+    mutable uint32_t rng_ = 0;
 };
 
 }  // namespace engine

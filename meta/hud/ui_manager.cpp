@@ -2,6 +2,7 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/camera_input/camera_manager.h"
 #include "arena/match/game_installer.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/game_timer.h"
@@ -107,6 +108,8 @@ void UIManager::BindButtons() {
 
 void UIManager::KickOff() {
     Debug::Log("Kick-off => the match clock starts");
+    if (CameraManager* cameras = CameraManager::Singleton(); cameras && cameras->GamePlayCamera)
+        cameras->GamePlayCamera->gameObject()->SetActive(true);
     if (game::GameManager* manager = GameManager.Get()) manager->OnGameStart.Invoke();
     if (GameTimer) GameTimer->SetEnabled(true);
     Show(InGameUI, true);
@@ -125,6 +128,8 @@ void UIManager::InitializePlayers() {
     const int rows = std::min(static_cast<int>(enemies.size()), kRows);
     for (int j = 0; j < rows; ++j) {
         Enemy* enemy = enemies[j].Get();
+        if (enemy != nullptr && enemy->healthBarBehaviour && enemy->healthBarBehaviour->NameText)
+            enemy->healthBarBehaviour->NameText->SetText(FakeNames::FakeAINames[j]);
         Text* name = PlayerTmps[j].Get();
         if (enemy == nullptr || name == nullptr) continue;
         name->gameObject()->SetActive(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "common/ab.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
+#include "scenes/camera_rig.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
@@ -67,6 +69,17 @@ TEST_F(WholeMatchTest, ADrivenMatchEndsAndLeavesNothingRunningBehindItsScene) {
         },
         2 * 120 * 130);
     ASSERT_TRUE(ended);
+    // Whenever the hero's castle rose, the camera widened with it.
+    float widest = 0.f;
+    bool heroCastleRose = false;
+    for (const auto& line : world.log().Lines()) {
+        if (line.text.rfind("Camera distance => ", 0) == 0)
+            widest = std::max(widest, std::stof(line.text.substr(19)));
+        heroCastleRose |= line.text.rfind("Castle level up => PlayerCastle", 0) == 0;
+    }
+    if (heroCastleRose) {
+        EXPECT_GT(widest, scenes::CameraRig::kDistances[0]);
+    }
     const std::string result(game::GameManager::Singleton()->Result());
     EXPECT_TRUE(result == "Win" || result == "Lose" || result == "TimeUp") << result;
     world.StepFrames(120);
@@ -200,6 +213,7 @@ TEST_F(DrivenProgramTest, TheDriverWinsHalfTheFirstLevelsAndASeedReplaysItsMatch
 
 // A won first match runs the level-end chain (unlock page, leaderboard) into the next match.
 TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMatch) {
+    // A seed whose first match the driver wins.
     std::filesystem::create_directories(folder_);
     const auto events = folder_ / "events.jsonl";
     const auto log = folder_ / "log.txt";

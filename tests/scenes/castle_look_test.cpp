@@ -13,6 +13,8 @@
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "engine/core/objects.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/light.h"
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
@@ -142,6 +144,8 @@ TEST_F(CastleLookTest, HeroFeedingItsCastleInAMatchRaisesItOnScreen) {
     manager->OnGameStart.Invoke();
     game::Castle* castle = hero->Castles[0].Get();
     const Vector3 home = castle->transform()->position();
+    // Both shots through the overview camera: the gameplay camera would follow the hero.
+    engine::Camera::main()->GetComponent<engine::CameraBrain>()->SetEnabled(false);
     // Stone-coloured pixels in a box over the keep: the castle's walls and towers.
     const Vector3 low = engine::Camera::main()->WorldToViewportPoint(home);
     const Vector3 high = engine::Camera::main()->WorldToViewportPoint(home + Vector3{0, 6, 0});

@@ -9,13 +9,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "arena/actors/damage_heal_pop_up_manager.h"
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/camera_input/camera_manager.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "arena/match/zoning_scriptable_object.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/resources.h"
@@ -23,9 +26,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/io/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
+#include "scenes/camera_rig.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/audio_groups.h"
@@ -35,6 +41,7 @@
 #include "shell/pool_system.h"
 #include "shell/user_data_manager.h"
 #include "tests/support/test_world.h"
+#include "tournament/fake_names.h"
 
 namespace scenes {
 namespace {
@@ -143,6 +150,10 @@ TEST_F(GameSceneTest, HeroWalkingThroughBricksIntoItsDropCircleRaisesItsCastle) 
     hero->transform()->SetPosition({home.x + 2.f, hero->transform()->position().y, home.z});
     EXPECT_TRUE(world.RunUntil([&] { return castle->castleIndex == 1; }, 600));
     EXPECT_GE(LogIndex("Castle level up => PlayerCastle level 2"), 0);
+    // The camera framing widens with the castle.
+    ASSERT_NE(game::CameraManager::Singleton(), nullptr);
+    EXPECT_FLOAT_EQ(game::CameraManager::Singleton()->GetCameraDistance(),
+                    CameraRig::kDistances[1]);
 }
 
 TEST_F(GameSceneTest, TutorialCohortLoadsTheTutorialWithItsEnemyWaiting) {
@@ -292,6 +303,36 @@ TEST_F(GameSceneTest, BadLevelFileIsLoggedByNameAndLeftOut) {
     EXPECT_TRUE(world.log().ContainsError("NLVL1.json"));
     EXPECT_TRUE(world.log().ContainsError("NLVL2.json"));
     EXPECT_TRUE(world.log().ContainsError("environments.json"));
+}
+
+TEST_F(GameSceneTest, TheCameraFollowsTheHeroFromKickOffAndEveryFighterWearsAHealthBar) {
+    game::Level* level = OpenGame();
+    ASSERT_NE(level, nullptr);
+    game::CameraManager* cameras = game::CameraManager::Singleton();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_TRUE(cameras->GamePlayCamera);
+    EXPECT_EQ(cameras->cam.Get(), engine::Camera::main());
+    EXPECT_FLOAT_EQ(cameras->GetCameraDistance(), CameraRig::kDistances[0]);
+    EXPECT_EQ(cameras->GamePlayCamera->Follow.Get(), game::Hero::Singleton()->transform());
+    // The matchmaking overlay slides away, the gameplay camera goes live and the enemies' bars
+    // carry their matchmaking names.
+    ASSERT_TRUE(world.RunUntil([] { return game::GameManager::Singleton()->isStarted; }, 3000));
+    EXPECT_TRUE(cameras->GamePlayCamera->gameObject()->activeSelf());
+    world.StepFrames(2);
+    auto* brain = engine::Camera::main()->GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->activeVirtualCamera(), cameras->GamePlayCamera.Get());
+    ASSERT_TRUE(game::Hero::Singleton()->healthBarBehaviour);
+    EXPECT_TRUE(game::Hero::Singleton()->healthBarBehaviour->fill);
+    for (std::size_t i = 0; i < level->Enemies.size(); ++i) {
+        const game::Enemy& enemy = *level->Enemies[i];
+        ASSERT_TRUE(enemy.healthBarBehaviour) << i;
+        ASSERT_TRUE(enemy.healthBarBehaviour->NameText) << i;
+        EXPECT_EQ(enemy.healthBarBehaviour->NameText->text(), game::FakeNames::FakeAINames[i]);
+        EXPECT_FALSE(game::FakeNames::FakeAINames[i].empty());
+    }
+    EXPECT_NE(game::ParticleManager::Singleton(), nullptr);
+    EXPECT_NE(game::DamageHealPopUpManager::Singleton(), nullptr);
 }
 
 }  // namespace

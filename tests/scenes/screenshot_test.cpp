@@ -134,8 +134,11 @@ TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundAndSky) {
     // Shot once the overlay has gone; the enemies carry bricks off from kick-off.
     const PngImage image = Shoot(420);
     if (image.width == 0) GTEST_SKIP() << "no display";
-    // Sky between the clock and the menu button, above the zone's hills.
-    EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky), 0.9);
+    // Between the clock and the menu button: the sky over the zone's hills while the overview
+    // camera shows the arena, the meadow once the gameplay camera looks down on the hero (the
+    // window runs in real time, so the shot may come on either side of the kick-off).
+    EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky) + Share(image, 0.65, 0.0, 0.78, 0.08, Grass),
+              0.9);
     // The cover has lifted and the ground wears the first zone's meadow (unpainted it is grey).
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);
 }
@@ -174,6 +177,20 @@ TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
         EXPECT_GT(Share(image, 0.1, 0.4, 0.9, 0.44, Light), 0.01);
     }
     EXPECT_TRUE(hit) << "no shot caught the reveal; see " << (folder_ / "log.txt");
+}
+
+TEST_F(ProgramScreenshotTest, TheCameraFollowsTheHeroWithItsHealthBarOverItsHead) {
+    // After the kick-off the gameplay camera frames the hero at the screen's middle; left alone
+    // in the plain cohort nobody throws at it, so its bar stays full.
+    const PngImage image = Shoot(420);
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    // The bar's unlit green fill, above the middle of the screen where the hero stands.
+    const auto barFill = [](Color32 c) {
+        return c.r > 40 && c.r < 90 && c.g > 195 && c.g < 240 && c.b > 40 && c.b < 90;
+    };
+    EXPECT_GT(Share(image, 0.3, 0.3, 0.7, 0.55, barFill), 0.002);
+    // The arena's meadow fills the view around the hero.
+    EXPECT_GT(Share(image, 0.1, 0.55, 0.9, 0.9, Grass), 0.4);
 }
 
 TEST_F(ProgramScreenshotTest, AMatchLeftAloneEndsOnTheTimeUpScreen) {

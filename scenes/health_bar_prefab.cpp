@@ -1,0 +1,80 @@
+#include "scenes/health_bar_prefab.h"
+
+#include <array>
+
+#include "arena/actors/actor.h"
+#include "arena/actors/health_bar_behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/render/billboard.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+constexpr float kBarWidth = 200.f;
+constexpr float kBarHeight = 36.f;
+constexpr float kNameHeight = 44.f;
+constexpr float kInset = 4.f;
+constexpr Color kBack{0.1f, 0.1f, 0.12f, 0.85f};
+constexpr Color kLow{0.9f, 0.15f, 0.1f, 1.f};
+constexpr Color kMiddle{0.98f, 0.8f, 0.15f, 1.f};
+constexpr Color kHigh{0.25f, 0.85f, 0.25f, 1.f};
+
+Gradient HealthGradient() {
+    const std::array colors{GradientColorKey{kLow, 0.f}, GradientColorKey{kMiddle, 0.5f},
+                            GradientColorKey{kHigh, 1.f}};
+    const std::array alphas{GradientAlphaKey{1.f, 0.f}, GradientAlphaKey{1.f, 1.f}};
+    return Gradient(colors, alphas);
+}
+
+}  // namespace
+
+RectTransform* HealthBarPrefab::WorldCanvas(const std::string& name, Transform* parent, float width,
+                                            float height) {
+    GameObject* root = GameObject::Create(name, parent);
+    root->AddComponent<Billboard>();
+    GameObject* object = GameObject::Create<RectTransform>("Canvas", root->transform());
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetSizeDelta({width, height});
+    rect->SetLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
+    object->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    return rect;
+}
+
+game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {
+    RectTransform* canvas =
+        WorldCanvas("HealthBar", actor.transform(), kBarWidth, kBarHeight + kNameHeight);
+    canvas->parent()->SetLocalPosition({0.f, kHeight, 0.f});
+    auto* bar = canvas->parent()->gameObject()->AddComponent<game::HealthBarBehaviour>();
+    bar->gradient = HealthGradient();
+
+    RectTransform* frame =
+        Rect("Outline", canvas,
+             {{0.5f, 0.f}, {0.5f, 0.f}, {0.f, kBarHeight / 2.f}, {kBarWidth, kBarHeight}});
+    Fill(frame, kBack);
+    bar->outline = frame;
+    RectTransform* fillRect = Stretch("Fill", frame);
+    fillRect->SetSizeDelta({-2.f * kInset, -2.f * kInset});
+    Image* fill = Fill(fillRect, kHigh);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillOrigin = 0;
+    bar->fill = fill;
+
+    if (named) {
+        RectTransform* nameRect = Rect(
+            "Name", canvas,
+            {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kNameHeight / 2.f}, {kBarWidth * 2.f, kNameHeight}});
+        bar->NameText = Label(nameRect, "", 40.f, actor.color);
+    }
+    actor.healthBarBehaviour = bar;
+    return bar;
+}
+
+}  // namespace scenes
