@@ -12,6 +12,7 @@
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/level.h"
+#include "arena/match/obstacle_positioner.h"
 #include "arena/match/zoning_controller.h"
 #include "arena/match/zoning_scriptable_object.h"
 #include "arena/pickups/block.h"
@@ -178,6 +179,21 @@ GameObject* Primitive(const std::string& name, Transform* parent, PrimitiveType 
     return object;
 }
 
+/// Each obstacle stands on the ground at its spot (its block above it), under a positioner that
+/// turns it toward the centre.
+void MakeObstacles(const LevelData& data, Transform* root) {
+    GameObject* group = GameObject::Create("Obstacles", root);
+    group->AddComponent<game::ObstaclePositioner>();
+    for (const BoxData& box : data.obstacles) {
+        GameObject* obstacle = GameObject::Create("Obstacle", group->transform());
+        obstacle->transform()->SetPosition({box.center.x, LevelBuilder::kGroundTop, box.center.z});
+        GameObject* block =
+            Primitive("Block", obstacle->transform(), box.shape, box.center, box.size, box.color);
+        block->AddComponent<engine::BoxCollider>();
+        block->AddComponent<engine::NavMeshSource>()->walkable = false;
+    }
+}
+
 GameObject* MakeGround(const LevelData& data, Transform* root) {
     const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
     // Unpainted grey: the level paints it in its zone's material when it wakes.
@@ -189,12 +205,7 @@ GameObject* MakeGround(const LevelData& data, Transform* root) {
     // The surface sits on the visible ground, which the zone material dresses. It gathers every
     // source, so the obstacles stay siblings and keep their own scale.
     ground->AddComponent<engine::NavMeshSurface>()->collectObjects = engine::CollectObjects::All;
-    for (const BoxData& box : data.obstacles) {
-        GameObject* obstacle =
-            Primitive("Obstacle", root, box.shape, box.center, box.size, box.color);
-        obstacle->AddComponent<engine::BoxCollider>();
-        obstacle->AddComponent<engine::NavMeshSource>()->walkable = false;
-    }
+    MakeObstacles(data, root);
     return ground;
 }
 
