@@ -36,7 +36,9 @@
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
+#include "scenes/fuse_bomb_prefab.h"
 #include "scenes/material_library.h"
+#include "scenes/sprite_library.h"
 
 namespace scenes {
 namespace {
@@ -85,6 +87,7 @@ struct LevelData {
     std::vector<PileData> piles;
     std::vector<Vector3> ballistas;
     std::vector<Vector3> powerUps;
+    std::vector<Vector3> fuseBombs;
     std::vector<BoxData> obstacles;
 };
 
@@ -157,6 +160,7 @@ LevelData ReadLevel(const Json& json) {
                                value.value("reserve", false), ReadVectors(value.at("bricks"))});
     level.ballistas = ReadVectors(json.at("ballistas"));
     level.powerUps = ReadVectors(json.value("powerUps", Json::array()));
+    level.fuseBombs = ReadVectors(json.value("fuseBombs", Json::array()));
     for (const Json& value : json.value("obstacles", Json::array()))
         level.obstacles.push_back(ReadBox(value));
     return level;
@@ -299,6 +303,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     }
     MakePiles(data, *level, root->transform());
     MakeSpawner(data, root->transform());
+    for (const Vector3& spot : data.fuseBombs) MakeFuseBomb(root->transform(), spot);
     return root;
 }
 
@@ -385,9 +390,11 @@ void RegisterMaterials() {
         {0.32f, 0.5f, 0.3f},  {0.5f, 0.5f, 0.53f},  {0.66f, 0.56f, 0.76f}, {0.82f, 0.56f, 0.25f},
         {0.66f, 0.82f, 0.9f}, {0.36f, 0.3f, 0.3f},  {0.22f, 0.6f, 0.36f}};
     auto zones = std::make_shared<game::ZoningScriptableObject>();
-    for (int i = 0; i < game::ZoningController::kZoneCount; ++i)
-        zones->ZoneTempletes.push_back(
-            {"zone_" + std::to_string(i), Colored("zone_" + std::to_string(i), grounds[i])});
+    for (int i = 0; i < game::ZoningController::kZoneCount; ++i) {
+        const std::string name = "zone_" + std::to_string(i);
+        zones->ZoneTempletes.push_back({name, Colored(name, grounds[i])});
+        SpriteLibrary::AddZonePicture(name, grounds[i]);
+    }
     engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
 }
 
