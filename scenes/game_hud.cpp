@@ -23,6 +23,7 @@
 #include "scenes/level_builder.h"
 #include "scenes/level_end_screens.h"
 #include "scenes/ui_kit.h"
+#include "scenes/zone_bar.h"
 #include "shell/button_base.h"
 #include "tournament/fake_names.h"
 #include "tournament/leader_board_system.h"
@@ -259,6 +260,7 @@ game::UIManager* MakeHud() {
     MakeJoystick(hud);
     MakeStandings(*ui, hud);
     ui->GameTimer = MakeClock(*canvas, hud);
+    MakeZoneBar(hud);
     ui->GameTimer->halfTimeUI = MakeHalfTime(canvas->transform());
     MakeInMatchButtons(*ui, hud);
     MakePopUps(*ui, hud);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include "arena/actors/hero.h"
+#include "arena/actors/obstacle_collision_dedection.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_installer.h"
 #include "arena/match/game_manager.h"
@@ -74,6 +75,7 @@ void MakeHero(engine::Transform* parent) {
     controller->SetCenter(engine::Vector3::up * LevelBuilder::kActorBodyHalfHeight);
     controller->SetRadius(0.5f);
     controller->SetHeight(2.f * LevelBuilder::kActorBodyHalfHeight);
+    object->AddComponent<game::ObstacleCollisionDedectiıon>();
     auto* joystick = object->AddComponent<game::JoystickController>();
     joystick->CharacterController = controller;
     joystick->animator = hero->animator;

@@ -12,6 +12,7 @@
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/level.h"
+#include "arena/match/obstacle_positioner.h"
 #include "arena/match/zoning_controller.h"
 #include "arena/match/zoning_scriptable_object.h"
 #include "arena/pickups/block.h"
@@ -36,8 +37,10 @@
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
-#include "scenes/power_up_prefabs.h"
 #include "scenes/costume_looks.h"
+#include "scenes/fuse_bomb_prefab.h"
+#include "scenes/power_up_prefabs.h"
+#include "scenes/sprite_library.h"
 #include "scenes/tutorial_hints.h"
 
 namespace scenes {
@@ -86,6 +89,7 @@ struct LevelData {
     std::vector<PileData> piles;
     std::vector<Vector3> ballistas;
     std::vector<Vector3> powerUps;
+    std::vector<Vector3> fuseBombs;
     std::vector<BoxData> obstacles;
 };
 
@@ -158,6 +162,7 @@ LevelData ReadLevel(const Json& json) {
                                value.value("reserve", false), ReadVectors(value.at("bricks"))});
     level.ballistas = ReadVectors(json.at("ballistas"));
     level.powerUps = ReadVectors(json.value("powerUps", Json::array()));
+    level.fuseBombs = ReadVectors(json.value("fuseBombs", Json::array()));
     for (const Json& value : json.value("obstacles", Json::array()))
         level.obstacles.push_back(ReadBox(value));
     return level;
@@ -180,6 +185,21 @@ GameObject* Primitive(const std::string& name, Transform* parent, PrimitiveType 
     return object;
 }
 
+/// Each obstacle stands on the ground at its spot (its block above it), under a positioner that
+/// turns it toward the centre.
+void MakeObstacles(const LevelData& data, Transform* root) {
+    GameObject* group = GameObject::Create("Obstacles", root);
+    group->AddComponent<game::ObstaclePositioner>();
+    for (const BoxData& box : data.obstacles) {
+        GameObject* obstacle = GameObject::Create("Obstacle", group->transform());
+        obstacle->transform()->SetPosition({box.center.x, LevelBuilder::kGroundTop, box.center.z});
+        GameObject* block =
+            Primitive("Block", obstacle->transform(), box.shape, box.center, box.size, box.color);
+        block->AddComponent<engine::BoxCollider>();
+        block->AddComponent<engine::NavMeshSource>()->walkable = false;
+    }
+}
+
 GameObject* MakeGround(const LevelData& data, Transform* root) {
     const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
     // Unpainted grey: the level paints it in its zone's material when it wakes.
@@ -191,12 +211,7 @@ GameObject* MakeGround(const LevelData& data, Transform* root) {
     // The surface sits on the visible ground, which the zone material dresses. It gathers every
     // source, so the obstacles stay siblings and keep their own scale.
     ground->AddComponent<engine::NavMeshSurface>()->collectObjects = engine::CollectObjects::All;
-    for (const BoxData& box : data.obstacles) {
-        GameObject* obstacle =
-            Primitive("Obstacle", root, box.shape, box.center, box.size, box.color);
-        obstacle->AddComponent<engine::BoxCollider>();
-        obstacle->AddComponent<engine::NavMeshSource>()->walkable = false;
-    }
+    MakeObstacles(data, root);
     return ground;
 }
 
@@ -290,6 +305,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     MakePiles(data, *level, root->transform());
     MakeSpawner(data, *level, root->transform());
     if (tutorialEnemy != nullptr) BuildTutorial(*level, *tutorialEnemy, root->transform());
+    for (const Vector3& spot : data.fuseBombs) MakeFuseBomb(root->transform(), spot);
     return root;
 }
 
@@ -376,9 +392,11 @@ void RegisterMaterials() {
         {0.32f, 0.5f, 0.3f},  {0.5f, 0.5f, 0.53f},  {0.66f, 0.56f, 0.76f}, {0.82f, 0.56f, 0.25f},
         {0.66f, 0.82f, 0.9f}, {0.36f, 0.3f, 0.3f},  {0.22f, 0.6f, 0.36f}};
     auto zones = std::make_shared<game::ZoningScriptableObject>();
-    for (int i = 0; i < game::ZoningController::kZoneCount; ++i)
-        zones->ZoneTempletes.push_back(
-            {"zone_" + std::to_string(i), Colored("zone_" + std::to_string(i), grounds[i])});
+    for (int i = 0; i < game::ZoningController::kZoneCount; ++i) {
+        const std::string name = "zone_" + std::to_string(i);
+        zones->ZoneTempletes.push_back({name, Colored(name, grounds[i])});
+        SpriteLibrary::AddZonePicture(name, grounds[i]);
+    }
     engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
 }
 

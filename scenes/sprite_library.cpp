@@ -190,6 +190,16 @@ std::shared_ptr<Texture2D> Backdrop() {
 
 }  // namespace
 
+void SpriteLibrary::AddZonePicture(const std::string& name, const Color& ground) {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillRoundedRect({0.f, 0.f, kIcon, kIcon}, 24.f, Rgb(150, 205, 240));
+    canvas.FillRect({54.f, 34.f, 20.f, 50.f}, Rgb(170, 170, 180));  // the tower
+    canvas.FillRect({50.f, 28.f, 28.f, 10.f}, Rgb(140, 140, 150));
+    canvas.FillRoundedRect({10.f, 72.f, 108.f, 40.f}, 20.f, ground);
+    Add(name, std::move(texture));
+}
+
 void SpriteLibrary::Register() {
     if (engine::Engine::Instance().Service<engine::AssetRegistry>().Contains(
             std::string("resources/") + kLast))

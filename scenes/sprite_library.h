@@ -11,6 +11,10 @@
 // white and take the image's colour.
 #pragma once
 
+#include <string>
+
+#include "engine/math/color.h"
+
 namespace scenes {
 
 class SpriteLibrary {
@@ -19,6 +23,8 @@ public:
 
     /// Paints and registers every sprite with the running engine's resources; once per engine.
     static void Register();
+    /// Registers `name`: an island of the `ground` colour with a tower on it, a zone's picture.
+    static void AddZonePicture(const std::string& name, const engine::Color& ground);
 };
 
 }  // namespace scenes

@@ -5,16 +5,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/quellon_scene.h"
 #include "common/static_state.h"
 #include "engine/core/event.h"
+#include "shell/scene_require_method.h"
 
 namespace game {
 
 class QuellonSceneManager {
 public:
     static void LoadScene(QuellonScene scene);
+    /// Loads `scene` behind the "Loading" scene: the target loads with its activation held back
+    /// while each step runs in order (progress from 50, each step adding its share); without
+    /// steps the load's progress x 100 is reported.
+    static void LoadSceneWithLoadingView(QuellonScene scene,
+                                         std::vector<SceneRequireMethod> requireMethods);
     /// The name of the active scene.
     static std::string ActiveScene();
 

@@ -45,6 +45,8 @@ public:
     float currentBlend = 0.f;
     int GroundMask = 0;
     Ref<Transform> GroundCheckTrans;
+    /// Where the targeting tools point the hero; movement does not read it.
+    Ref<Transform> LookAtObj;
     float GroundDistance = 0.4f;
     bool isGrounded = false;
 
