@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/math/vector3.h"
+
 namespace game {
 
 class IMatchScreens {
@@ -16,6 +18,8 @@ public:
     virtual void ShowInGameHud(bool show) = 0;
     /// Slides in the defeat banner with `text`.
     virtual void ShowDefeated(const std::string& text) = 0;
+    /// The near-miss pop-up at a world position.
+    virtual void PopNearMiss(engine::Vector3 pos) = 0;
     /// Clock seconds played in this match; 0 before the clock exists.
     virtual float TimePassed() const = 0;
 };

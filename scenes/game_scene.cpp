@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include "arena/actors/hero.h"
+#include "arena/actors/near_miss_dedector.h"
 #include "arena/actors/obstacle_collision_dedection.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_installer.h"
@@ -15,11 +16,13 @@
 #include "engine/core/ref.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/hud/shorcut_manager.h"
 #include "meta/hud/ui_manager.h"
 #include "scenes/actor_rig.h"
 #include "scenes/buff_prefabs.h"
@@ -47,6 +50,8 @@ using engine::GameObject;
 
 // Above the transition covers.
 constexpr int kLoadingSortingOrder = 1001;
+/// Arrows passing this close to the hero's middle count as near misses.
+constexpr float kNearMissRadius = 2.5f;
 // The playing order of the `Tutorial` and `Update` cohorts (entry 0 is never read): the first
 // three levels once, then 4 to 6 over and over, as in the plain numbering.
 constexpr int kLevelOrder[] = {0, 1, 2, 3, 4, 5, 6};
@@ -58,6 +63,17 @@ void EnsureSharedServices() {
     if (game::M_Events::I() == nullptr)
         GameObject::Create("M_Events")->AddComponent<game::M_Events>();
     if (game::M_AB::Singleton() == nullptr) GameObject::Create("M_AB")->AddComponent<game::M_AB>();
+}
+
+/// A ring around the hero that arrows passing close by leave.
+void MakeNearMissRing(GameObject& hero) {
+    GameObject* ring = GameObject::Create("NearMiss", hero.transform());
+    ring->layer = engine::LayerMask::NameToLayer("NearMiss");
+    ring->transform()->SetLocalPosition(engine::Vector3::up * LevelBuilder::kActorBodyHalfHeight);
+    auto* trigger = ring->AddComponent<engine::SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(kNearMissRadius);
+    ring->AddComponent<game::NearMissDedector>();
 }
 
 void MakeHero(engine::Transform* parent) {
@@ -76,6 +92,7 @@ void MakeHero(engine::Transform* parent) {
     controller->SetRadius(0.5f);
     controller->SetHeight(2.f * LevelBuilder::kActorBodyHalfHeight);
     object->AddComponent<game::ObstacleCollisionDedectiıon>();
+    MakeNearMissRing(*object);
     auto* joystick = object->AddComponent<game::JoystickController>();
     joystick->CharacterController = controller;
     joystick->animator = hero->animator;
@@ -124,7 +141,7 @@ void MakeLoadingLabels(game::GameInstaller& installer) {
 
 }  // namespace
 
-void BuildGameScene() {
+void BuildGameScene(const GameSceneOptions& options) {
     game::LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
     CameraRig::Build(*MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
@@ -145,6 +162,7 @@ void BuildGameScene() {
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;
     match->AddComponent<game::GameDataManager>();
+    if (options.devTools) match->AddComponent<game::ShorcutManager>();
 
     GameObject* installer = GameObject::Create("GameInstaller");
     auto* loader = installer->AddComponent<game::HandleLevelAssetReference>();

@@ -6,6 +6,11 @@
 
 namespace scenes {
 
-void BuildGameScene();
+struct GameSceneOptions {
+    /// The developers' shortcuts in a match: Backspace wins it, Delete fells the hero.
+    bool devTools = false;
+};
+
+void BuildGameScene(const GameSceneOptions& options = {});
 
 }  // namespace scenes

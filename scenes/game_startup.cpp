@@ -18,6 +18,9 @@ void DeclareGameOptions(engine::CommandLine& commandLine) {
     commandLine.Add("cohort", "NAME", "the publisher kit's cohort (and its only running test)");
     commandLine.Add("ab-tests", "LIST", "the kit's running tests, comma-separated (\"A, B\")");
     commandLine.Add("events", "FILE", "append analytics events to FILE as JSON lines");
+    commandLine.Add("dev-tools", "",
+                    "developers' shortcuts in a match: Backspace wins it, Delete fells the hero "
+                    "(its revive offer opens)");
     commandLine.Add(
         "probe-urls", "URLS",
         "sites the connectivity cohort probes, comma-separated (HTTPS first, then HTTP)");
@@ -31,7 +34,7 @@ void InstallGame(engine::Application& app, const engine::CommandLine& commandLin
     if (commandLine.Has("probe-urls"))
         game::M_Connection::ProbeUrls = commandLine.Items("probe-urls");
 
-    RegisterScenes(app.engine().Scenes());
+    RegisterScenes(app.engine().Scenes(), {.devTools = commandLine.Has("dev-tools")});
     SoundLibrary::Register();
     SpriteLibrary::Register();
     MaterialLibrary::Register();

@@ -7,10 +7,10 @@
 
 namespace scenes {
 
-void RegisterScenes(engine::SceneManager& sceneManager) {
+void RegisterScenes(engine::SceneManager& sceneManager, const GameSceneOptions& game) {
     sceneManager.Register("Opening", 0, BuildOpeningScene);
     sceneManager.Register("MetaScene", 1, BuildMetaScene);
-    sceneManager.Register("Game", 2, BuildGameScene);
+    sceneManager.Register("Game", 2, [game] { BuildGameScene(game); });
 }
 
 }  // namespace scenes

@@ -5,9 +5,11 @@ namespace engine {
 class SceneManager;
 }
 
+#include "scenes/game_scene.h"
+
 namespace scenes {
 
 /// Registers every scene's builder with the scene manager.
-void RegisterScenes(engine::SceneManager& sceneManager);
+void RegisterScenes(engine::SceneManager& sceneManager, const GameSceneOptions& game = {});
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "arena/match/particle_manager.h"
 #include "engine/core/objects.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
@@ -36,6 +37,8 @@ void FuseBomb::Arm() {
 
 void FuseBomb::Explode() {
     const Vector3 centre = transform()->position();
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::FuseBomb, centre, kEffectSeconds);
     for (engine::Collider* hit : Physics::OverlapSphere(centre, radius)) {
         if (engine::Rigidbody* body = hit->attachedRigidbody())
             body->AddExplosionForce(powerForce, centre, radius, kUpwardLift);

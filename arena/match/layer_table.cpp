@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 constexpr int kFirstSlot = 8;
-constexpr std::array kNames{"Stones",    "UnCollectable", "Thrown",  "Castle", "DeadAI",
-                            "Collector", "HitBox",        "Fighter", "PowerUp"};
+constexpr std::array kNames{"Stones",    "UnCollectable", "Thrown",  "Castle",  "DeadAI",
+                            "Collector", "HitBox",        "Fighter", "PowerUp", "NearMiss"};
 
 }  // namespace
 
@@ -33,6 +33,10 @@ void LayerTable::Apply() {
     // A pick-up is met by hit boxes only.
     for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
         Physics::IgnoreLayerCollision(powerUp, layer, layer != hitBox);
+    // The hero's near-miss ring is met by arrows only.
+    const int nearMiss = LayerMask::NameToLayer("NearMiss");
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(nearMiss, layer, layer != thrown);
     // A fighter's own body meets the ground, obstacles and castles, and walks through bricks.
     const int fighter = LayerMask::NameToLayer("Fighter");
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Fighter"})

@@ -105,7 +105,7 @@ public:
     Routine GameOver();
     Routine WinGame();
     Routine ITimeIsUp();
-    void PopNearMiss(Vector3 pos);
+    void PopNearMiss(Vector3 pos) override;
     /// Fades, raises and grows a spawned pop-up, then returns it to the pool.
     static void PopupAnim(GameObject* obj);
     void PlayDefeatedTweenPopUp();

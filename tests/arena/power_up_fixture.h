@@ -32,6 +32,7 @@ public:
     void ShowTimeIsUp() override {}
     void ShowInGameHud(bool) override {}
     void ShowDefeated(const std::string&) override {}
+    void PopNearMiss(Vector3) override {}
     float TimePassed() const override { return clock; }
 };
 
