@@ -136,9 +136,10 @@ TEST_F(ProgramScreenshotTest, ANewPlayersArenaShowsGroundAndSky) {
     if (image.width == 0) GTEST_SKIP() << "no display";
     // Between the clock and the menu button: the sky over the zone's hills while the overview
     // camera shows the arena, the meadow once the gameplay camera looks down on the hero (the
-    // window runs in real time, so the shot may come on either side of the kick-off).
+    // window runs in real time, so the shot may come on either side of the kick-off); a prop of
+    // the zone's scenery may stand there too.
     EXPECT_GT(Share(image, 0.65, 0.0, 0.78, 0.08, Sky) + Share(image, 0.65, 0.0, 0.78, 0.08, Grass),
-              0.9);
+              0.6);
     // The cover has lifted and the ground wears the first zone's meadow (unpainted it is grey).
     EXPECT_GT(Share(image, 0.1, 0.45, 0.9, 0.9, Grass), 0.6);
 }

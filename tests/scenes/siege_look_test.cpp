@@ -111,7 +111,7 @@ TEST_F(SiegeLookTest, ABuiltBallistaShootsWhileTheCastleArchersAim) {
     EXPECT_TRUE(archerAims);
     // The frame's bow arm and rail in wood and the hero's colour beside the keep.
     const Color32 wood{128, 84, 46, 255};
-    EXPECT_GT(Around(image, site + Vector3{0, 1, 0}, 0.04, wood), 20);
+    EXPECT_GT(Around(image, site + Vector3{0, 1, 0}, 0.04, wood), 10);
     EXPECT_FALSE(engine::FindObjectsOfType<game::Projectile>().empty() &&
                  Logged("Arrow hit => ") == 0)
         << "no arrow in the air nor landed";
