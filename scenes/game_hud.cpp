@@ -95,21 +95,6 @@ void MakeStandings(game::UIManager& ui, Transform* hud) {
     ui.HeroLvl = heroLevel;
 }
 
-/// The match length from the assets' match settings; a missing or bad value is logged and the
-/// default is kept.
-float MatchSeconds() {
-    const auto path = LevelBuilder::AssetsDir() / "match.json";
-    const auto text = Files::ReadAll(path);
-    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
-    if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
-        const float seconds = json["matchSeconds"].get<float>();
-        if (seconds > 0.f) return seconds;
-    }
-    Debug::LogError("Match settings " + path.string() + " give no positive \"matchSeconds\"; " +
-                    std::to_string(static_cast<int>(kDefaultMatchSeconds)) + " s it is");
-    return kDefaultMatchSeconds;
-}
-
 game::GameTimer* MakeClock(GameObject& host, Transform* hud) {
     RectTransform* panel =
         Rect("Clock", hud, {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -24.f}, {280.f, 120.f}});
@@ -310,6 +295,19 @@ void MakeMatchmakingOverlay() {
 }
 
 }  // namespace
+
+float MatchSeconds() {
+    const auto path = LevelBuilder::AssetsDir() / "match.json";
+    const auto text = Files::ReadAll(path);
+    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
+        const float seconds = json["matchSeconds"].get<float>();
+        if (seconds > 0.f) return seconds;
+    }
+    Debug::LogError("Match settings " + path.string() + " give no positive \"matchSeconds\"; " +
+                    std::to_string(static_cast<int>(kDefaultMatchSeconds)) + " s it is");
+    return kDefaultMatchSeconds;
+}
 
 game::UIManager* BuildGameHud() {
     if (game::FakeNames::fakePlayerNameArray().empty())
