@@ -1,5 +1,6 @@
 #include "scenes/game_hud.h"
 
+#include <limits>
 #include <string>
 
 #include "arena/camera_input/joystick_controller.h"
@@ -301,8 +302,10 @@ float MatchSeconds() {
     const auto text = Files::ReadAll(path);
     const Json json = text ? Json::parse(*text, nullptr, false) : Json();
     if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
-        const float seconds = json["matchSeconds"].get<float>();
-        if (seconds > 0.f) return seconds;
+        // Beyond a float's range the cast is undefined and the clock would never run out.
+        const double seconds = json["matchSeconds"].get<double>();
+        if (seconds > 0. && seconds <= std::numeric_limits<float>::max())
+            return static_cast<float>(seconds);
     }
     Debug::LogError("Match settings " + path.string() + " give no positive \"matchSeconds\"; " +
                     std::to_string(static_cast<int>(kDefaultMatchSeconds)) + " s it is");
