@@ -6,6 +6,9 @@
 #   soak.sh campaign BINARY RUNS MATCHES JOBS       RUNS runs over every cohort of common/ab.h,
 #                                                  JOBS at a time, seeds 1, 2, ...
 #
+# With SOAK_MATCH_SECONDS set, the run plays matches of that length (a copy of the assets folder
+# with its own match settings), to keep a bounded campaign short.
+#
 # A run passes when the program exits 0, no sanitizer or leak report is printed, and the save file
 # it left reads back at the next start (not set aside as damaged).
 set -uo pipefail
@@ -22,6 +25,12 @@ run_one() {
     local binary="$1" cohort="$2" seed="$3" matches="$4" folder="$5"
     local name="$cohort seed $seed"
     rm -rf "$folder" && mkdir -p "$folder/data" || fail "$name" "cannot make $folder"
+    if [ -n "${SOAK_MATCH_SECONDS:-}" ]; then
+        cp -r "${STACKFORT_ASSETS_DIR:-$root/assets}" "$folder/assets" &&
+            printf '{"matchSeconds": %s}\n' "$SOAK_MATCH_SECONDS" > "$folder/assets/match.json" ||
+            fail "$name" "cannot copy the assets"
+        export STACKFORT_ASSETS_DIR="$folder/assets"
+    fi
     # Leaks are checked without suppressions; any sanitizer report stops the run.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -34,6 +43,7 @@ run_one() {
         "$folder/log"; then
         fail "$name" "sanitizer report in $folder/log"
     fi
+    grep -q "Arena digest => " "$folder/log" || fail "$name" "no match was played to its end"
     grep -q "Save User Data => " "$folder/log" || fail "$name" "no record was saved"
     [ -f "$folder/data/PlayerProgress_{0}.dat" ] || fail "$name" "no save file"
     # The next start reads the save file back: a damaged one would be set aside as .bad.
@@ -42,7 +52,7 @@ run_one() {
     for bad in "$folder"/data/*.bad; do
         [ -e "$bad" ] && fail "$name" "$(basename "$bad") was set aside"
     done
-    echo "soak ok ($name, $matches matches, $(cat "$folder/rss"))"
+    echo "soak ok ($name, $(grep -c "Kick-off" "$folder/log") of $matches matches, $(cat "$folder/rss"))"
     rm -rf "$folder"
 }
 
