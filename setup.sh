@@ -6,7 +6,12 @@
 #                                      own) and every test suite with the layering check, then the
 #                                      release build with its tests, every suite again, a short
 #                                      benchmark pass
+#                                      and the fuzz harnesses for 30 s each
 #   bash setup.sh bench                release build, then every benchmark in full
+#   bash setup.sh fuzz [SECONDS]       clang fuzz build, then every libFuzzer harness for SECONDS
+#                                      (default 600), all at once
+#   bash setup.sh soak [RUNS [MATCHES]] sanitizer build, then RUNS (default 1000) seeded autoplay
+#                                      runs of MATCHES (default 3) matches over every cohort
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -58,6 +63,40 @@ check_format() {
   git -C "$root" ls-files -z '*.h' '*.cpp' | (cd "$root" && xargs -0 clang-format --dry-run --Werror)
 }
 
+build_fuzz() {
+  build build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSTACKFORT_FUZZ=ON \
+    -DSTACKFORT_TESTS=OFF -DSTACKFORT_BENCH=OFF
+}
+
+# Runs every harness of fuzz/ for $1 seconds, side by side. New inputs land in build/fuzz/runs, not
+# in the kept corpus; a crash, hang, leak or sanitizer report leaves its input in the run's
+# artifacts folder (add it to fuzz/corpus/<harness>/ once the reader is fixed).
+run_fuzzers() {
+  local seconds="$1" names=() pids=() failed=0
+  for corpus in "$root"/fuzz/corpus/*/; do
+    local name work
+    name="$(basename "$corpus")"
+    work="$root/build/fuzz/runs/$name"
+    rm -rf "$work" && mkdir -p "$work/corpus" "$work/artifacts"
+    "$root/build/fuzz/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$corpus" \
+      > "$work/log" 2>&1 &
+    names+=("$name")
+    pids+=($!)
+  done
+  for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+      echo "fuzz ok: ${names[$i]} ($(grep -o 'stat::number_of_executed_units: *[0-9]*' \
+        "$root/build/fuzz/runs/${names[$i]}/log" | grep -o '[0-9]*$' || echo '?') runs)"
+    else
+      echo "fuzz FAILED: ${names[$i]} (log: build/fuzz/runs/${names[$i]}/log)"
+      tail -n 30 "$root/build/fuzz/runs/${names[$i]}/log"
+      failed=1
+    fi
+  done
+  return "$failed"
+}
+
 run_benchmarks() {
   local extra=("$@")
   for bench in "$root"/build/release/bench/*_bench; do
@@ -87,14 +126,27 @@ case "$command" in
     build build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSTACKFORT_BENCH=OFF \
       -DSTACKFORT_HEADER_CHECK=OFF
     run_benchmarks --benchmark_min_time=0.01
+    build_fuzz
+    run_fuzzers 30
     ;;
   bench)
     install_packages
     build_release -DSTACKFORT_TESTS=OFF -DSTACKFORT_BENCH=ON
     run_benchmarks
     ;;
+  fuzz)
+    install_packages
+    build_fuzz
+    run_fuzzers "${1:-600}"
+    ;;
+  soak)
+    install_packages
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DSTACKFORT_SANITIZE=ON -DSTACKFORT_BENCH=OFF
+    "$root/tests/soak/soak.sh" campaign "$root/build/asan/app/stackfort" "${1:-1000}" "${2:-3}" \
+      "$(nproc)"
+    ;;
   *)
-    echo "usage: bash setup.sh run|test|bench [options]" >&2
+    echo "usage: bash setup.sh run|test|bench|fuzz|soak [options]" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #include "scenes/game_hud.h"
 
+#include <limits>
 #include <string>
 
 #include "arena/camera_input/joystick_controller.h"
@@ -94,21 +95,6 @@ void MakeStandings(game::UIManager& ui, Transform* hud) {
     ui.HeroTmp = Row("HeroRow", panel, "You", &heroLevel);
     ui.HeroTmp->color = Color{0.55f, 1.f, 0.6f, 1.f};
     ui.HeroLvl = heroLevel;
-}
-
-/// The match length from the assets' match settings; a missing or bad value is logged and the
-/// default is kept.
-float MatchSeconds() {
-    const auto path = LevelBuilder::AssetsDir() / "match.json";
-    const auto text = Files::ReadAll(path);
-    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
-    if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
-        const float seconds = json["matchSeconds"].get<float>();
-        if (seconds > 0.f) return seconds;
-    }
-    Debug::LogError("Match settings " + path.string() + " give no positive \"matchSeconds\"; " +
-                    std::to_string(static_cast<int>(kDefaultMatchSeconds)) + " s it is");
-    return kDefaultMatchSeconds;
 }
 
 game::GameTimer* MakeClock(GameObject& host, Transform* hud) {
@@ -312,6 +298,21 @@ void MakeMatchmakingOverlay() {
 }
 
 }  // namespace
+
+float MatchSeconds() {
+    const auto path = LevelBuilder::AssetsDir() / "match.json";
+    const auto text = Files::ReadAll(path);
+    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
+        // Beyond a float's range the cast is undefined and the clock would never run out.
+        const double seconds = json["matchSeconds"].get<double>();
+        if (seconds > 0. && seconds <= std::numeric_limits<float>::max())
+            return static_cast<float>(seconds);
+    }
+    Debug::LogError("Match settings " + path.string() + " give no positive \"matchSeconds\"; " +
+                    std::to_string(static_cast<int>(kDefaultMatchSeconds)) + " s it is");
+    return kDefaultMatchSeconds;
+}
 
 game::UIManager* BuildGameHud() {
     if (game::FakeNames::fakePlayerNameArray().empty())

@@ -17,5 +17,8 @@ namespace scenes {
 inline constexpr float kDefaultMatchSeconds = 120.f;
 
 game::UIManager* BuildGameHud();
+/// The match length from the assets' match settings; a missing or bad value is logged and the
+/// default is kept.
+float MatchSeconds();
 
 }  // namespace scenes

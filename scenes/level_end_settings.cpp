@@ -1,5 +1,8 @@
 #include "scenes/level_end_settings.h"
 
+#include <type_traits>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "meta/rewards/unlock_system.h"
@@ -14,9 +17,17 @@ using namespace engine;
 using game::RankRange;
 
 template <typename T>
+constexpr bool kHoldsInts = std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>> ||
+                            std::is_same_v<T, std::vector<std::vector<int>>>;
+
+template <typename T>
 T Value(const Json& table, const char* key, T fallback) {
     const auto found = table.find(key);
     if (found == table.end()) return fallback;
+    if (kHoldsInts<T> && !JsonFloatsFitInt32(*found)) {
+        Debug::LogError(std::string("Level-end table: \"") + key + "\" is out of range");
+        return fallback;
+    }
     try {
         return found->get<T>();
     } catch (const Json::exception&) {

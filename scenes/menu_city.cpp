@@ -26,20 +26,7 @@ namespace {
 using namespace engine;
 using namespace menu;
 
-struct Piece {
-    PrimitiveType shape = PrimitiveType::Cube;
-    Vector3 position;
-    float width = 1.f;
-    float height = 1.f;
-    std::string material = "Stone";
-};
-
-struct CityData {
-    std::vector<int> prices;
-    std::vector<Piece> pieces;
-};
-
-bool ReadPiece(const Json& json, Piece& piece) {
+bool ReadPiece(const Json& json, CityPiece& piece) {
     if (!json.is_object()) return false;
     for (const char* key : {"x", "z", "width", "height"})
         if (!json.contains(key) || !json[key].is_number()) return false;
@@ -53,36 +40,8 @@ bool ReadPiece(const Json& json, Piece& piece) {
     return piece.width > 0.f && piece.height > 0.f;
 }
 
-CityData ReadCity() {
-    const auto path = LevelBuilder::AssetsDir() / "city.json";
-    const auto text = Files::ReadAll(path);
-    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
-    CityData city;
-    const auto fail = [&](const std::string& why) {
-        Debug::LogError("City data " + path.string() + ": " + why + "; the city has no steps");
-        return CityData{};
-    };
-    if (!json.is_object() || !json.contains("prices") || !json["prices"].is_array() ||
-        !json.contains("steps") || !json["steps"].is_array())
-        return fail("no \"prices\" and \"steps\" lists");
-    for (const Json& price : json["prices"]) {
-        if (!price.is_number_integer() || price.get<int64_t>() <= 0 ||
-            price.get<int64_t>() > 1'000'000'000)
-            return fail("a price is not a positive whole number");
-        city.prices.push_back(price.get<int>());
-    }
-    for (const Json& step : json["steps"]) {
-        Piece piece;
-        if (!ReadPiece(step, piece)) return fail("a step is not a valid piece");
-        city.pieces.push_back(piece);
-    }
-    if (city.prices.size() != city.pieces.size() || city.pieces.empty())
-        return fail("as many prices as steps are needed");
-    return city;
-}
-
 /// One piece under a holder at the stage's origin, so the holder can rise and land at zero.
-void MakePiece(const Piece& piece, Transform* stage, const std::string& name) {
+void MakePiece(const CityPiece& piece, Transform* stage, const std::string& name) {
     GameObject* holder = GameObject::Create(name, stage);
     GameObject* body = GameObject::Create("Body", holder->transform());
     body->transform()->SetLocalPosition(piece.position + Vector3{0.f, piece.height / 2.f, 0.f});
@@ -172,6 +131,34 @@ void BuildButtons(game::CityManager& city, Transform* hud, GameObject* cityHud) 
 }
 
 }  // namespace
+
+CityData ReadCity() {
+    const auto path = LevelBuilder::AssetsDir() / "city.json";
+    const auto text = Files::ReadAll(path);
+    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    CityData city;
+    const auto fail = [&](const std::string& why) {
+        Debug::LogError("City data " + path.string() + ": " + why + "; the city has no steps");
+        return CityData{};
+    };
+    if (!json.is_object() || !json.contains("prices") || !json["prices"].is_array() ||
+        !json.contains("steps") || !json["steps"].is_array())
+        return fail("no \"prices\" and \"steps\" lists");
+    for (const Json& price : json["prices"]) {
+        if (!price.is_number_integer() || price.get<int64_t>() <= 0 ||
+            price.get<int64_t>() > 1'000'000'000)
+            return fail("a price is not a positive whole number");
+        city.prices.push_back(price.get<int>());
+    }
+    for (const Json& step : json["steps"]) {
+        CityPiece piece;
+        if (!ReadPiece(step, piece)) return fail("a step is not a valid piece");
+        city.pieces.push_back(piece);
+    }
+    if (city.prices.size() != city.pieces.size() || city.pieces.empty())
+        return fail("as many prices as steps are needed");
+    return city;
+}
 
 game::CityManager* BuildCity(Transform* world, Transform* hud) {
     const CityData data = ReadCity();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <system_error>
 
 #include "engine/app/command_line.h"
 #include "engine/app/window_front_end.h"
@@ -167,6 +168,12 @@ bool Application::StepWindowed(bool lastFrame) {
 }
 
 int Application::Run() {
+    // Playing on without a folder to save in would lose the whole session.
+    if (std::error_code error; !std::filesystem::is_directory(dataPath_, error)) {
+        Debug::LogError(fmt::format("The data folder {} is not a folder; nothing was played",
+                                    dataPath_.string()));
+        return kExitBadDataFolder;
+    }
     if (options_.screenshot && !window_) {
         Debug::LogError(fmt::format("Cannot write the screenshot {}: no window could be opened",
                                     *options_.screenshot));
@@ -184,6 +191,13 @@ int Application::Run() {
             exitCode = 1;
     }
     engine_->Quit();
+    if (preferences_->IsDirty()) {
+        Debug::LogError(
+            fmt::format("The preferences could not be written to {}; the last copy "
+                        "written is kept",
+                        preferences_->File().string()));
+        return kExitNotSaved;
+    }
     return exitCode;
 }
 

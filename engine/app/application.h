@@ -62,6 +62,10 @@ public:
     uint32_t seed() const { return seed_; }
 
     void AddStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
+    /// Exit codes of Run beyond 0 (done) and 1 (no screenshot); 2 is a bad command line.
+    static constexpr int kExitBadDataFolder = 3;  ///< the data folder is not a folder
+    static constexpr int kExitNotSaved = 4;       ///< the last preferences could not be written
+
     /// Runs the game; returns the process exit code.
     int Run();
 

@@ -28,4 +28,19 @@ inline std::optional<std::int32_t> JsonToInt32(const Json& json) {
     return static_cast<std::int32_t>(value);
 }
 
+/// False when a float in `json` (itself or nested at any depth) lies beyond the int32 range.
+/// get<int>() converts a float with a plain cast, which is undefined for such a value; check a
+/// table with this before reading ints from it.
+inline bool JsonFloatsFitInt32(const Json& json) {
+    if (json.is_number_float()) {
+        const double value = json.get<double>();
+        return value > std::numeric_limits<std::int32_t>::min() - 1.0 &&
+               value < std::numeric_limits<std::int32_t>::max() + 1.0;
+    }
+    if (json.is_structured())
+        for (const Json& element : json)
+            if (!JsonFloatsFitInt32(element)) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -41,6 +41,7 @@ ShopItemData ReadItem(const Json& json) {
 }  // namespace
 
 ShopTable ShopTable::FromJson(const Json& json) {
+    if (!engine::JsonFloatsFitInt32(json)) throw std::runtime_error("a number is out of range");
     ShopTable table;
     for (const Json& category : json.at("Categories")) {
         ShopCategoryData data;

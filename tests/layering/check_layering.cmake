@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a folder above its own in the library order, or
 # when engine/ includes anything outside engine/. A test folder (tests/<folder>) stands where its
 # folder does. Run as: cmake -DROOT=<source dir> -P this file.
-set(order engine common ads shell arena tournament meta scenes autoplay app)
+set(order engine common ads shell arena tournament meta scenes autoplay app fuzz)
 
 set(violations "")
 foreach(folder IN LISTS order)

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The program against a bad environment: bad option values, a data folder that is a file, a
+# read-only or full data folder (a small tmpfs in a private mount namespace, skipped where the
+# machine allows none), missing or damaged asset files. Each must give its documented exit code
+# and a clear message, and what was saved before must be left as it was.
+#
+#   bad_environment.sh BINARY ASSETS_DIR WORK_FOLDER
+set -uo pipefail
+
+binary="$1" assets="$2" work="$3"
+rm -rf "$work" && mkdir -p "$work"
+failures=0
+
+check() {  # check NAME EXPECTED_CODE ACTUAL_CODE LOG [PATTERN]
+    local name="$1" want="$2" got="$3" log="$4" pattern="${5:-}"
+    if [ "$got" -ne "$want" ]; then
+        echo "FAIL $name: exit $got, want $want"; tail -n 5 "$log"; failures=$((failures + 1))
+    elif [ -n "$pattern" ] && ! grep -qE "$pattern" "$log"; then
+        echo "FAIL $name: no message matching '$pattern'"; tail -n 5 "$log"; failures=$((failures + 1))
+    elif grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$log"; then
+        echo "FAIL $name: sanitizer report"; failures=$((failures + 1))
+    else
+        echo "ok   $name (exit $got)"
+    fi
+}
+
+# A saved game to guard: a short first run leaves a record and preferences.
+saved="$work/saved"
+mkdir -p "$saved"
+"$binary" --headless --frames 200 --seed 1 --data-dir "$saved" > "$work/first.log" 2>&1
+check "first run saves" 0 $? "$work/first.log"
+[ -f "$saved/PlayerProgress_{0}.dat" ] && [ -f "$saved/prefs.json" ] ||
+    { echo "FAIL first run left no save file or preferences"; exit 1; }
+
+unchanged() {  # unchanged NAME FOLDER: the saved files are byte for byte as they were
+    if cmp -s "$saved/PlayerProgress_{0}.dat" "$2/PlayerProgress_{0}.dat" &&
+        cmp -s "$saved/prefs.json" "$2/prefs.json"; then
+        echo "ok   $1 keeps the saved game"
+    else
+        echo "FAIL $1 changed the saved game"; failures=$((failures + 1))
+    fi
+}
+
+# Bad option values: one line on stderr, exit 2, nothing started.
+while IFS='|' read -r name args; do
+    # shellcheck disable=SC2086
+    "$binary" $args > "$work/option.log" 2>&1
+    check "option: $name" 2 $? "$work/option.log" "^stackfort: "
+done <<'CASES'
+unknown option|--headless --bogus
+missing value|--headless --data-dir
+option as value|--data-dir --headless
+seed negative|--headless --seed -1
+seed too large|--headless --seed 4294967296
+seed not a number|--headless --seed 12abc
+frames zero|--headless --frames 0
+matches zero|--headless --autoplay --matches 0
+matches too many|--headless --autoplay --matches 100001
+screenshot headless|--headless --screenshot x.png --frames 3
+screenshot without frames|--screenshot x.png
+CASES
+"$binary" --headless --cohort "" > "$work/option.log" 2>&1
+check "option: empty cohort" 2 $? "$work/option.log" "^stackfort: "
+
+# A data folder that is a file: exit 3, the file untouched.
+printf 'not a folder' > "$work/file"
+"$binary" --headless --frames 50 --data-dir "$work/file" > "$work/file.log" 2>&1
+check "data folder is a file" 3 $? "$work/file.log" "data folder .* is not a folder"
+[ "$(cat "$work/file")" = "not a folder" ] || { echo "FAIL the file was changed"; failures=$((failures + 1)); }
+
+# A read-only and a full data folder holding the saved game, each a small tmpfs.
+if unshare -rm true 2> /dev/null; then
+    for kind in read-only full; do
+        folder="$work/$kind"
+        mkdir -p "$folder"
+        unshare -rm bash -c '
+            folder="$1" saved="$2" kind="$3" binary="$4"
+            mount -t tmpfs -o size=64k tmpfs "$folder" || exit 90
+            cp "$saved/PlayerProgress_{0}.dat" "$saved/prefs.json" "$folder/"
+            if [ "$kind" = read-only ]; then
+                mount -o remount,ro "$folder" || exit 90
+            else
+                cat /dev/zero > "$folder/filler" 2> /dev/null
+            fi
+            "$binary" --headless --frames 400 --seed 2 --data-dir "$folder" > "$folder.log" 2>&1
+            code=$?
+            mkdir -p "$folder.after" && cp "$folder/PlayerProgress_{0}.dat" "$folder/prefs.json" \
+                "$folder.after/"
+            exit $code' _ "$folder" "$saved" "$kind" "$binary"
+        code=$?
+        if [ "$code" -eq 90 ]; then
+            echo "skip $kind data folder: no tmpfs here"
+            continue
+        fi
+        check "$kind data folder" 4 "$code" "$folder.log" "preferences could not be written"
+        unchanged "$kind data folder" "$folder.after"
+    done
+else
+    echo "skip read-only and full data folders: no private mount namespace here"
+fi
+
+# Missing and damaged asset files: the program says which file is bad and plays on.
+mkdir -p "$work/no-assets"
+STACKFORT_ASSETS_DIR="$work/no-assets" "$binary" --headless --autoplay --frames 1500 --seed 3 \
+    --data-dir "$work/no-assets-data" > "$work/no-assets.log" 2>&1
+check "missing assets" 0 $? "$work/no-assets.log" "Level folder .* is not readable"
+cp -r "$assets" "$work/damaged" && chmod -R u+w "$work/damaged"
+for file in $(cd "$work/damaged" && find . -name '*.json'); do
+    printf '{"cut short": [1, 2' > "$work/damaged/$file"
+done
+STACKFORT_ASSETS_DIR="$work/damaged" "$binary" --headless --autoplay --frames 1500 --seed 3 \
+    --data-dir "$work/damaged-data" > "$work/damaged.log" 2>&1
+check "damaged assets" 0 $? "$work/damaged.log" "not readable JSON"
+
+[ "$failures" -eq 0 ] && rm -rf "$work"
+exit "$failures"

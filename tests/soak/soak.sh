@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Whole-game soak runs of the windowless program under the sanitizers.
+#
+#   soak.sh run BINARY COHORT SEED MATCHES FOLDER   one seeded autoplay run in FOLDER (made fresh,
+#                                                  removed when the run passes)
+#   soak.sh campaign BINARY RUNS MATCHES JOBS       RUNS runs over every cohort of common/ab.h,
+#                                                  JOBS at a time, seeds 1, 2, ...
+#
+# With SOAK_MATCH_SECONDS set, the run plays matches of that length (a copy of the assets folder
+# with its own match settings), to keep a bounded campaign short.
+#
+# A run passes when the program exits 0, no sanitizer or leak report is printed, and the save file
+# it left reads back at the next start (not set aside as damaged).
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+
+fail() {
+    echo "soak FAIL ($1): $2" >&2
+    exit 1
+}
+
+run_one() {
+    local binary="$1" cohort="$2" seed="$3" matches="$4" folder="$5"
+    local name="$cohort seed $seed"
+    rm -rf "$folder" && mkdir -p "$folder/data" || fail "$name" "cannot make $folder"
+    if [ -n "${SOAK_MATCH_SECONDS:-}" ]; then
+        cp -r "${STACKFORT_ASSETS_DIR:-$root/assets}" "$folder/assets" &&
+            printf '{"matchSeconds": %s}\n' "$SOAK_MATCH_SECONDS" > "$folder/assets/match.json" ||
+            fail "$name" "cannot copy the assets"
+        export STACKFORT_ASSETS_DIR="$folder/assets"
+    fi
+    # Leaks are checked without suppressions; any sanitizer report stops the run.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    /usr/bin/time -f "max_rss_kb %M" -o "$folder/rss" \
+        "$binary" --headless --autoplay --matches "$matches" --seed "$seed" --cohort "$cohort" \
+        --data-dir "$folder/data" > "$folder/log" 2>&1
+    local code=$?
+    [ "$code" -eq 0 ] || fail "$name" "exit $code; log: $folder/log"
+    if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer" \
+        "$folder/log"; then
+        fail "$name" "sanitizer report in $folder/log"
+    fi
+    grep -q "Arena digest => " "$folder/log" || fail "$name" "no match was played to its end"
+    grep -q "Save User Data => " "$folder/log" || fail "$name" "no record was saved"
+    [ -f "$folder/data/PlayerProgress_{0}.dat" ] || fail "$name" "no save file"
+    # The next start reads the save file back: a damaged one would be set aside as .bad.
+    "$binary" --headless --frames 30 --seed "$seed" --data-dir "$folder/data" > "$folder/reread" 2>&1 ||
+        fail "$name" "the next start failed; log: $folder/reread"
+    for bad in "$folder"/data/*.bad; do
+        [ -e "$bad" ] && fail "$name" "$(basename "$bad") was set aside"
+    done
+    echo "soak ok ($name, $(grep -c "Kick-off" "$folder/log") of $matches matches, $(cat "$folder/rss"))"
+    rm -rf "$folder"
+}
+
+cohorts() {
+    # The cohort names as the A/B header lists them.
+    sed -n '/kABNames/,/};/p' "$root/common/ab.h" | grep -o '"[A-Za-z0-9]*"' | tr -d '"'
+}
+
+campaign() {
+    local binary="$1" runs="$2" matches="$3" jobs="$4"
+    local names
+    mapfile -t names < <(cohorts)
+    local work="${TMPDIR:-/tmp}/stackfort-soak-$$"
+    local i
+    for ((i = 0; i < runs; i++)); do
+        echo "${names[i % ${#names[@]}]} $((i / ${#names[@]} + 1))"
+    done | xargs -P "$jobs" -L 1 bash -c \
+        '"$0" run "$1" "$4" "$5" "$2" "$3/$4-$5"' "$0" "$binary" "$matches" "$work" |
+        tee "${TMPDIR:-/tmp}/stackfort-soak-$$.log"
+    local passed
+    passed=$(grep -c "^soak ok" "${TMPDIR:-/tmp}/stackfort-soak-$$.log")
+    rm -f "${TMPDIR:-/tmp}/stackfort-soak-$$.log"
+    echo "soak: $passed of $runs runs passed"
+    [ "$passed" -eq "$runs" ]
+}
+
+case "${1:-}" in
+    run) shift; run_one "$@" ;;
+    campaign) shift; campaign "$@" ;;
+    *) echo "usage: soak.sh run|campaign ..." >&2; exit 2 ;;
+esac
