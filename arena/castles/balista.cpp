@@ -8,6 +8,7 @@
 #include "arena/castles/drop_intake.h"
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"
 #include "engine/anim/animation_messages.h"
@@ -190,6 +191,8 @@ void Balista::Activate() {
     if (isBelongToHero)
         if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Balista);
     if (indicator) indicator->SetActive(false);
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::Smoke, transform()->position());
     Debug::Log("Balista built => " + gameObject()->name);
 }
 
@@ -260,6 +263,8 @@ void Balista::ShotLands(Block& block) {
     Debug::Log("Balista hit => " + target->gameObject()->name);
     target->GetDamage(kShotDamage);
     block.ReturnToPool();
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::FuseBomb, block.transform()->position());
 }
 
 void Balista::ShowEmpty() {
