@@ -62,8 +62,11 @@ void Balista::Initialize() {
     isBelongToHero = dynamic_cast<Enemy*>(owner) == nullptr;
     StartCoroutine(ILookForPoorDown());
     if (CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("FirstBalista", 0) == 0 &&
-        dynamic_cast<Hero*>(owner) != nullptr && indicator)
-        indicator->SetActive(true);
+        dynamic_cast<Hero*>(owner) != nullptr && !indicator)
+        if (ParticleManager* effects = ParticleManager::Singleton())
+            indicator = effects->SpawnParticle(
+                ParticleType::Indicator, transform()->position() + Vector3::up * kIndicatorLift,
+                Quaternion::identity, transform());
 }
 
 void Balista::TintWithOwner() {
@@ -268,7 +271,13 @@ void Balista::ShotLands(Block& block) {
 }
 
 void Balista::ShowEmpty() {
-    if (EmptyPopUp) EmptyPopUp->SetActive(true);
+    if (EmptyPopUp) {
+        EmptyPopUp->SetActive(true);
+        return;
+    }
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        EmptyPopUp = effects->SpawnParticle(ParticleType::EmptyPopUp,
+                                            transform()->position() + Vector3::up * kEmptyLift);
 }
 
 void Balista::DeActivate() {
