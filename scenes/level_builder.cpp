@@ -36,8 +36,8 @@
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
-#include "scenes/power_up_prefabs.h"
 #include "scenes/costume_looks.h"
+#include "scenes/power_up_prefabs.h"
 #include "scenes/tutorial_hints.h"
 
 namespace scenes {

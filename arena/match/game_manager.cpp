@@ -4,8 +4,8 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
-#include "arena/castles/archer.h"
 #include "arena/camera_input/camera_manager.h"
+#include "arena/castles/archer.h"
 #include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "arena/actors/enemy.h"
-#include "arena/castles/castle.h"
 #include "arena/actors/hero.h"
+#include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
