@@ -67,7 +67,7 @@ void MakeFrame(game::Balista& balista, Transform* root) {
     frame->SetActive(false);
 }
 
-/// The build site marker, the drop ring, the counter and the hidden pop-ups.
+/// The build site marker, the drop ring and the counter.
 void MakeMarkers(game::Balista& balista, Transform* root) {
     balista.renderers.emplace_back(
         PrefabParts::Part("BuildSite", root, PrimitiveType::Cylinder, {0.f, 0.03f, 0.f},
@@ -88,19 +88,6 @@ void MakeMarkers(game::Balista& balista, Transform* root) {
     GameObject* markers = GameObject::Create("Markers", root);
     balista.tmp = GameObject::Create("Counter", markers->transform())->AddComponent<engine::Text>();
     balista.tmp->transform()->SetLocalPosition({0.f, 2.5f, 0.f});
-    GameObject* empty = PrefabParts::Part("EmptyPopUp", markers->transform(), PrimitiveType::Sphere,
-                                          {0.f, 3.f, 0.f}, {0.6f, 0.6f, 0.6f},
-                                          PrefabParts::Paint("EmptyPopUp", {1.f, 0.3f, 0.2f, 1.f}))
-                            ->gameObject();
-    empty->SetActive(false);
-    balista.EmptyPopUp = empty;
-    GameObject* pointer =
-        PrefabParts::Part("Indicator", markers->transform(), PrimitiveType::Cone, {0.f, 2.2f, 0.f},
-                          {0.6f, -0.6f, 0.6f},
-                          PrefabParts::Paint("Indicator", {1.f, 0.85f, 0.1f, 1.f}))
-            ->gameObject();
-    pointer->SetActive(false);
-    balista.indicator = pointer;
 }
 
 }  // namespace

@@ -140,7 +140,6 @@ game::MeteorController* BuffPrefabs::MakeMeteorController(Transform* parent) {
     auto* controller =
         GameObject::Create("MeteorController", parent)->AddComponent<game::MeteorController>();
     controller->MeteorPrefab = &MeteorPrefab();
-    controller->ExplosionPrefab = &ExplosionPrefab();
     return controller;
 }
 

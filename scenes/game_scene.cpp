@@ -30,6 +30,7 @@
 #include "scenes/effect_prefabs.h"
 #include "scenes/game_hud.h"
 #include "scenes/level_builder.h"
+#include "scenes/power_up_fx.h"
 #include "scenes/power_up_prefabs.h"
 #include "scenes/question_cards_view.h"
 #include "scenes/revive_screen.h"
@@ -158,6 +159,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     MakePoolSystem(nullptr);
     BuffPrefabs::MakeMeteorController(nullptr);
     MakeEffects();
+    PowerUpFx::Make();
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;

@@ -6,6 +6,7 @@
 #include "arena/actors/i_power_up_fx.h"
 #include "arena/castles/castle.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -101,10 +102,9 @@ void MeteorController::Impact(bool byHero, const Ref<Castle>& castle,
                               const Ref<GameObject>& meteor) {
     if (castle) castle->GetDamage(kDamage);
     if (!meteor) return;
-    if (ExplosionPrefab != nullptr)
-        if (GameObject* burst = Instantiate(*ExplosionPrefab, meteor->transform()->position(),
-                                            Quaternion::identity))
-            Destroy(burst, kExplosionSeconds);
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::MeteorExplosion, meteor->transform()->position(),
+                               kExplosionSeconds);
     if (byHero) Haptics::Play(HapticType::Failure);
     StartCoroutine(Despawner(meteor));
 }

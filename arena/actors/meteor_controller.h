@@ -37,8 +37,6 @@ public:
 
     /// The falling meteor (pooled); it must live for the run.
     const Prefab* MeteorPrefab = nullptr;
-    /// The impact's burst, removed after `kExplosionSeconds`.
-    const Prefab* ExplosionPrefab = nullptr;
     static inline SingletonSlot<MeteorController> singleton;
     /// The castles of the newest shower.
     std::vector<Ref<IDamageable>> DamageablesInRange;

@@ -8,6 +8,7 @@
 #include "arena/castles/drop_intake.h"
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"
 #include "engine/anim/animation_messages.h"
@@ -61,8 +62,11 @@ void Balista::Initialize() {
     isBelongToHero = dynamic_cast<Enemy*>(owner) == nullptr;
     StartCoroutine(ILookForPoorDown());
     if (CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("FirstBalista", 0) == 0 &&
-        dynamic_cast<Hero*>(owner) != nullptr && indicator)
-        indicator->SetActive(true);
+        dynamic_cast<Hero*>(owner) != nullptr && !indicator)
+        if (ParticleManager* effects = ParticleManager::Singleton())
+            indicator = effects->SpawnParticle(
+                ParticleType::Indicator, transform()->position() + Vector3::up * kIndicatorLift,
+                Quaternion::identity, transform());
 }
 
 void Balista::TintWithOwner() {
@@ -190,6 +194,8 @@ void Balista::Activate() {
     if (isBelongToHero)
         if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Balista);
     if (indicator) indicator->SetActive(false);
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::Smoke, transform()->position());
     Debug::Log("Balista built => " + gameObject()->name);
 }
 
@@ -260,10 +266,18 @@ void Balista::ShotLands(Block& block) {
     Debug::Log("Balista hit => " + target->gameObject()->name);
     target->GetDamage(kShotDamage);
     block.ReturnToPool();
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::FuseBomb, block.transform()->position());
 }
 
 void Balista::ShowEmpty() {
-    if (EmptyPopUp) EmptyPopUp->SetActive(true);
+    if (EmptyPopUp) {
+        EmptyPopUp->SetActive(true);
+        return;
+    }
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        EmptyPopUp = effects->SpawnParticle(ParticleType::EmptyPopUp,
+                                            transform()->position() + Vector3::up * kEmptyLift);
 }
 
 void Balista::DeActivate() {

@@ -38,6 +38,8 @@ public:
     static constexpr float kShotSeconds = 1.f;
     static constexpr float kStackStep = 2.1f;
     static constexpr int kShotDamage = 2;
+    static constexpr float kIndicatorLift = 2.2f;
+    static constexpr float kEmptyLift = 3.f;
 
     /// Bricks poured while building (0 to 20), then the stacked ammunition.
     int StackCount = 0;
@@ -72,8 +74,9 @@ public:
     std::vector<Ref<MeshRenderer>> renderers;
     /// The build counter, "n/20".
     Ref<Text> tmp;
-    /// Shown when the last stacked brick leaves.
+    /// Shown when the last stacked brick leaves; spawned the first time.
     Ref<GameObject> EmptyPopUp;
+    /// The hero's first-ballista pointer, spawned when set up in the tutorial.
     Ref<GameObject> indicator;
 
     void Awake() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/actors/actor.h"
+#include "arena/match/particle_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
@@ -20,6 +21,8 @@ void Collectable::OnEnable() {
 void Collectable::BlowUp(Actor* ACTOR) {
     if (taken_) return;
     taken_ = true;
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::itemPick, transform()->position());
     Debug::LogFormat("Power-up {} taken by {}", Name(Ctype),
                      ACTOR != nullptr ? ACTOR->gameObject()->name : std::string("nobody"));
     OnBlow.Invoke();

@@ -6,6 +6,7 @@
 #include "arena/actors/hero.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_manager.h"
+#include "arena/match/particle_manager.h"
 #include "common/cohort_flags.h"
 #include "engine/core/time.h"
 #include "shell/kestrane.h"
@@ -110,6 +111,8 @@ void ReviveControlle::ReleaseTime() {
 Routine ReviveControlle::Revive() {
     CloseReviveCanvas();
     isRewived = true;
+    if (ParticleManager* effects = ParticleManager::Singleton())
+        effects->SpawnParticle(ParticleType::HealthCollectable, transform()->position());
     if (Hero* hero = Hero::Singleton()) {
         hero->CurrentHealth = std::clamp(hero->CurrentHealth + kReviveHealth, 0.f,
                                          static_cast<float>(hero->_MaxHealth));

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 
+#include "arena/castles/balista.h"
+#include "arena/pickups/collectable.h"
+#include "arena/revive/revive_controlle.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "shell/simple_pool.h"
@@ -124,6 +129,54 @@ TEST_F(ParticleManagerTest, AFiredArrowGoesBackToItsPoolFourTenthsOfAGameSecondL
     Destroy(arrow);
     world.StepSeconds(1.f);
     EXPECT_TRUE(SimplePool::pools.at(&ArrowPrefab())->inactive.empty());
+}
+
+/// The template of `type`, named after the kind so a test can find its instance.
+const Prefab& Named(ParticleType type) {
+    static const std::array<Prefab, ParticleManager::kTypes> templates = [] {
+        std::array<Prefab, ParticleManager::kTypes> all;
+        for (int i = 0; i < ParticleManager::kTypes; ++i) {
+            const std::string name = "Effect" + std::to_string(i);
+            all[static_cast<std::size_t>(i)] =
+                Prefab{name, [name](Transform* p) { return GameObject::Create(name, p); }};
+        }
+        return all;
+    }();
+    return templates[static_cast<std::size_t>(type)];
+}
+
+TEST_F(ParticleManagerTest, MatchEventsPlayTheirEffectWhereTheyHappen) {
+    for (int i = 0; i < ParticleManager::kTypes; ++i)
+        effects->ParticleObjects[static_cast<std::size_t>(i)] =
+            &Named(static_cast<ParticleType>(i));
+    struct Case {
+        const char* event;
+        ParticleType effect;
+        std::function<void(GameObject&)> happen;
+    };
+    const Case cases[] = {
+        {"pick-up taken", ParticleType::itemPick,
+         [](GameObject& o) { o.AddComponent<Collectable>()->BlowUp(nullptr); }},
+        {"ballista built", ParticleType::Smoke,
+         [](GameObject& o) { o.AddComponent<Balista>()->Activate(); }},
+        {"revive", ParticleType::HealthCollectable,
+         [](GameObject& o) {
+             auto* revive = o.AddComponent<ReviveControlle>();
+             revive->StartCoroutine(revive->Revive());
+         }},
+    };
+    const Vector3 at{3.f, 1.f, -4.f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        GameObject* source = GameObject::Create(c.event);
+        source->transform()->SetPosition(at);
+        c.happen(*source);
+        GameObject* played = GameObject::Find(Named(c.effect).name);
+        ASSERT_NE(played, nullptr);
+        EXPECT_LT(Vector3::Distance(played->transform()->position(), at), 1e-4f);
+        Destroy(played);
+        world.StepFrame();
+    }
 }
 
 }  // namespace

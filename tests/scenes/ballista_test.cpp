@@ -9,8 +9,10 @@
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/pickups/block.h"
+#include "engine/io/player_prefs.h"
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
+#include "scenes/effect_prefabs.h"
 #include "tests/scenes/brick_loop_fixture.h"
 
 namespace game::testing {
@@ -19,6 +21,11 @@ namespace {
 class BallistaTest : public BrickLoopTest {
 protected:
     static constexpr Vector3 kBallistaSpot{8, 0, -14};
+
+    void SetUp() override {
+        BrickLoopTest::SetUp();
+        scenes::MakeEffects();
+    }
 
     /// The hero's castle at level four with its ballista opened beside it.
     Balista* OpenBallista(Level& level) {
@@ -217,7 +224,11 @@ TEST_F(BallistaTest, ShotsTakeTwoFromTheTargetAndTheLastShowsTheEmptyPopUp) {
     world.StepSeconds(1.2f);
     EXPECT_EQ(LogCount("Balista hit => RivalCastle"), 11);
     EXPECT_FLOAT_EQ(target->StackCount, 60.f - 22.f);
+    ASSERT_TRUE(balista->EmptyPopUp);
     EXPECT_TRUE(balista->EmptyPopUp->activeSelf());
+    EXPECT_LT(Vector3::Distance(balista->EmptyPopUp->transform()->position(),
+                                balista->transform()->position() + Vector3{0, 3, 0}),
+              1e-3f);
     world.StepSeconds(3.f);
     EXPECT_FALSE(balista->isShooting);
     EXPECT_EQ(LogCount("Balista fire => "), 11);
@@ -245,6 +256,29 @@ TEST_F(BallistaTest, ABrickStillSettlingOnTheStackFliesStraightAtTheTarget) {
     EXPECT_EQ(LogCount("Balista hit => RivalCastle"), 1);
     EXPECT_FLOAT_EQ(target->StackCount, 58.f);
     EXPECT_FALSE(settling->gameObject()->activeSelf());
+}
+
+TEST_F(BallistaTest, TheHerosFirstBallistaInTheTutorialWearsAPointerUntilBuilt) {
+    UseCohort(AB::Tutorial);
+    Level* level = MakeArena(25);
+    for (const int seen : {1, 0}) {
+        SCOPED_TRACE(seen);
+        engine::PlayerPrefs::SetInt("FirstBalista", seen);
+        Balista* balista = OpenBallista(*level);
+        balista->gameObject()->SetActive(true);
+        balista->Initialize();
+        if (seen == 1) {
+            EXPECT_FALSE(balista->indicator);
+            continue;
+        }
+        ASSERT_TRUE(balista->indicator);
+        EXPECT_EQ(balista->indicator->transform()->parent(), balista->transform());
+        EXPECT_LT(Vector3::Distance(balista->indicator->transform()->position(),
+                                    balista->transform()->position() + Vector3{0, 2.2f, 0}),
+                  1e-3f);
+        balista->Activate();
+        EXPECT_FALSE(balista->indicator->activeSelf());
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "arena/actors/damage_heal_pop_up_manager.h"
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/i_power_up_fx.h"
 #include "arena/camera_input/camera_manager.h"
+#include "arena/camera_input/kamerin_shake.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
@@ -333,6 +335,36 @@ TEST_F(GameSceneTest, TheCameraFollowsTheHeroFromKickOffAndEveryFighterWearsAHea
     }
     EXPECT_NE(game::ParticleManager::Singleton(), nullptr);
     EXPECT_NE(game::DamageHealPopUpManager::Singleton(), nullptr);
+}
+
+TEST_F(GameSceneTest, PowerUpRequestsReachTheEffectsPopUpsAndGameplayCamera) {
+    ASSERT_NE(OpenGame(), nullptr);
+    ASSERT_TRUE(world.RunUntil([] { return game::GameManager::Singleton()->isStarted; }, 3000));
+    game::IPowerUpFx* fx = game::IPowerUpFx::singleton.Get();
+    ASSERT_NE(fx, nullptr);
+    game::Hero* hero = game::Hero::Singleton();
+    const engine::Vector3 at = hero->transform()->position();
+
+    fx->SpawnParticle(game::ParticleType::SpeedCollectable, at, hero->transform());
+    engine::Transform* trail = hero->transform()->Find("SpeedCollectable");
+    ASSERT_NE(trail, nullptr);
+    EXPECT_LT(engine::Vector3::Distance(trail->position(), at), 0.01f);
+    fx->SpawnParticle(game::ParticleType::HealthCollectable, at, nullptr);
+    GameObject* health = GameObject::Find("HealthCollectable");
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->transform()->parent(), nullptr);
+
+    game::CameraManager* cameras = game::CameraManager::Singleton();
+    fx->SetCameraDistance(60.f);
+    EXPECT_FLOAT_EQ(cameras->GetCameraDistance(), 60.f);
+    fx->SetCameraDistance();
+    EXPECT_FLOAT_EQ(cameras->GetCameraDistance(), CameraRig::kDistances[0]);
+
+    game::KamerinShake* shake = game::KamerinShake::Instance.Get();
+    ASSERT_NE(shake, nullptr);
+    fx->ShakeCamera(2.4f, 0.15f);
+    EXPECT_FLOAT_EQ(shake->startingIntensity, 2.4f);
+    EXPECT_FLOAT_EQ(shake->shakeTimer, 0.15f);
 }
 
 }  // namespace
