@@ -1,5 +1,6 @@
 #include "autoplay/auto_player.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "arena/actors/enemy.h"
@@ -8,6 +9,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/collectable.h"
 #include "arena/revive/revive_controlle.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -34,7 +36,25 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-/// The ground brick nearest to `from`, or nullptr.
+/// True when `at` lies inside the attack circle of a living enemy's castle: its archers shoot
+/// whoever stands there.
+bool UnderHostileArchers(const game::Level& level, const Vector3& at) {
+    for (const auto& enemy : level.Enemies) {
+        if (!enemy || !enemy->isAlive) continue;
+        for (const auto& castle : enemy->Castles) {
+            const engine::SphereCollider* circle = castle ? castle->ActiveCollider.Get() : nullptr;
+            if (circle == nullptr) continue;
+            const Vector3 scale = circle->transform()->lossyScale();
+            const float radius = circle->radius() * std::max({scale.x, scale.y, scale.z});
+            Vector3 offset = at - circle->transform()->position();
+            offset.y = 0.f;
+            if (offset.magnitude() < radius) return true;
+        }
+    }
+    return false;
+}
+
+/// The ground brick nearest to `from`, a brick under hostile archers counting as farther away.
 const game::Block* NearestBrick(const game::Level& level, const Vector3& from) {
     const int stones = engine::LayerMask::NameToLayer("Stones");
     const game::Block* best = nullptr;
@@ -43,28 +63,52 @@ const game::Block* NearestBrick(const game::Level& level, const Vector3& from) {
         if (!brick || brick->gameObject()->layer != stones) continue;
         const float distance = Vector3::Distance(from, brick->position());
         if (distance >= bestDistance) continue;
-        if (const auto* block = brick->GetComponent<game::Block>();
-            block != nullptr && block->collider && block->collider->enabled()) {
+        const auto* block = brick->GetComponent<game::Block>();
+        if (block == nullptr || !block->collider || !block->collider->enabled()) continue;
+        const float cost = UnderHostileArchers(level, brick->position())
+                               ? distance + AutoPlayer::kArcherDetour
+                               : distance;
+        if (cost < bestDistance) {
             best = block;
-            bestDistance = distance;
+            bestDistance = cost;
         }
     }
     return best;
 }
 
-/// The living enemy nearest to `from`, or nullptr.
+/// The living enemy to hunt: the nearest, a weakened one counting as nearer.
 const game::Enemy* NearestEnemy(const game::Level& level, const Vector3& from) {
     const game::Enemy* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
+    float bestCost = std::numeric_limits<float>::infinity();
     for (const auto& enemy : level.Enemies) {
         if (!enemy || !enemy->isAlive) continue;
-        const float distance = Vector3::Distance(from, enemy->transform()->position());
-        if (distance < bestDistance) {
+        const float cost = Vector3::Distance(from, enemy->transform()->position()) +
+                           enemy->CurrentHealth * AutoPlayer::kHealthWeight;
+        if (cost < bestCost) {
             best = enemy.Get();
-            bestDistance = distance;
+            bestCost = cost;
         }
     }
     return best;
+}
+
+/// Whether a pick-up of `type` is worth a detour for `hero`.
+bool Wanted(const game::Hero& hero, game::Collectabletype type) {
+    switch (type) {
+        case game::Collectabletype::Health:
+            return hero.CurrentHealth < 0.6f * static_cast<float>(hero._MaxHealth);
+        case game::Collectabletype::SpeedUp:
+        case game::Collectabletype::Shield:
+        case game::Collectabletype::Adder:
+        case game::Collectabletype::Magnet:
+        case game::Collectabletype::Cloud:
+        case game::Collectabletype::Meteor:
+            return true;
+        case game::Collectabletype::Double:
+            return !hero.BackStack.empty();
+        default:
+            return false;
+    }
 }
 
 bool EnemyTargeted(const game::Hero& hero) {
@@ -197,6 +241,10 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
         const float distance = Vector3::Distance(here, hero.Targeted->transform()->position());
         if (distance >= near && distance <= kThrowDistance) return false;
     }
+    if (const game::Collectable* pickUp = NearestPickUp(hero, here)) {
+        goal = pickUp->transform()->position();
+        return true;
+    }
     // With enough bricks to wear an enemy down, close in on the nearest one, keeping a throw's
     // length away: a match is won by knocking the enemies out before the clock runs down.
     if (prey != nullptr && carried >= kHuntStack) {
@@ -219,6 +267,30 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     // Nothing to pick up: running into an enemy knocks its bricks off.
     goal = prey != nullptr ? prey->transform()->position() : here;
     return true;
+}
+
+const game::Collectable* AutoPlayer::NearestPickUp(const game::Hero& hero,
+                                                   const Vector3& from) const {
+    const game::Collectable* best = nullptr;
+    float bestDistance = kPickUpDetour;
+    for (const auto& pickUp : pickUps_) {
+        if (!pickUp || !pickUp->isactive || !Wanted(hero, pickUp->Ctype)) continue;
+        const float distance = Vector3::Distance(from, pickUp->transform()->position());
+        if (distance < bestDistance) {
+            best = pickUp.Get();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void AutoPlayer::ScanPickUps() {
+    sinceScan_ += engine::Time::deltaTime();
+    if (sinceScan_ < kScanInterval) return;
+    sinceScan_ = 0.f;
+    pickUps_.clear();
+    for (game::Collectable* pickUp : engine::FindObjectsOfType<game::Collectable>())
+        pickUps_.emplace_back(pickUp);
 }
 
 void AutoPlayer::LeadOn() {
@@ -258,6 +330,7 @@ void AutoPlayer::Update() {
         if (hero != nullptr && !hero->isAlive) LeadOn();
         return;
     }
+    ScanPickUps();
     Vector3 goal;
     if (!Decide(*hero, goal)) {
         Lift();

@@ -1,20 +1,26 @@
 // AutoPlayer: a match driver for demos, soak runs and benchmarks. It only feeds the engine's
 // scripted input, as a player's finger would: it holds the on-screen stick toward the nearest
-// ground brick, and once it carries a hunting stack toward the nearest living enemy, lifting the
-// finger to throw while an enemy is in range. Without enemies left to chase it fills the stack and
-// stands in the home drop circle while the castle pours. Between matches it taps the button that
-// leads on (the no-video path) on each level-end screen and the menu's play button.
+// ground brick (keeping clear of enemy castles' archer circles), turns aside for a helpful pick-up
+// close by, and once it carries a hunting stack goes after the nearest living enemy, a weakened
+// one first, lifting the finger to throw while an enemy is in range. Without enemies left to chase
+// it fills the stack and stands in the home drop circle while the castle pours. Between matches it
+// taps the button that leads on (the no-video path) on each level-end screen and the menu's play
+// button.
 // It lives across scene loads and can quit the run a moment after its last match ends.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/mono_behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/input/scripted_input.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 namespace game {
+class Collectable;
 class Hero;
-}
+}  // namespace game
 
 namespace autoplay {
 
@@ -30,6 +36,14 @@ public:
     static constexpr float kThrowDistance = 13.f;
     /// ...and no nearer than this: a brick leaves the hand ahead of the hero.
     static constexpr float kThrowMinDistance = 3.f;
+    /// Metres a brick under hostile archers counts as farther away.
+    static constexpr float kArcherDetour = 20.f;
+    /// Metres an enemy at full health counts as farther away, per health point.
+    static constexpr float kHealthWeight = 0.05f;
+    /// The hero turns aside for a helpful pick-up nearer than this.
+    static constexpr float kPickUpDetour = 12.f;
+    /// Game seconds between two looks for pick-ups in the scene.
+    static constexpr float kScanInterval = 0.25f;
     /// Screen pixels from the press to the held stick: well beyond full deflection.
     static constexpr float kPushPixels = 300.f;
     /// Unscaled seconds between a match's end and the end of the run.
@@ -52,6 +66,10 @@ public:
 private:
     /// Where the hero should go; false when it should stand still with the finger lifted.
     bool Decide(const game::Hero& hero, engine::Vector3& goal) const;
+    /// The nearest helpful pick-up within the detour, or nullptr.
+    const game::Collectable* NearestPickUp(const game::Hero& hero,
+                                           const engine::Vector3& from) const;
+    void ScanPickUps();
     void Hold(engine::Vector2 deflection);
     void Lift();
     engine::Vector2 PressPoint() const;
@@ -59,6 +77,8 @@ private:
     void LeadOn();
 
     engine::ScriptedInput script_;
+    std::vector<engine::Ref<game::Collectable>> pickUps_;
+    float sinceScan_ = kScanInterval;
     bool held_ = false;
     engine::Vector2 shown_;
     float endedFor_ = 0.f;
