@@ -303,12 +303,15 @@ void AutoPlayer::LeadOn() {
 }
 
 void AutoPlayer::Update() {
-    const game::GameManager* manager = game::GameManager::Singleton();
+    game::GameManager* manager = game::GameManager::Singleton();
     game::Hero* hero = game::Hero::Singleton();
     if (manager != nullptr && manager->GameEnd) {
         Lift();
-        if (!inEnd_) ++matchesEnded_;
-        inEnd_ = true;
+        // Each match's manager ends once, however often it is met again while its scene goes.
+        if (endedMatch_.Get() != manager) {
+            ++matchesEnded_;
+            endedMatch_ = manager;
+        }
         endedFor_ += engine::Time::unscaledDeltaTime();
         if (matchesToPlay > 0 && matchesEnded_ >= matchesToPlay) {
             if (endedFor_ >= kQuitDelay) engine::Engine::Instance().RequestQuit();
@@ -317,7 +320,6 @@ void AutoPlayer::Update() {
         LeadOn();
         return;
     }
-    inEnd_ = false;
     endedFor_ = 0.f;
     if (manager == nullptr) {
         Lift();

@@ -19,6 +19,7 @@
 
 namespace game {
 class Collectable;
+class GameManager;
 class Hero;
 }  // namespace game
 
@@ -84,7 +85,8 @@ private:
     float endedFor_ = 0.f;
     float sinceTap_ = 0.f;
     int matchesEnded_ = 0;
-    bool inEnd_ = false;
+    /// The manager of the match whose end was counted last.
+    engine::Ref<game::GameManager> endedMatch_;
 };
 
 }  // namespace autoplay
