@@ -1,5 +1,4 @@
 // stackfort: runs the whole game from the opening scene.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,8 +12,8 @@
 
 namespace {
 
-// Twenty minutes of play at 120 frames a second for each match a driven run plays.
-constexpr uint64_t kAutoplayFramesPerMatch = 120ull * 60 * 20;
+// Twenty minutes of play at 120 frames a second.
+constexpr uint64_t kAutoplayFrameCap = 120ull * 60 * 20;
 
 }  // namespace
 
@@ -40,14 +39,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool autoplay = commandLine.Has("autoplay");
+    // A driven headless match runs to its end; the cap only guards against a stuck run.
+    if (autoplay && options.headless && !options.frames) options.demoFrames = kAutoplayFrameCap;
     // Headless, one match unless asked for more; in the window it plays on until --matches.
     const int matches = commandLine.Has("matches")
                             ? static_cast<int>(*commandLine.Number("matches"))
                             : (options.headless ? 1 : 0);
-    // A driven headless run plays its matches to their end; the cap only guards against a stuck
-    // run.
-    if (autoplay && options.headless && !options.frames)
-        options.demoFrames = kAutoplayFramesPerMatch * static_cast<uint64_t>(std::max(matches, 1));
     engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
     if (autoplay) app.AddStartupHook([matches] { autoplay::AutoPlayer::Create(matches); });
