@@ -28,7 +28,6 @@ namespace {
 
 constexpr float kFixedStepPerScale = 0.02f;
 constexpr float kCameraMoveSeconds = 0.5f;
-constexpr float kBulletSeconds = 0.4f;
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
