@@ -16,9 +16,9 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 packages=(
-  g++ clang cmake ninja-build pkg-config clang-format
+  g++ clang libclang-rt-dev cmake ninja-build pkg-config clang-format
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libpng-dev
   fonts-dejavu-core xvfb xauth mesa-utils
 )
