@@ -4,38 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include "arena/match/game_manager.h"
-#include "autoplay/auto_player.h"
-#include "common/ab.h"
-#include "common/static_state.h"
+#include "bench/driven_match.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/mono_behaviour.h"
-#include "engine/core/objects.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/io/memory_preference_store.h"
-#include "engine/io/persistent_folder.h"
-#include "engine/io/player_prefs.h"
 #include "engine/nav/nav_mesh_world.h"
 #include "engine/physics/physics_world.h"
-#include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
-#include "shell/kestrane.h"
-#include "shell/m_ab.h"
-#include "shell/user_data_manager.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr double kFrameSeconds = 1.0 / 120.0;
 constexpr int kFrameCap = 120 * 60 * 10;
 
 /// Sums the match's clock seconds and the time Bullet spent in each physics step.
@@ -62,53 +44,22 @@ struct MatchFigures {
 };
 
 MatchFigures PlayMatch(int level, uint32_t seed) {
-    Debug::SetConsoleEnabled(false);
-    const auto folder = std::filesystem::temp_directory_path() / "stackfort-match-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    PersistentFolder::SetPath(folder);
-    MemoryPreferenceStore prefs;
-    PlayerPrefs::SetStore(&prefs);
-    Random::InitState(seed);
-    game::StaticState::ResetAll();
+    bench::DrivenMatch match("stackfort-match-bench", seed);
     MatchFigures figures;
-    {
-        VirtualClock clock;
-        Engine engine(clock);
-        scenes::RegisterScenes(engine.Scenes());
-        scenes::LevelBuilder::RegisterAll(scenes::LevelBuilder::AssetsDir());
-        game::Kestrane::settings.cohort =
-            std::string(game::kABNames[static_cast<int>(game::AB::ShootingBricks)]);
-        game::Kestrane::settings.abTests = *game::Kestrane::settings.cohort;
-        // Named as the scene data names them: the cohort's getter finds its object by name.
-        GameObject* cohort = GameObject::Create("M_AB");
-        DontDestroyOnLoad(cohort);
-        cohort->AddComponent<game::M_AB>()->CurrentAB = static_cast<int>(game::AB::ShootingBricks);
-        GameObject* services = GameObject::Create("UserDataManager");
-        DontDestroyOnLoad(services);
-        auto* user = services->AddComponent<game::UserDataManager>();
-        auto* probe = services->AddComponent<MatchProbe>();
-        clock.Advance(kFrameSeconds);
+    VirtualClock clock;
+    Engine engine(clock);
+    auto* probe = match.Start(engine, clock, level)->AddComponent<MatchProbe>();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kFrameCap; ++frame) {
+        const game::GameManager* manager = game::GameManager::Singleton();
+        if (manager != nullptr && manager->GameEnd) break;
+        clock.Advance(bench::kFrameSeconds);
         engine.Step();
-        user->UserData.Progress.Level = level;
-        autoplay::AutoPlayer::Create(1);
-        engine.Scenes().LoadScene("Game");
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < kFrameCap; ++frame) {
-            const game::GameManager* manager = game::GameManager::Singleton();
-            if (manager != nullptr && manager->GameEnd) break;
-            clock.Advance(kFrameSeconds);
-            engine.Step();
-        }
-        figures.wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        figures.match = probe->matchSeconds;
-        const NavMeshWorld* nav = engine.FindService<NavMeshWorld>();
-        figures.physicsAndNav = probe->bulletSeconds + (nav != nullptr ? nav->crowdSeconds() : 0.0);
     }
-    game::StaticState::ResetAll();
-    PlayerPrefs::SetStore(nullptr);
-    std::filesystem::remove_all(folder);
+    figures.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    figures.match = probe->matchSeconds;
+    const NavMeshWorld* nav = engine.FindService<NavMeshWorld>();
+    figures.physicsAndNav = probe->bulletSeconds + (nav != nullptr ? nav->crowdSeconds() : 0.0);
     return figures;
 }
 

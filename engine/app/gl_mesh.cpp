@@ -7,6 +7,8 @@ namespace {
 
 constexpr GLuint kModelAttribute = 2;  // four columns: 2..5
 constexpr GLuint kColorAttribute = 6;
+constexpr GLuint kNormalAttribute = 7;  // three columns: 7..9
+constexpr GLuint kLastAttribute = kNormalAttribute + 2;
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
@@ -34,7 +36,7 @@ GlMesh::GlMesh(const PrimitiveMesh& mesh)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
                  mesh.indices().data(), GL_STATIC_DRAW);
-    for (GLuint attribute = kModelAttribute; attribute <= kColorAttribute; ++attribute) {
+    for (GLuint attribute = kModelAttribute; attribute <= kLastAttribute; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
     }
@@ -56,6 +58,10 @@ void GlMesh::DrawInstances(GLuint instances, std::size_t first, int count) const
                               Offset(base + offsetof(MeshInstance, model) + column * 16));
     glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           Offset(base + offsetof(MeshInstance, color)));
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttribPointer(kNormalAttribute + column, 3, GL_FLOAT, GL_FALSE,
+                              sizeof(MeshInstance),
+                              Offset(base + offsetof(MeshInstance, normal) + column * 12));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 

@@ -1,6 +1,7 @@
 // GlMesh: a primitive mesh on the GPU, drawn instanced: one call draws every instance of the shape
 // in a range of an instance buffer. Per-vertex attributes: 0 position, 1 normal; per instance:
-// 2..5 the model matrix's columns, 6 the colour. Needs a current context.
+// 2..5 the model matrix's columns, 6 the colour, 7..9 the normal matrix's columns. Needs a current
+// context.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,9 @@ namespace engine {
 struct MeshInstance {
     float model[16];  ///< column-major, object to world
     Color color;
+    /// Column-major inverse transpose of the model's upper 3 x 3: turns normals into world space
+    /// (worked out once per instance instead of once per vertex).
+    float normal[9];
 };
 
 class GlMesh {

@@ -6,6 +6,7 @@
 
 #include "engine/app/render_target_cache.h"
 #include "engine/core/game_object.h"
+#include "engine/math/frustum.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -33,6 +34,7 @@ vec3 ApplyFog(vec3 color, float distance) {
 constexpr const char* kLitVertex = R"(layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
 out vec3 vNormal;
@@ -41,7 +43,7 @@ out vec3 vViewPosition;
 out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vWorldPosition = world.xyz;
     vViewPosition = (uView * world).xyz;
     vColor = aColor;
@@ -50,7 +52,9 @@ void main() {
 )";
 
 // The sun (one directional light), up to kMaxLights point and spot lights with a smooth fall-off to
-// their range, and an ambient that is a little brighter on faces turned up.
+// their range, and an ambient that is a little brighter on faces turned up. Built twice: with
+// POINT_LIGHTS for scenes that have them and without, since software GL pays for the loop on
+// every fragment even when it runs no times.
 constexpr const char* kLitFragment = R"(
 #define MAX_LIGHTS 8
 in vec3 vNormal;
@@ -68,6 +72,7 @@ out vec4 fragColor;
 void main() {
     vec3 normal = normalize(vNormal);
     vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uLightColor * max(dot(normal, uLightDirection), 0.0);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorldPosition;
         float distance = length(toLight);
@@ -81,6 +86,7 @@ void main() {
         }
         light += uLightTint[i].rgb * reach * max(dot(normal, l), 0.0);
     }
+#endif
     vec3 lit = vColor.rgb * light;
     fragColor = vec4(ApplyFog(lit, length(vViewPosition)), vColor.a);
 }
@@ -146,8 +152,34 @@ void main() {
 }
 )";
 
-std::string Fragment(const char* body) {
-    return std::string(kFog) + body;
+std::string Fragment(const char* body, const char* defines = "") {
+    return std::string(defines) + kFog + body;
+}
+
+/// The inverse transpose of `model`'s upper 3 x 3 into `normal` (column-major); a matrix that
+/// flattens a direction keeps its cofactors, so the shape still shades.
+void NormalMatrix(const Matrix4x4& model, float* normal) {
+    const auto m = [&model](int row, int column) { return model(row, column); };
+    // Cofactors: for an invertible M, inverse transpose = cofactor matrix / det.
+    float c[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const int r0 = (row + 1) % 3, r1 = (row + 2) % 3;
+            const int c0 = (column + 1) % 3, c1 = (column + 2) % 3;
+            c[row][column] = m(r0, c0) * m(r1, c1) - m(r0, c1) * m(r1, c0);
+        }
+    const float det = m(0, 0) * c[0][0] + m(0, 1) * c[0][1] + m(0, 2) * c[0][2];
+    const float scale = std::abs(det) > 1e-12f ? 1.f / det : 1.f;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) normal[column * 3 + row] = c[row][column] * scale;
+}
+
+MeshInstance Instance(const Matrix4x4& model, const Color& color) {
+    MeshInstance instance;
+    std::memcpy(instance.model, model.data(), sizeof(instance.model));
+    instance.color = color;
+    NormalMatrix(model, instance.normal);
+    return instance;
 }
 
 /// The sun of a new scene: pitched 50 degrees down, turned 30 degrees left.
@@ -213,7 +245,8 @@ void Clear(const Camera& camera) {
 
 GlRenderer::GlRenderer(RenderTargetCache& targets)
     : targets_(targets),
-      litShader_(kLitVertex, Fragment(kLitFragment)),
+      litShader_(kLitVertex, Fragment(kLitFragment, "#define POINT_LIGHTS\n")),
+      sunLitShader_(kLitVertex, Fragment(kLitFragment)),
       effectShader_(kEffectVertex, Fragment(kEffectFragment)),
       outlineShader_(kOutlineVertex, Fragment(kOutlineFragment)) {
     const auto locate = [](const GlShader& shader) {
@@ -223,6 +256,7 @@ GlRenderer::GlRenderer(RenderTargetCache& targets)
                         shader.Uniform("uFogParams"),      shader.Uniform("uFogColor")};
     };
     lit_ = locate(litShader_);
+    sunLit_ = locate(sunLitShader_);
     effect_ = locate(effectShader_);
     outline_ = locate(outlineShader_);
     lights_ = {litShader_.Uniform("uLightCount"), litShader_.Uniform("uLightPosition"),
@@ -270,13 +304,17 @@ void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
     Clear(camera);
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
-    Collect(registry, camera, view);
+    Collect(registry, camera, view, Frustum(viewProjection));
     UploadInstances();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    SetFrameUniforms(litShader_, lit_, registry, view, viewProjection);
-    SetLights(registry);
+    if (CollectLights(registry) > 0) {
+        SetFrameUniforms(litShader_, lit_, registry, view, viewProjection);
+        UploadLights();
+    } else {
+        SetFrameUniforms(sunLitShader_, sunLit_, registry, view, viewProjection);
+    }
     DrawMeshes();
     DrawOutlines(registry, view, viewProjection, viewport);
     SetFrameUniforms(effectShader_, effect_, registry, view, viewProjection);
@@ -284,7 +322,8 @@ void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view) {
+void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view,
+                         const Frustum& frustum) {
     for (auto& list : opaque_) list.clear();
     transparent_.clear();
     effects_.Clear();
@@ -297,14 +336,13 @@ void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const M
             continue;
         }
         const auto& mesh = static_cast<const MeshRenderer&>(*renderer);
+        const Matrix4x4& model = mesh.transform()->localToWorldMatrix();
+        if (!frustum.Overlaps(model, MeshRenderer::PrimitiveBounds(mesh.primitive))) continue;
         // A further material slot dresses the mesh over its first: the last one shows.
         const auto& slots = mesh.sharedMaterials();
         const Material* material =
             slots.size() > 1 && slots.back() ? slots.back().get() : mesh.sharedMaterial();
-        MeshInstance instance;
-        const Matrix4x4& model = mesh.transform()->localToWorldMatrix();
-        std::memcpy(instance.model, model.data(), sizeof(instance.model));
-        instance.color = material ? material->color() : Color::white;
+        const MeshInstance instance = Instance(model, material ? material->color() : Color::white);
         const auto shape = static_cast<std::size_t>(mesh.primitive);
         if (IsTransparent(material, instance.color))
             transparent_.push_back(
@@ -315,10 +353,11 @@ void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const M
     std::stable_sort(
         transparent_.begin(), transparent_.end(),
         [](const Transparent& a, const Transparent& b) { return a.viewDepth < b.viewDepth; });
-    CollectOutlines(registry, camera);
+    CollectOutlines(registry, camera, frustum);
 }
 
-void GlRenderer::CollectOutlines(RenderRegistry& registry, const Camera& camera) {
+void GlRenderer::CollectOutlines(RenderRegistry& registry, const Camera& camera,
+                                 const Frustum& frustum) {
     for (auto& list : outlined_) list.clear();
     for (auto& width : outlineWidths_) width.clear();
     for (const Outline* outline : registry.outlines()) {
@@ -326,10 +365,9 @@ void GlRenderer::CollectOutlines(RenderRegistry& registry, const Camera& camera)
         outline->gameObject()->GetComponentsInChildren(outlineMeshes_);
         for (const MeshRenderer* mesh : outlineMeshes_) {
             if (!mesh->enabled() || !OnMask(camera, *mesh)) continue;
-            MeshInstance instance;
-            std::memcpy(instance.model, mesh->transform()->localToWorldMatrix().data(),
-                        sizeof(instance.model));
-            instance.color = outline->color;
+            const Matrix4x4& model = mesh->transform()->localToWorldMatrix();
+            if (!frustum.Overlaps(model, MeshRenderer::PrimitiveBounds(mesh->primitive))) continue;
+            const MeshInstance instance = Instance(model, outline->color);
             const auto shape = static_cast<std::size_t>(mesh->primitive);
             outlined_[shape].push_back(instance);
             outlineWidths_[shape].push_back(outline->width);
@@ -405,15 +443,12 @@ void GlRenderer::DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::SetLights(RenderRegistry& registry) const {
-    std::array<float, 4 * kMaxLights> position{};
-    std::array<float, 4 * kMaxLights> tint{};
-    std::array<float, 4 * kMaxLights> spot{};
-    int count = 0;
+int GlRenderer::CollectLights(RenderRegistry& registry) {
+    lightCount_ = 0;
     for (const Light* light : registry.lights()) {
-        if (light->type == LightType::Directional || count == static_cast<int>(kMaxLights))
+        if (light->type == LightType::Directional || lightCount_ == static_cast<int>(kMaxLights))
             continue;
-        const auto at = static_cast<std::size_t>(count++) * 4;
+        const auto at = static_cast<std::size_t>(lightCount_++) * 4;
         const Transform& place = *light->transform();
         const Vector3 where = place.position();
         const Vector3 forward = place.forward();
@@ -425,14 +460,19 @@ void GlRenderer::SetLights(RenderRegistry& registry) const {
         const float values[3][4] = {{where.x, where.y, where.z, std::max(light->range, 1e-3f)},
                                     {color.r, color.g, color.b, 0.f},
                                     {forward.x, forward.y, forward.z, cosine}};
-        std::copy(values[0], values[0] + 4, position.begin() + at);
-        std::copy(values[1], values[1] + 4, tint.begin() + at);
-        std::copy(values[2], values[2] + 4, spot.begin() + at);
+        std::copy(values[0], values[0] + 4, lightPosition_.begin() + at);
+        std::copy(values[1], values[1] + 4, lightTint_.begin() + at);
+        std::copy(values[2], values[2] + 4, lightSpot_.begin() + at);
     }
-    glUniform1i(lights_.count, count);
-    glUniform4fv(lights_.position, static_cast<GLsizei>(kMaxLights), position.data());
-    glUniform4fv(lights_.tint, static_cast<GLsizei>(kMaxLights), tint.data());
-    glUniform4fv(lights_.spot, static_cast<GLsizei>(kMaxLights), spot.data());
+    return lightCount_;
+}
+
+void GlRenderer::UploadLights() const {
+    const auto count = static_cast<GLsizei>(lightCount_);
+    glUniform1i(lights_.count, lightCount_);
+    glUniform4fv(lights_.position, count, lightPosition_.data());
+    glUniform4fv(lights_.tint, count, lightTint_.data());
+    glUniform4fv(lights_.spot, count, lightSpot_.data());
 }
 
 void GlRenderer::DrawEffects() {

@@ -15,7 +15,8 @@
 // Lighting: the first enabled directional Light (colour times intensity), else a white light from
 // the default sun direction, plus the first kMaxLights enabled point and spot lights (fading
 // smoothly to 0 at their range, spots to their cone's edge) and RenderSettings' ambient; fog as
-// RenderSettings says, by view distance. Faces are not culled (mirroring scales stay visible).
+// RenderSettings says, by view distance. Faces are not culled (mirroring scales stay visible);
+// meshes whose bounds lie wholly outside the camera's frustum are skipped.
 // Outlines: the meshes under an enabled Outline get an inverted hull `width` screen pixels wide in
 // its colour, drawn after the opaque meshes with depth testing, so the outline shows where the
 // shape's edge is visible (every mode draws the visible outline).
@@ -36,6 +37,7 @@
 namespace engine {
 
 class Camera;
+class Frustum;
 class RenderRegistry;
 class RenderTargetCache;
 
@@ -65,23 +67,29 @@ private:
     };
 
     void RenderCamera(RenderRegistry& registry, const Camera& camera, const Rect& viewport);
-    void Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view);
+    void Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view,
+                 const Frustum& frustum);
     void UploadInstances();
     void DrawMeshes() const;
-    void CollectOutlines(RenderRegistry& registry, const Camera& camera);
+    void CollectOutlines(RenderRegistry& registry, const Camera& camera, const Frustum& frustum);
     void DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
                       const Matrix4x4& viewProjection, const Rect& viewport);
-    void SetLights(RenderRegistry& registry) const;
+    /// Gathers the point and spot lights; returns how many.
+    int CollectLights(RenderRegistry& registry);
+    /// The gathered lights into the point-light program (in use).
+    void UploadLights() const;
     void DrawEffects();
     void SetFrameUniforms(const GlShader& shader, const Uniforms& uniforms,
                           RenderRegistry& registry, const Matrix4x4& view,
                           const Matrix4x4& viewProjection) const;
 
     RenderTargetCache& targets_;
-    GlShader litShader_;
+    GlShader litShader_;     // with point and spot lights
+    GlShader sunLitShader_;  // the sun and the ambient only
     GlShader effectShader_;
     GlShader outlineShader_;
     Uniforms lit_{};
+    Uniforms sunLit_{};
     Uniforms effect_{};
     Uniforms outline_{};
     LightUniforms lights_{};
@@ -100,6 +108,10 @@ private:
     std::array<std::vector<float>, kShapes> outlineWidths_;
     std::array<std::size_t, kShapes> outlineFirst_{};
     std::vector<MeshRenderer*> outlineMeshes_;
+    int lightCount_ = 0;
+    std::array<float, 4 * kMaxLights> lightPosition_{};
+    std::array<float, 4 * kMaxLights> lightTint_{};
+    std::array<float, 4 * kMaxLights> lightSpot_{};
     WorldGeometry effects_;
     GlVertexStream stream_;
 };

@@ -178,9 +178,12 @@ void UiPainter::AddGraphic(const Graphic& graphic, float alpha) {
     const Matrix4x4& toWorld = transform->localToWorldMatrix();
     Color color = graphic.color * graphic.tint;
     color.a *= alpha;
+    // A clear image (a full-screen touch area, a faded cover) changes no pixel: software GL
+    // would still blend every one of them.
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        AddImage(*image, toWorld, rect, color);
+        if (color.a > 0.f) AddImage(*image, toWorld, rect, color);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        if (color.a <= 0.f) return;
         const GLuint texture = raw->texture ? targets_.ColorTexture(*raw->texture) : white_;
         if (texture != 0) mesh_.AddRect(toWorld, rect, raw->uvRect, color, texture);
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {

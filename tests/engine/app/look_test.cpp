@@ -72,6 +72,26 @@ TEST_F(LookTest, TheSunShadesEachFaceOfAShapeByItsTurn) {
     EXPECT_GT(std::abs(top - side), 20) << top << " vs " << side;
 }
 
+TEST_F(LookTest, TurnedAndStretchedShapesShadeByTheWayTheirFacesTurn) {
+    Aim({0.f, 6.f, -6.f}, Vector3::zero);
+    Sun(1.f);
+    MakeShape(PrimitiveType::Cube, {-2.f, 0.f, 0.f}, Color::white);
+    // A quarter turn about x puts another face on top; stretched along x and turned about y it
+    // still has a flat top.
+    MakeShape(PrimitiveType::Cube, {0.f, 0.f, 0.f}, Color::white)
+        ->transform()
+        ->SetRotation(Quaternion::Euler(90.f, 0.f, 0.f));
+    Transform* stretched =
+        MakeShape(PrimitiveType::Cube, {2.f, 0.f, 0.f}, Color::white)->transform();
+    stretched->SetRotation(Quaternion::Euler(0.f, 30.f, 0.f));
+    stretched->SetLocalScale({1.5f, 1.f, 0.5f});
+    const PngImage image = Shoot();
+    const int plain = Brightness(AtWorld(image, {-2.f, 0.5f, 0.f}));
+    EXPECT_GT(plain, 40);
+    EXPECT_NEAR(Brightness(AtWorld(image, {0.f, 0.5f, 0.f})), plain, 4);
+    EXPECT_NEAR(Brightness(AtWorld(image, {2.f, 0.5f, 0.f})), plain, 4);
+}
+
 TEST_F(LookTest, PointAndSpotLightsLightTheGroundWithinTheirReach) {
     Aim({0.f, 9.f, -7.f}, Vector3::zero);
     Sun(0.f);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/bounds.h"
+#include "engine/math/frustum.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/plane.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "math_test_util.h"
@@ -103,6 +106,37 @@ TEST(RayAndPlane, Raycast) {
     EXPECT_FALSE(ground.Raycast(Ray(Vector3(0, 5, 0), Vector3::right), enter));
     EXPECT_EQ(enter, 0.0f);
     EXPECT_TRUE(Near(ground.ClosestPointOnPlane(Vector3(3, 9, 3)), Vector3(3, 1, 3)));
+}
+
+TEST(Frustum, KeepsWhatTheCameraMaySeeAndDropsWhatLiesWhollyOutside) {
+    // A camera at the origin looking down -z, 60 degrees high, square, 0.3 to 100.
+    const Frustum frustum(Matrix4x4::Perspective(60.f, 1.f, 0.3f, 100.f));
+    const Bounds unit(Vector3::zero, Vector3::one);
+    const Quaternion quarterTurn = Quaternion::Euler(0.f, 90.f, 0.f);
+    const struct {
+        const char* name;
+        Matrix4x4 toWorld;
+        bool kept;
+    } rows[] = {
+        {"ahead", Matrix4x4::Translate({0, 0, -10}), true},
+        {"behind", Matrix4x4::Translate({0, 0, 10}), false},
+        {"past the far plane", Matrix4x4::Translate({0, 0, -200}), false},
+        {"nearer than the near plane", Matrix4x4::Translate({0, 0, -0.1f}), true},
+        {"off to the right", Matrix4x4::Translate({50, 0, -10}), false},
+        {"above", Matrix4x4::Translate({0, 50, -10}), false},
+        {"a long box reaching in from the side",
+         Matrix4x4::TRS({20, 0, -10}, Quaternion::identity, {50, 1, 1}), true},
+        {"the same box turned to run beside the view",
+         Matrix4x4::TRS({30, 0, -10}, quarterTurn, {50, 1, 1}), false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(frustum.Overlaps(row.toWorld, unit), row.kept) << row.name;
+    // The view moves the planes with the camera: turned a quarter, what was ahead is beside it.
+    const Matrix4x4 turned =
+        Matrix4x4::Perspective(60.f, 1.f, 0.3f, 100.f) * Matrix4x4::Rotate(quarterTurn).inverse();
+    const Vector3 ahead = quarterTurn * Vector3(0, 0, -10);
+    EXPECT_TRUE(Frustum(turned).Overlaps(Matrix4x4::Translate(ahead), unit));
+    EXPECT_FALSE(Frustum(turned).Overlaps(Matrix4x4::Translate({0, 0, -10}), unit));
 }
 
 }  // namespace
