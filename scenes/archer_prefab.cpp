@@ -30,6 +30,10 @@ const Color kSkin{0.93f, 0.76f, 0.6f, 1.f};
 const Color kSteel{0.75f, 0.77f, 0.8f, 1.f};
 constexpr float kShootSeconds = 1.f;
 const Vector3 kFigureRest{0.f, 0.f, 0.f};
+constexpr float kHeadTop = 1.1f;  // the head ball's top, in the figure
+constexpr float kCapY = 1.15f;
+const Vector3 kCapScale{0.3f, 0.2f, 0.3f};
+constexpr float kHatScale = 0.45f;  // of a fighter's hat
 
 std::shared_ptr<const engine::AnimatorController> ArcherController() {
     static const auto controller = [] {
@@ -94,18 +98,21 @@ void MakeArcher(game::Castle& castle, Transform* model, const Vector3& at) {
     root->transform()->SetLocalPosition(at);
     GameObject* figure = GameObject::Create("Figure", root->transform());
     auto* archer = root->AddComponent<game::Archer>();
+    // Dressing adds the costume skin as material 1.
     archer->skin =
         PrefabParts::Part("Body", figure->transform(), PrimitiveType::Capsule, {0.f, 0.4f, 0.f},
                           {0.32f, 0.4f, 0.32f}, PrefabParts::Paint("ArcherBody", Color::white));
-    // Material 1 is the costume skin.
-    archer->skin->SetSharedMaterials(
-        {PrefabParts::Paint("ArcherBody", Color::white), PrefabParts::Paint("ArcherSkin", kSkin)});
     PrefabParts::Part("Head", figure->transform(), PrimitiveType::Sphere, {0.f, 0.95f, 0.f},
                       {0.3f, 0.3f, 0.3f}, PrefabParts::Paint("ArcherHead", kSkin));
     engine::MeshRenderer* cap =
-        PrefabParts::Part("Cap", figure->transform(), PrimitiveType::Cone, {0.f, 1.15f, 0.f},
-                          {0.3f, 0.2f, 0.3f}, PrefabParts::Paint("ArcherCap", Color::white));
+        PrefabParts::Part("Cap", figure->transform(), PrimitiveType::Cone, {0.f, kCapY, 0.f},
+                          kCapScale, PrefabParts::Paint("ArcherCap", Color::white));
+    // Hats are made for a fighter's head: the holder sits on the archer's head top and brings
+    // them down to its size, undoing the cap's own squash.
     GameObject* holder = GameObject::Create("Hatrig", cap->transform());
+    holder->transform()->SetLocalPosition({0.f, (kHeadTop - kCapY) / kCapScale.y, 0.f});
+    holder->transform()->SetLocalScale(
+        {kHatScale / kCapScale.x, kHatScale / kCapScale.y, kHatScale / kCapScale.z});
     archer->Hatrig = holder->transform();
     archer->quivierMesh = PrefabParts::Part("Quiver", figure->transform(), PrimitiveType::Cylinder,
                                             {0.f, 0.55f, -0.2f}, {0.12f, 0.22f, 0.12f},

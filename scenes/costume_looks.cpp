@@ -212,7 +212,8 @@ GameObject* CostumeLooks::BuildCharacter(int id, Transform* parent) {
 
 void CostumeLooks::Register() {
     using game::Appearance;
-    for (int n = 1; n <= Appearance::kSkinCount; ++n)
+    // Archers of a rival in a character costume wear its colour as a skin: every costume has one.
+    for (int n = 1; n <= Appearance::kLastCostume; ++n)
         engine::Resources::Register<engine::Material>(
             Appearance::SkinPath(n), Colored("skin_" + std::to_string(n), Costume(n).body));
     for (int n = Appearance::kFirstCharacter; n <= Appearance::kLastCostume; ++n)
@@ -220,14 +221,16 @@ void CostumeLooks::Register() {
                                           {Appearance::CharacterKey(n), [n](Transform* parent) {
                                                return BuildCharacter(n, parent);
                                            }});
+    // Fighters and archers wear the same hats; the archer's holder scales them down.
     for (int h = 1; h < kHats; ++h)
-        engine::Catalogue::RegisterPrefab(Appearance::HatKey(h),
-                                          {Appearance::HatKey(h), [h](Transform* parent) {
-                                               GameObject* hat = BuildHat(h, parent);
-                                               // Shown once the load hands it over.
-                                               hat->SetActive(false);
-                                               return hat;
-                                           }});
+        for (const std::string& key : {Appearance::HatKey(h), Appearance::ArcherHatKey(h)})
+            engine::Catalogue::RegisterPrefab(key, {key, [h, key](Transform* parent) {
+                                                        GameObject* hat = BuildHat(h, parent);
+                                                        hat->name = key;
+                                                        // Shown once the load hands it over.
+                                                        hat->SetActive(false);
+                                                        return hat;
+                                                    }});
 }
 
 void CostumeLooks::FitHead(game::Actor& actor) {

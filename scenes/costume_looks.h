@@ -3,9 +3,10 @@
 // item its own: a hat is a shape with an optional trim piece; a costume 1..11 a body colour (a
 // skin), 12..33 a full-body character with its own body shape, colour and add-on piece.
 //
-// `Register` makes the looks loadable: the skins "Mats/skin_N", the characters "CharN" and the hats
-// "hat_N" of the catalogue. `FitHead` gives a fighter's body the bones a character copies, the head
-// top with the plain hat and the hat holder.
+// `Register` makes the looks loadable: the skins "Mats/skin_N" (characters too, in their body
+// colour, for archers), the characters "CharN", the hats "hat_N" and the archers' hats "Ahat_N" of
+// the catalogue. `FitHead` gives a fighter's body the bones a character copies, the head top with
+// the plain hat and the hat holder.
 #pragma once
 
 #include "engine/math/color.h"

@@ -19,68 +19,49 @@
 namespace game {
 namespace {
 
-void PutOnSkin(Actor& actor, int n) {
-    if (!actor.renderer) return;
-    std::vector<std::shared_ptr<Material>> materials;
-    const auto& current = actor.renderer->sharedMaterials();
-    materials.push_back(current.empty() ? nullptr : current.front());
-    // A skin that is not there leaves the second slot empty.
-    Material* skin = Resources::Load<Material>(Appearance::SkinPath(n));
-    materials.push_back(skin != nullptr ? std::make_shared<Material>(*skin) : nullptr);
-    actor.renderer->SetSharedMaterials(std::move(materials));
-}
-
-/// Calls `onLoaded` with the model made for `actor` from `key`; a failed load or a fighter gone
-/// meanwhile ends here.
-void LoadFor(Actor& actor, const std::string& key, Transform* parent,
-             std::function<void(Actor&, GameObject&)> onLoaded) {
-    Catalogue::InstantiateAsync(
-        key, parent,
-        [fighter = Ref<Actor>(&actor), key, onLoaded = std::move(onLoaded)](GameObject* made) {
-            if (made == nullptr) {
-                Debug::Log("Look \"" + key + "\" did not load; the default look stays");
-                return;
-            }
-            if (!fighter) {
-                Destroy(made);
-                return;
-            }
-            onLoaded(*fighter, *made);
-        });
-}
-
 void PutOnCharacter(Actor& actor, int n) {
-    LoadFor(actor, Appearance::CharacterKey(n), actor.transform(),
-            [](Actor& fighter, GameObject& made) {
-                auto* character = made.GetComponent<NewCharacter>();
-                if (character == nullptr) {
-                    Debug::LogWarning("Character \"" + made.name + "\" has no rig; the body stays");
-                    Destroy(&made);
-                    return;
-                }
-                fighter.HatRigFallow = false;
-                auto* womanizer = fighter.GetComponent<Womanizer>();
-                if (womanizer == nullptr)
-                    womanizer = fighter.gameObject()->AddComponent<Womanizer>();
-                womanizer->SetEnabled(true);
-                womanizer->SetCharacter(*character);
-            });
+    Appearance::LoadLook<Actor>(
+        actor, Appearance::CharacterKey(n), actor.transform(),
+        [](Actor& fighter, GameObject& made) {
+            auto* character = made.GetComponent<NewCharacter>();
+            if (character == nullptr) {
+                Debug::LogWarning("Character \"" + made.name + "\" has no rig; the body stays");
+                Destroy(&made);
+                return;
+            }
+            fighter.HatRigFallow = false;
+            auto* womanizer = fighter.GetComponent<Womanizer>();
+            if (womanizer == nullptr) womanizer = fighter.gameObject()->AddComponent<Womanizer>();
+            womanizer->SetEnabled(true);
+            womanizer->SetCharacter(*character);
+        });
 }
 
 }  // namespace
 
+void Appearance::PutOnSkin(MeshRenderer& body, int n) {
+    std::vector<std::shared_ptr<Material>> materials;
+    const auto& current = body.sharedMaterials();
+    materials.push_back(current.empty() ? nullptr : current.front());
+    // No skin, or one that is not there, leaves the second slot empty: the first one shows.
+    Material* skin = n > 0 ? Resources::Load<Material>(SkinPath(n)) : nullptr;
+    materials.push_back(skin != nullptr ? std::make_shared<Material>(*skin) : nullptr);
+    body.SetSharedMaterials(std::move(materials));
+}
+
 void Appearance::ApplyCostume(Actor& actor, int n) {
-    if (n >= 1 && n <= kSkinCount)
-        PutOnSkin(actor, n);
-    else if (n >= kFirstCharacter && n <= kLastCostume)
+    if (n >= 1 && n <= kSkinCount) {
+        if (actor.renderer) PutOnSkin(*actor.renderer, n);
+    } else if (n >= kFirstCharacter && n <= kLastCostume) {
         PutOnCharacter(actor, n);
+    }
 }
 
 void Appearance::ApplyHat(Actor& actor, int h) {
     // The plain hat stays on until a shop hat has really arrived.
     ShowDefaultHat(actor, true);
     if (h <= 0 || !actor.Hatrig) return;
-    LoadFor(actor, HatKey(h), actor.Hatrig.Get(), [](Actor& fighter, GameObject& made) {
+    LoadLook<Actor>(actor, HatKey(h), actor.Hatrig.Get(), [](Actor& fighter, GameObject& made) {
         ShowDefaultHat(fighter, false);
         made.SetActive(true);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/actors/actor.h"
+#include "arena/actors/appearance.h"
 #include "arena/actors/hero.h"
 #include "arena/castles/bow_weapon.h"
 #include "arena/castles/castle.h"
@@ -11,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
+#include "shell/user_data_manager.h"
 #include "shell/vector_extension_methods.h"
 
 namespace game {
@@ -109,22 +111,67 @@ Actor* Archer::Dresser() const {
 void Archer::SetCostumeAndHat() {
     Actor* owner = Dresser();
     if (owner == nullptr) return;
-    if (Transform* holder = Hatrig.Get(); holder != nullptr && holder->parent() != nullptr)
-        if (auto* cap = holder->parent()->GetComponent<MeshRenderer>()) {
-            cap->SetEnabled(true);
-            if (Material* material = cap->material()) material->SetColor(owner->color);
-        }
+    ++dressing_;
+    if (owner == Hero::Singleton()) {
+        PutOnSkin(owner->CostumeId < kHeroSkinLimit ? owner->CostumeId : 0);
+        PutOnHat(*owner);
+    } else if (UserDataManager::SavedLevel() < Appearance::kDressFromLevel) {
+        // Rivals dress up only from that level on; a captured castle sheds the old owner's skin.
+        PutOnSkin(0);
+        ShowCap(owner->color);
+    } else {
+        PutOnHat(*owner);
+        PutOnSkin(owner->CostumeId);
+    }
     if (skin)
         if (Material* material = skin->material()) material->SetColor(owner->color);
 }
 
+void Archer::PutOnSkin(int n) {
+    if (skin) Appearance::PutOnSkin(*skin, n);
+}
+
+void Archer::PutOnHat(const Actor& owner) {
+    // The plain cap stays on until the hat has really arrived (and when it never does).
+    ShowCap(owner.color);
+    if (owner.hatID <= 0 || !Hatrig) return;
+    Appearance::LoadLook<Archer>(*this, Appearance::ArcherHatKey(owner.hatID), Hatrig.Get(),
+                                 [dressing = dressing_](Archer& archer, GameObject& made) {
+                                     // Dressed again (or undressed) while it loaded.
+                                     if (dressing != archer.dressing_) {
+                                         Destroy(&made);
+                                         return;
+                                     }
+                                     archer.HideCap();
+                                     made.SetActive(true);
+                                 });
+}
+
+MeshRenderer* Archer::Cap() const {
+    Transform* holder = Hatrig.Get();
+    return holder != nullptr && holder->parent() != nullptr
+               ? holder->parent()->GetComponent<MeshRenderer>()
+               : nullptr;
+}
+
+void Archer::ShowCap(const Color& color) {
+    if (MeshRenderer* cap = Cap()) {
+        cap->SetEnabled(true);
+        if (Material* material = cap->material()) material->SetColor(color);
+    }
+}
+
+void Archer::HideCap() {
+    if (MeshRenderer* cap = Cap()) cap->SetEnabled(false);
+}
+
 void Archer::RemoveHat() {
+    ++dressing_;
     Transform* holder = Hatrig.Get();
     if (holder == nullptr) return;
     for (int i = 0; i < holder->childCount(); ++i)
         holder->GetChild(i)->gameObject()->SetActive(false);
-    if (holder->parent() != nullptr)
-        if (auto* cap = holder->parent()->GetComponent<MeshRenderer>()) cap->SetEnabled(false);
+    HideCap();
 }
 
 void Archer::ArrowAnimEvent() {

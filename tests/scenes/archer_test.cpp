@@ -1,5 +1,5 @@
 // Castle archers: the targets they draw from the attack circle, their arrows' flight and hits, a
-// level change under them, the hero's death and the dance of a won match.
+// level change under them, the hero's death, the dance of a won match and how they are dressed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +14,10 @@
 #include "engine/core/objects.h"
 #include "scenes/archer_prefab.h"
 #include "scenes/castle_prefab.h"
+#include "scenes/costume_looks.h"
 #include "scenes/effect_prefabs.h"
 #include "shell/simple_pool.h"
+#include "shell/user_data_manager.h"
 #include "tests/scenes/brick_loop_fixture.h"
 
 namespace game::testing {
@@ -41,6 +43,27 @@ protected:
     }
     /// Inside the hero castle's level-1 attack circle (radius 4).
     static Vector3 Inside(float x, float z) { return kHeroCastle + Vector3{x, 0, z}; }
+    /// The player's saved level, which decides whether rivals dress up.
+    void SaveLevel(int level) {
+        GameObject::Create("UserDataManager")
+            ->AddComponent<UserDataManager>()
+            ->UserData.Progress.Level = level;
+    }
+    /// Whether a hat `key` is shown on the archer (taken-off hats stay under the holder, hidden).
+    static bool Wears(const Archer& archer, const std::string& key) {
+        for (const Transform* hat : archer.Hatrig->children())
+            if (hat->gameObject()->name == key && hat->gameObject()->activeSelf()) return true;
+        return false;
+    }
+    static const Material* Skin(const Archer& archer) {
+        const auto& slots = archer.skin->sharedMaterials();
+        return slots.size() > 1 ? slots[1].get() : nullptr;
+    }
+    static const MeshRenderer& Cap(const Archer& archer) {
+        return *archer.Hatrig->parent()->GetComponent<MeshRenderer>();
+    }
+    static bool CapShown(const Archer& archer) { return Cap(archer).enabled(); }
+    static Color CapColor(const Archer& archer) { return Cap(archer).sharedMaterial()->color(); }
     static std::vector<Projectile*> FlyingArrows() {
         return engine::FindObjectsOfType<Projectile>();
     }
@@ -223,6 +246,89 @@ TEST_F(ArcherTest, TheHerosArchersDanceAtAWin) {
     for (Archer* archer : castle->Archers(false)) EXPECT_TRUE(archer->animator->GetBool("dance"));
     for (Archer* archer : foe->Castles[0]->Archers(false))
         EXPECT_FALSE(archer->animator->GetBool("dance"));
+}
+
+struct DressCase {
+    const char* name;
+    bool heroOwns;
+    int savedLevel, costume, hat;
+    int skin;  // 0: none, the owner's colour shows
+    bool capped;
+};
+
+class ArcherDressTest : public ArcherTest, public ::testing::WithParamInterface<DressCase> {};
+
+TEST_P(ArcherDressTest, ArchersWearTheOwnersSkinAndHatAsTheOwnerAndTheSavedLevelAllow) {
+    const DressCase& c = GetParam();
+    scenes::CostumeLooks::Register();
+    SaveLevel(c.savedLevel);
+    Level* level = MakeArena(0);
+    Enemy* foe = MakeFoe(*level, "Foe", {20, 0, 20});
+    world.StepFrame();  // past the rival's own dressing up
+    Actor* owner = c.heroOwns ? static_cast<Actor*>(hero) : foe;
+    owner->CostumeId = c.costume;
+    owner->hatID = c.hat;
+    Castle* castle = c.heroOwns ? HeroCastle(*level) : foe->Castles[0].Get();
+    SetValue(*castle, 40.f);
+    const std::vector<Archer*> archers = castle->Archers(false);
+    ASSERT_EQ(archers.size(), 2u);
+    for (const Archer* archer : archers) {
+        EXPECT_EQ(archer->skin->sharedMaterial()->color(), owner->color);
+        const Material* skin = Skin(*archer);
+        if (c.skin == 0) {
+            EXPECT_EQ(skin, nullptr);
+        } else {
+            ASSERT_NE(skin, nullptr);
+            EXPECT_EQ(skin->color(), scenes::CostumeLooks::Costume(c.skin).body);
+        }
+        EXPECT_EQ(Wears(*archer, "Ahat_" + std::to_string(c.hat)), !c.capped);
+        EXPECT_EQ(CapShown(*archer), c.capped);
+        if (c.capped) {
+            EXPECT_EQ(CapColor(*archer), owner->color);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, ArcherDressTest,
+    ::testing::Values(DressCase{"HeroInASkinAndAHat", true, 1, 4, 9, 4, false},
+                      DressCase{"HeroInACharacterWithoutAHat", true, 1, 15, 0, 0, true},
+                      DressCase{"RivalBeforeDressingUp", false, 2, 3, 5, 0, true},
+                      DressCase{"RivalDressedAsACharacter", false, 5, 15, 5, 15, false},
+                      DressCase{"RivalWithAHatOnly", false, 5, 0, 2, 0, false}),
+    [](const ::testing::TestParamInfo<DressCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ArcherTest, ACapturedCastlesArchersChangeIntoTheNewOwnersLookEvenMidLoad) {
+    scenes::CostumeLooks::Register();
+    SaveLevel(5);
+    Level* level = MakeArena(0);
+    hero->CostumeId = 4;
+    hero->hatID = 9;
+    Castle* castle = HeroCastle(*level);
+    SetValue(*castle, 40.f);
+    Enemy* foe = MakeFoe(*level, "Foe", {20, 0, 20});
+    world.StepFrame();
+    foe->CostumeId = 0;
+    foe->hatID = 5;
+    Archer* archer = castle->Archers(false).front();
+    ASSERT_TRUE(Wears(*archer, "Ahat_9"));
+
+    // Taken over twice before the second owner's hat can arrive: only the last owner's shows.
+    castle->ActorBelong = foe;
+    archer->RemoveHat();
+    archer->SetCostumeAndHat();
+    castle->ActorBelong = hero;
+    archer->RemoveHat();
+    archer->SetCostumeAndHat();
+    castle->ActorBelong = foe;
+    archer->RemoveHat();
+    archer->SetCostumeAndHat();
+    world.StepFrames(3);
+    EXPECT_TRUE(Wears(*archer, "Ahat_5"));
+    EXPECT_FALSE(Wears(*archer, "Ahat_9"));
+    EXPECT_FALSE(CapShown(*archer));
+    EXPECT_EQ(Skin(*archer), nullptr) << "the old owner's skin goes with the castle";
+    EXPECT_EQ(archer->skin->sharedMaterial()->color(), foe->color);
 }
 
 }  // namespace
