@@ -1,6 +1,7 @@
-// ShopPreview: the 3D look of a shop item as the shop camera films it: a hat on a head, a costume
-// on a body, a brick skin on a brick, in the item's colour, on the "Shop" layer that only the shop
-// camera sees. `Look` is the one place that turns item data into a model.
+// ShopPreview: the 3D look of a shop item as the shop camera films it, on the "Shop" layer that
+// only the shop camera sees: a hat on a head and a costume on a body as the match dresses fighters
+// in them (scenes/costume_looks.h), a brick skin on a brick in the item's colour. `Look` is the one
+// place that turns item data into a model.
 #pragma once
 
 #include <string>
