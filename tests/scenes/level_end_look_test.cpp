@@ -4,16 +4,14 @@
 
 #include <filesystem>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "engine/core/time.h"
 #include "meta/hud/ui_manager.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
 #include "tests/engine/app/window_test_fixture.h"
+#include "tests/scenes/program_world.h"
 #include "tournament/leader_board_system.h"
 
 namespace scenes {
@@ -24,16 +22,10 @@ using namespace engine;
 class LevelEndLookTest : public engine::testing::WindowTest {
 protected:
     void SetUp() override {
-        game::Kestrane::settings = {};
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
+        ProgramWorld::ResetRunSettings();
+        ProgramWorld::Register(world.engine());
     }
-    void TearDown() override {
-        game::Kestrane::settings = {};
-        Time::SetTimeScale(1.f);
-    }
+    void TearDown() override { ProgramWorld::ResetRunSettings(); }
     /// Keeps the shot where a person can look at it, when asked to.
     void Keep(const char* name) const {
         if (const char* folder = std::getenv("STACKFORT_SHOTS"))

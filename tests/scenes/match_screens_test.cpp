@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "arena/actors/enemy.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
@@ -27,9 +25,9 @@
 #include "meta/rewards/end_card_item_selection.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
+#include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
 #include "tournament/fake_names.h"
 #include "tournament/leader_board_system.h"
@@ -46,15 +44,9 @@ protected:
     void SetUp() override {
         game::Kestrane::settings = {};
         Input::SetSource(&script);
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
+        ProgramWorld::Register(world.engine());
     }
-    void TearDown() override {
-        game::Kestrane::settings = {};
-        Time::SetTimeScale(1.f);
-    }
+    void TearDown() override { ProgramWorld::ResetRunSettings(); }
 
     std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
     /// A new player's road into the first match, up to the moment the level has spawned; the

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "ads/m_connection.h"
 #include "engine/core/engine.h"
 #include "engine/core/objects.h"
@@ -26,10 +24,10 @@
 #include "meta/rewards/m_particle_coin.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "shell/button_base.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
+#include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
 #include "tournament/m_tournament.h"
 
@@ -42,10 +40,7 @@ class MetaSceneTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
         Input::SetSource(&script);
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
+        ProgramWorld::Register(world.engine());
     }
     /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
     void Press(const Ref<game::ButtonBase>& button) {

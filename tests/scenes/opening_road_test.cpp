@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
@@ -12,10 +10,10 @@
 #include "engine/io/save_file_codec.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 #include "shell/m_ab.h"
 #include "shell/scene_transition.h"
+#include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
 
 namespace scenes {
@@ -25,12 +23,7 @@ using namespace engine;
 
 class OpeningRoadTest : public engine::testing::WorldTest {
 protected:
-    void SetUp() override {
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
-    }
+    void SetUp() override { ProgramWorld::Register(world.engine()); }
 
     std::filesystem::path SavePath() const { return world.dataDir() / "PlayerProgress_{0}.dat"; }
     std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/game_timer.h"
 #include "arena/pickups/collectable.h"
@@ -26,8 +24,8 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "shell/kestrane.h"
+#include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
 
 namespace scenes {
@@ -41,15 +39,9 @@ protected:
     void SetUp() override {
         game::Kestrane::settings = {};
         Input::SetSource(&script);
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
+        ProgramWorld::Register(world.engine());
     }
-    void TearDown() override {
-        game::Kestrane::settings = {};
-        Time::SetTimeScale(1.f);
-    }
+    void TearDown() override { ProgramWorld::ResetRunSettings(); }
     void UseCohort(game::AB cohort) {
         game::Kestrane::settings.cohort = std::string(game::kABNames[static_cast<int>(cohort)]);
         game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "engine/core/objects.h"
 #include "engine/io/files.h"
 #include "engine/io/player_prefs.h"
@@ -16,8 +14,8 @@
 #include "meta/shop/m_shop.h"
 #include "meta/shop/sc_pagination.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "tests/engine/app/window_test_fixture.h"
+#include "tests/scenes/program_world.h"
 
 namespace scenes {
 namespace {
@@ -28,10 +26,7 @@ using engine::testing::Share;
 class ShopLookTest : public engine::testing::WindowTest {
 protected:
     void SetUp() override {
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
+        ProgramWorld::Register(world.engine());
         PlayerPrefs::SetInt("UserContent", 1);
         PlayerPrefs::SetInt("NewUI", 1);
         const std::string json = R"({"UserName":"Player","Progress":{"Money":900,"Level":4}})";

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "ads/ad_resources.h"
-#include "ads/initialize.h"
 #include "arena/match/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -18,8 +16,8 @@
 #include "meta/shop/button_random_unlock.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
-#include "scenes/scene_list.h"
 #include "shell/user_data_manager.h"
+#include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
 
 namespace scenes {
@@ -32,10 +30,7 @@ class ShopRoadTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
         Input::SetSource(&script);
-        RegisterScenes(world.engine().Scenes());
-        LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-        game::RegisterAdResources();
-        game::Initialize::Initializes();
+        ProgramWorld::Register(world.engine());
         PlayerPrefs::SetInt("UserContent", 1);
         PlayerPrefs::SetInt("NewUI", 1);
         const std::string json = R"({"UserName":"Player","Progress":{"Money":5000,"Level":4}})";
