@@ -1,5 +1,6 @@
 #include "scenes/castle_prefab.h"
 
+#include <array>
 #include <memory>
 
 #include "arena/actors/health_bar_behaviour.h"
@@ -7,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/math/gradient.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/sphere_collider.h"
@@ -15,6 +17,7 @@
 #include "engine/render/range_ring.h"
 #include "engine/ui/text.h"
 #include "scenes/archer_prefab.h"
+#include "scenes/health_bar_prefab.h"
 #include "scenes/prefab_parts.h"
 
 namespace scenes {
@@ -29,6 +32,18 @@ using engine::Vector3;
 
 constexpr float kCircleRadius = 0.5f;
 const Color kStone{0.72f, 0.7f, 0.66f, 1.f};
+const Color kGold{1.f, 0.82f, 0.2f, 1.f};
+// "LV" and the level number side by side above the level bar (canvas units).
+constexpr float kLabelGap = 30.f;
+constexpr float kLabelWidth = 60.f;
+
+/// The level bar fills in one colour whatever it shows.
+engine::Gradient LevelGradient() {
+    const std::array colors{engine::GradientColorKey{kGold, 0.f},
+                            engine::GradientColorKey{kGold, 1.f}};
+    const std::array alphas{engine::GradientAlphaKey{1.f, 0.f}, engine::GradientAlphaKey{1.f, 1.f}};
+    return engine::Gradient(colors, alphas);
+}
 
 /// The keep's size and the attack circle's diameter of each level.
 struct ModelSize {
@@ -158,13 +173,12 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
     castle->visualSpriteShape2 =
         Outline("Outline2", root->transform(), kCircleRadius * 0.94f, color, attack);
 
-    GameObject* bar = GameObject::Create("LevelBar", root->transform());
+    game::HealthBarBehaviour* bar =
+        HealthBarPrefab::MakeBar("LevelBar", root->transform(), LevelGradient());
     bar->transform()->SetPosition(first->GetChild(2)->position());
-    castle->StackBar = bar->AddComponent<game::HealthBarBehaviour>();
-    GameObject* labels = GameObject::Create("Labels", bar->transform());
-    GameObject::Create("Caption", labels->transform())->AddComponent<engine::Text>()->SetText("LV");
-    castle->lvl = GameObject::Create("Level", labels->transform())->AddComponent<engine::Text>();
-    castle->lvl->SetText("1");
+    castle->StackBar = bar;
+    HealthBarPrefab::TopLabel(*bar, "Caption", "LV", -kLabelGap, kLabelWidth, Color::white);
+    castle->lvl = HealthBarPrefab::TopLabel(*bar, "Level", "1", kLabelGap, kLabelWidth, kGold);
 
     GameObject* popUp =
         PrefabParts::Part("RebuildPopUp", root->transform(), PrimitiveType::Sphere, {0, 3.f, 0},

@@ -47,13 +47,11 @@ RectTransform* HealthBarPrefab::WorldCanvas(const std::string& name, Transform* 
     return rect;
 }
 
-game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {
-    RectTransform* canvas =
-        WorldCanvas("HealthBar", actor.transform(), kBarWidth, kBarHeight + kNameHeight);
-    canvas->parent()->SetLocalPosition({0.f, kHeight, 0.f});
+game::HealthBarBehaviour* HealthBarPrefab::MakeBar(const std::string& name, Transform* parent,
+                                                   const Gradient& gradient) {
+    RectTransform* canvas = WorldCanvas(name, parent, kBarWidth, kBarHeight + kNameHeight);
     auto* bar = canvas->parent()->gameObject()->AddComponent<game::HealthBarBehaviour>();
-    bar->gradient = HealthGradient();
-
+    bar->gradient = gradient;
     RectTransform* frame =
         Rect("Outline", canvas,
              {{0.5f, 0.f}, {0.5f, 0.f}, {0.f, kBarHeight / 2.f}, {kBarWidth, kBarHeight}});
@@ -61,18 +59,26 @@ game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {
     bar->outline = frame;
     RectTransform* fillRect = Stretch("Fill", frame);
     fillRect->SetSizeDelta({-2.f * kInset, -2.f * kInset});
-    Image* fill = Fill(fillRect, kHigh);
+    Image* fill = Fill(fillRect, gradient.Evaluate(1.f));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillOrigin = 0;
     bar->fill = fill;
+    return bar;
+}
 
-    if (named) {
-        RectTransform* nameRect = Rect(
-            "Name", canvas,
-            {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kNameHeight / 2.f}, {kBarWidth * 2.f, kNameHeight}});
-        bar->NameText = Label(nameRect, "", 40.f, actor.color);
-    }
+Text* HealthBarPrefab::TopLabel(game::HealthBarBehaviour& bar, const std::string& name,
+                                const std::string& text, float x, float width, const Color& color) {
+    Transform* canvas = bar.transform()->GetChild(0);
+    RectTransform* rect = Rect(
+        name, canvas, {{0.5f, 1.f}, {0.5f, 1.f}, {x, -kNameHeight / 2.f}, {width, kNameHeight}});
+    return Label(rect, text, 40.f, color);
+}
+
+game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {
+    game::HealthBarBehaviour* bar = MakeBar("HealthBar", actor.transform(), HealthGradient());
+    bar->transform()->SetLocalPosition({0.f, kHeight, 0.f});
+    if (named) bar->NameText = TopLabel(*bar, "Name", "", 0.f, kBarWidth * 2.f, actor.color);
     actor.healthBarBehaviour = bar;
     return bar;
 }

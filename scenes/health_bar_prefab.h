@@ -1,16 +1,20 @@
 // HealthBarPrefab: the fill bar over every fighter, and the world-space canvas the bars and the
 // floating pop-ups are drawn on.
 //
-// A bar is a small world-space canvas 2.9 units above the fighter's feet, turned to the camera:
-// a frame (the part that pulses) holding a dark back and a horizontal fill that runs from red
-// through yellow to green, and above it a name label (an enemy's matchmaking name).
+// A bar is a small world-space canvas turned to the camera: a frame (the part that pulses) holding
+// a dark back and a horizontal fill, and a strip above it for labels. A fighter's sits 2.9 units
+// above its feet, its fill running from red through yellow to green, an enemy's name above it; a
+// castle's level bar fills in gold, "LV" and the level above it.
 #pragma once
 
 #include <string>
 
 namespace engine {
+class Gradient;
 class RectTransform;
+class Text;
 class Transform;
+struct Color;
 }  // namespace engine
 
 namespace game {
@@ -28,6 +32,13 @@ public:
 
     /// The bar over `actor`, stored in its `healthBarBehaviour`; `named` adds the name label.
     static game::HealthBarBehaviour* Fit(game::Actor& actor, bool named);
+    /// A bar `name` under `parent`, filling along `gradient`; move the object it sits on.
+    static game::HealthBarBehaviour* MakeBar(const std::string& name, engine::Transform* parent,
+                                             const engine::Gradient& gradient);
+    /// A label in the strip above `bar`, centred `x` canvas units right of the bar's centre.
+    static engine::Text* TopLabel(game::HealthBarBehaviour& bar, const std::string& name,
+                                  const std::string& text, float x, float width,
+                                  const engine::Color& color);
     /// A plain object `name` under `parent` (nullptr: a scene root), turned to the camera, with a
     /// world-space canvas of `width` x `height` canvas units (0.01 world units each) centred on
     /// it; returns the canvas. Move the plain object: a root canvas's own position follows its
