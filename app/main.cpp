@@ -1,6 +1,7 @@
 // stackfort: runs the whole game from the opening scene.
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Twenty minutes of play at 120 frames a second.
-constexpr uint64_t kAutoplayFrameCap = 120ull * 60 * 20;
+/// A driven run gave up: no match ended for the driver's stall time.
+constexpr int kExitStalled = 5;
 
 }  // namespace
 
@@ -39,16 +40,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool autoplay = commandLine.Has("autoplay");
-    // A driven headless match runs to its end; the cap only guards against a stuck run.
-    if (autoplay && options.headless && !options.frames) options.demoFrames = kAutoplayFrameCap;
+    // A driven headless run plays its matches to their end, however many; the driver's watchdog
+    // ends a stuck one.
+    const bool watched = autoplay && options.headless && !options.frames;
+    if (watched) options.demoFrames = std::numeric_limits<uint64_t>::max();
     // Headless, one match unless asked for more; in the window it plays on until --matches.
     const int matches = commandLine.Has("matches")
                             ? static_cast<int>(*commandLine.Number("matches"))
                             : (options.headless ? 1 : 0);
+    bool stalled = false;
     engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
-    if (autoplay) app.AddStartupHook([matches] { autoplay::AutoPlayer::Create(matches); });
+    if (autoplay)
+        app.AddStartupHook([matches, watched, &stalled] {
+            autoplay::AutoPlayer* player = autoplay::AutoPlayer::Create(matches);
+            if (watched)
+                player->WatchForStalls(autoplay::AutoPlayer::kStallSeconds,
+                                       [&stalled] { stalled = true; });
+        });
     const int exitCode = app.Run();
     game::ArenaDigest::LogRunEnd();
-    return exitCode;
+    return exitCode == 0 && stalled ? kExitStalled : exitCode;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
@@ -13,6 +15,7 @@
 #include "arena/revive/revive_controlle.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -23,12 +26,14 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/city/city_manager.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/menu/main_menu_ui_manager.h"
 #include "meta/rewards/button_lose_it_skin.h"
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "shell/button_base.h"
 #include "tournament/leader_board_system.h"
+#include "tournament/m_tournament.h"
 
 namespace autoplay {
 namespace {
@@ -151,19 +156,36 @@ const engine::Component* CardScreenButton() {
 const engine::Component* EndScreenButton() {
     const game::UIManager* ui = game::UIManager::singleton.Get();
     if (ui == nullptr) return nullptr;
-    for (const auto* button :
-         {First(ui->RetryButton), First(ui->TımeIsUpRetryButton), First(ui->NextButton)})
+    // The time-up screen shows one of its two buttons: the way on for a leading hero, the menu
+    // otherwise.
+    for (const auto* button : {First(ui->RetryButton), First(ui->TımeIsUpWinButton),
+                               First(ui->TımeIsUpRetryButton), First(ui->NextButton)})
         if (button != nullptr) return button;
     if (const auto* board = ui->LeaderBoardSystem.Get()) return First(board->button);
     return nullptr;
 }
 
+/// The tournament invitation's "later" button while the invitation covers the menu.
+const engine::Component* InvitationButton() {
+    const game::M_Tournament* tournament = game::M_Tournament::I();
+    if (tournament == nullptr || !tournament->popupIsOpen || !tournament->PopupContainer)
+        return nullptr;
+    const engine::Transform* later = tournament->PopupContainer->Find("Card/Close");
+    const auto* button =
+        later != nullptr ? later->gameObject()->GetComponent<game::ButtonBase>() : nullptr;
+    return Pressable(button) ? button : nullptr;
+}
+
 const engine::Component* MenuButton() {
+    if (const auto* later = InvitationButton()) return later;
     for (const auto* city : engine::FindObjectsOfType<game::CityManager>()) {
         if (const auto* play = First(city->PlayButton)) return play;
         if (const auto* upgrade = First(city->Upgradebutton)) return upgrade;
     }
-    return nullptr;
+    // Another tab (the map opens by itself at some levels) hides the city and its play button.
+    const game::MainMenuUIManager* menu = game::MainMenuUIManager::Instance.Get();
+    if (menu == nullptr || menu->ButtonSelected == menu->BaseButton) return nullptr;
+    return First(menu->BaseButton);
 }
 
 /// The button that moves the game on from what is shown, the no-video way.
@@ -302,7 +324,27 @@ void AutoPlayer::LeadOn() {
     }
 }
 
+void AutoPlayer::WatchForStalls(float seconds, std::function<void()> onStall) {
+    stallSeconds_ = seconds;
+    sinceEnd_ = 0.f;
+    onStall_ = std::move(onStall);
+}
+
+bool AutoPlayer::Stalled() {
+    if (stalled_) return true;
+    sinceEnd_ += engine::Time::unscaledDeltaTime();
+    if (stallSeconds_ <= 0.f || sinceEnd_ < stallSeconds_) return false;
+    stalled_ = true;
+    engine::Debug::LogError(
+        "Driver stalled => no match ended for " + std::to_string(static_cast<int>(stallSeconds_)) +
+        " s of game time; the run ends after " + std::to_string(matchesEnded_) + " matches");
+    if (onStall_) onStall_();
+    engine::Engine::Instance().RequestQuit();
+    return true;
+}
+
 void AutoPlayer::Update() {
+    if (Stalled()) return;
     game::GameManager* manager = game::GameManager::Singleton();
     game::Hero* hero = game::Hero::Singleton();
     if (manager != nullptr && manager->GameEnd) {
@@ -311,6 +353,7 @@ void AutoPlayer::Update() {
         if (endedMatch_.Get() != manager) {
             ++matchesEnded_;
             endedMatch_ = manager;
+            sinceEnd_ = 0.f;
         }
         endedFor_ += engine::Time::unscaledDeltaTime();
         if (matchesToPlay > 0 && matchesEnded_ >= matchesToPlay) {

@@ -6,9 +6,11 @@
 // it fills the stack and stands in the home drop circle while the castle pours. Between matches it
 // taps the button that leads on (the no-video path) on each level-end screen and the menu's play
 // button.
-// It lives across scene loads and can quit the run a moment after its last match ends.
+// It lives across scene loads and can quit the run a moment after its last match ends. Watching
+// for stalls, it also quits when no match has ended for a while, so a stuck run still ends.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/mono_behaviour.h"
@@ -52,6 +54,10 @@ public:
     /// Unscaled seconds between two taps on the screens between matches.
     static constexpr float kTapInterval = 0.5f;
 
+    /// Unscaled seconds without a match end after which a watched run gives up: ten match
+    /// clocks' worth.
+    static constexpr float kStallSeconds = 20.f * 60.f;
+
     /// Ends the run once this many matches have ended; 0 plays on.
     int matchesToPlay = 0;
 
@@ -59,6 +65,9 @@ public:
     static AutoPlayer* Create(int matchesToPlay);
 
     int MatchesEnded() const { return matchesEnded_; }
+    /// Quits the run, logging why and calling `onStall`, once `seconds` of unscaled time pass
+    /// without a match ending (counted from now, then from each end).
+    void WatchForStalls(float seconds, std::function<void()> onStall);
 
     void Awake() override;
     void OnDestroy() override;
@@ -76,6 +85,8 @@ private:
     engine::Vector2 PressPoint() const;
     /// Taps the button that leads on from the screen shown, at most once per tap interval.
     void LeadOn();
+    /// Counts the time since the last match end; true once the run has stalled.
+    bool Stalled();
 
     engine::ScriptedInput script_;
     std::vector<engine::Ref<game::Collectable>> pickUps_;
@@ -85,6 +96,10 @@ private:
     float endedFor_ = 0.f;
     float sinceTap_ = 0.f;
     int matchesEnded_ = 0;
+    float stallSeconds_ = 0.f;
+    float sinceEnd_ = 0.f;
+    bool stalled_ = false;
+    std::function<void()> onStall_;
     /// The manager of the match whose end was counted last.
     engine::Ref<game::GameManager> endedMatch_;
 };

@@ -31,12 +31,28 @@ run_one() {
             fail "$name" "cannot copy the assets"
         export STACKFORT_ASSETS_DIR="$folder/assets"
     fi
+    # The connectivity cohort probes a server of the run's own on the loopback address: online
+    # without reaching outside (offline, its matches would stop behind the overlay).
+    local probe=()
+    if [ "$cohort" = Connectivity ]; then
+        python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" > "$folder/probe" 2>&1 &
+        server=$!
+        trap 'kill "$server" 2>/dev/null' EXIT
+        local port="" tries=0
+        while [ -z "$port" ] && [ "$tries" -lt 100 ]; do
+            sleep 0.1
+            tries=$((tries + 1))
+            port=$(grep -o 'port [0-9]*' "$folder/probe" | head -1 | cut -d' ' -f2)
+        done
+        [ -n "$port" ] || fail "$name" "no probe server; log: $folder/probe"
+        probe=(--probe-urls "http://127.0.0.1:$port/")
+    fi
     # Leaks are checked without suppressions; any sanitizer report stops the run.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     /usr/bin/time -f "max_rss_kb %M" -o "$folder/rss" \
         "$binary" --headless --autoplay --matches "$matches" --seed "$seed" --cohort "$cohort" \
-        --data-dir "$folder/data" > "$folder/log" 2>&1
+        --data-dir "$folder/data" "${probe[@]}" > "$folder/log" 2>&1
     local code=$?
     [ "$code" -eq 0 ] || fail "$name" "exit $code; log: $folder/log"
     if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer" \
