@@ -20,7 +20,7 @@ packages=(
   libbullet-dev librecast-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libpng-dev
-  fonts-dejavu-core xvfb xauth mesa-utils
+  fonts-dejavu-core xvfb xauth mesa-utils python3
 )
 
 install_packages() {
