@@ -47,15 +47,18 @@ build_release() {
   build build/release -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
-# Runs every suite of the build in $1. The window tests need a display: without one they run on a
-# virtual X server (software GL).
-run_tests() {
-  local ctest=(ctest --test-dir "$root/$1" --output-on-failure -j "$(nproc)")
+# Runs "$@" where it can open a window: without a display, on a virtual X server (software GL).
+on_display() {
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1280x24" "${ctest[@]}"
+    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1280x24" "$@"
   else
-    "${ctest[@]}"
+    "$@"
   fi
+}
+
+# Runs every suite of the build in $1 (the window tests need a display).
+run_tests() {
+  on_display ctest --test-dir "$root/$1" --output-on-failure -j "$(nproc)"
 }
 
 # The tracked C++ files as .clang-format wants them.
@@ -102,7 +105,7 @@ run_benchmarks() {
   for bench in "$root"/build/release/bench/*_bench; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
-    "$bench" "${extra[@]}"
+    on_display "$bench" "${extra[@]}"
   done
 }
 
