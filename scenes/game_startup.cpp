@@ -17,7 +17,8 @@ namespace scenes {
 void DeclareGameOptions(engine::CommandLine& commandLine) {
     commandLine.Add("cohort", "NAME", "the publisher kit's cohort (and its only running test)");
     commandLine.Add("ab-tests", "LIST", "the kit's running tests, comma-separated (\"A, B\")");
-    commandLine.Add("events", "FILE", "append analytics events to FILE as JSON lines");
+    commandLine.AddFile("events", engine::FileUse::Write,
+                        "append analytics events to FILE as JSON lines");
     commandLine.Add("dev-tools", "",
                     "developers' shortcuts in a match: Backspace wins it, Delete fells the hero "
                     "(its revive offer opens)");

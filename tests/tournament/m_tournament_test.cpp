@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/qv_ad_inner_core.h"
 #include "ads/vantor_ad_manager.h"
 #include "ads/vantor_main_thread_dispatcher.h"
@@ -136,6 +138,22 @@ TEST_F(TournamentTest, ReopenedAfterThreeDaysAndTwoHoursANewTournamentStartsAtTh
     EXPECT_EQ(tournament->TournamentTimeSpanText->text(), "21:59:59");
     world.StepFrame();
     EXPECT_EQ(tournament->TournamentTimeSpanText->text(), "21:59:59");
+}
+
+// An edited count at the int limit stays there on rollover: no wrap round to old results.
+TEST_F(TournamentTest, ACountAtTheLimitStaysThereOnRollover) {
+    SetBegin(kNow - 3 * 86400);
+    PlayerPrefs::SetInt("TournamentCount", std::numeric_limits<int>::max() - 1);
+    Make();
+    world.StepFrame();
+    EXPECT_EQ(PlayerPrefs::GetInt("TournamentCount"), std::numeric_limits<int>::max());
+}
+
+TEST_F(TournamentTest, ACountAtTheLimitStaysThereWhenTheBeginTimeIsUnreadable) {
+    PlayerPrefs::SetString("TournamentBeginTimeString", "garbage");
+    PlayerPrefs::SetInt("TournamentCount", std::numeric_limits<int>::max());
+    Make();
+    EXPECT_EQ(PlayerPrefs::GetInt("TournamentCount"), std::numeric_limits<int>::max());
 }
 
 TEST_F(TournamentTest, AClockSetBackStartsNoTournamentAndCountsAboveADay) {
