@@ -1,10 +1,13 @@
 #include "scenes/game_startup.h"
 
+#include <filesystem>
+
 #include "ads/ad_resources.h"
 #include "ads/initialize.h"
 #include "ads/m_connection.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
+#include "engine/core/log.h"
 #include "scenes/level_builder.h"
 #include "scenes/material_library.h"
 #include "scenes/scene_list.h"
@@ -39,7 +42,9 @@ void InstallGame(engine::Application& app, const engine::CommandLine& commandLin
     SoundLibrary::Register();
     SpriteLibrary::Register();
     MaterialLibrary::Register();
-    LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+    const std::filesystem::path assets = LevelBuilder::AssetsDir();
+    engine::Debug::Log("Game data from " + assets.string());
+    LevelBuilder::RegisterAll(assets);
     game::RegisterAdResources();
     app.AddStartupHook([] { game::Initialize::Initializes(); });
 }

@@ -62,6 +62,17 @@ CASES
 "$binary" --headless --cohort "" > "$work/option.log" 2>&1
 check "option: empty cohort" 2 $? "$work/option.log" "^stackfort: "
 
+# Files given for options that are not regular files (a FIFO would stall the start on its open),
+# and a font or CA file that is not there: exit 2 with one line, at once.
+mkfifo "$work/fifo"
+for args in "--log $work/fifo" "--events $work/fifo" "--ca-file $work/fifo" "--font $work/fifo" \
+    "--log $work" "--font $work/no-such.ttf" "--ca-file $work/no-such.pem"; do
+    # shellcheck disable=SC2086
+    timeout 20 "$binary" --headless --frames 10 --data-dir "$work/options-data" $args \
+        > "$work/option.log" 2>&1
+    check "option: ${args/$work/WORK}" 2 $? "$work/option.log" "^stackfort: option .* needs (a regular|an existing) file"
+done
+
 # A data folder that is a file: exit 3, the file untouched.
 printf 'not a folder' > "$work/file"
 "$binary" --headless --frames 50 --data-dir "$work/file" > "$work/file.log" 2>&1
