@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     const bool autoplay = commandLine.Has("autoplay");
     const bool framesGiven = options.frames.has_value();
     engine::Application app(std::move(options));
+    if (app.folderInUse()) return app.Run();  // one line, nothing set up
     // Headless is what the run got, asked for or not: without a display no window opens.
     const bool headless = !app.windowed();
     // A driven headless run plays its matches to their end, however many; the driver's watchdog

@@ -97,7 +97,7 @@ Application::Application(ApplicationOptions options)
     folderLock_ = std::make_unique<FolderLock>(dataPath_);
     // A folder another instance holds is left as it is: its temporaries may be that instance's
     // writes in progress, and even loading the preferences can set a damaged file aside.
-    if (!FolderInUse()) {
+    if (!folderInUse()) {
         Files::RemoveStaleTemporaries(dataPath_);
         preferences_ =
             std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json", &steadyClock_);
@@ -105,11 +105,13 @@ Application::Application(ApplicationOptions options)
     }
     seed_ = options_.seed.value_or(FreshSeed());
     Random::InitState(seed_);
-    Debug::Log(fmt::format("Random seed {} (run with --seed {} to replay this run)", seed_, seed_));
+    if (!folderInUse())  // a refused start says one thing only
+        Debug::Log(
+            fmt::format("Random seed {} (run with --seed {} to replay this run)", seed_, seed_));
     // Before the window: SDL then leaves these signals to us.
     quitSignals_ = std::make_unique<QuitSignals>();
     // First: the front end decides which clock runs.
-    if (!options_.headless && !FolderInUse()) OpenWindow();
+    if (!options_.headless && !folderInUse()) OpenWindow();
     engine_ = std::make_unique<Engine>(window_ ? static_cast<RealClock&>(steadyClock_)
                                                : static_cast<RealClock&>(clock_));
     engine_->AddHook(FramePhase::EndOfFrame, [] {
@@ -124,7 +126,7 @@ Application::Application(ApplicationOptions options)
     if (window_) window_->Attach(*engine_);
 }
 
-bool Application::FolderInUse() const {
+bool Application::folderInUse() const {
     return folderLock_->status() == FolderLock::Status::Busy;
 }
 
@@ -197,7 +199,7 @@ int Application::Run() {
                                     dataPath_.string()));
         return kExitBadDataFolder;
     }
-    if (FolderInUse()) {
+    if (folderInUse()) {
         Debug::LogError(
             fmt::format("The data folder {} is in use by another running game; "
                         "nothing was played",

@@ -64,6 +64,9 @@ public:
     /// replayed).
     uint32_t seed() const { return seed_; }
 
+    /// True when another running game holds the data folder: Run then only says so and returns
+    /// kExitFolderInUse.
+    bool folderInUse() const;
     /// True when a window opened; a run asked to be windowed is headless without a display.
     bool windowed() const { return window_ != nullptr; }
     /// How many frames a headless run without `frames` plays (the options' `demoFrames`).
@@ -84,7 +87,6 @@ public:
 
 private:
     void OpenLogFile();
-    bool FolderInUse() const;
     void OpenWindow();
     void StepHeadless();
     /// One windowed frame; false when the screenshot of the last frame could not be written.

@@ -50,8 +50,9 @@ for signal in TERM INT HUP; do
         code=$?
         if [ "$code" -ne 6 ]; then
             fail "second game: exit $code, want 6"
-        elif ! grep -q "is in use by another running game" "$work/second.log"; then
-            fail "second game: no message"
+        elif [ "$(wc -l < "$work/second.log")" -ne 1 ] ||
+            ! grep -q "is in use by another running game" "$work/second.log"; then
+            fail "second game: not the one line"; cat "$work/second.log"
         elif [ "$(cd "$work/headless-TERM" && ls -A)" != "$before" ]; then
             fail "second game changed the folder"
         else
