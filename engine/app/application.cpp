@@ -93,16 +93,7 @@ std::string ApplicationOptions::Conflict() const {
 Application::Application(ApplicationOptions options)
     : options_(std::move(options)), dataPath_(PersistentFolder::Resolve(options_.dataDir)) {
     OpenLogFile();
-    PersistentFolder::SetPath(dataPath_);
-    folderLock_ = std::make_unique<FolderLock>(dataPath_);
-    // A folder another instance holds is left as it is: its temporaries may be that instance's
-    // writes in progress, and even loading the preferences can set a damaged file aside.
-    if (!folderInUse()) {
-        Files::RemoveStaleTemporaries(dataPath_);
-        preferences_ =
-            std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json", &steadyClock_);
-        PlayerPrefs::SetStore(preferences_.get());
-    }
+    OpenDataFolder();
     seed_ = options_.seed.value_or(FreshSeed());
     Random::InitState(seed_);
     if (!folderInUse())  // a refused start says one thing only
@@ -128,6 +119,17 @@ Application::Application(ApplicationOptions options)
 
 bool Application::folderInUse() const {
     return folderLock_->status() == FolderLock::Status::Busy;
+}
+
+void Application::OpenDataFolder() {
+    PersistentFolder::SetPath(dataPath_);
+    folderLock_ = std::make_unique<FolderLock>(dataPath_);
+    // A folder another game holds is left as it is: its temporaries may be that game's writes in
+    // progress, and even loading the preferences can set a damaged file aside.
+    if (folderInUse()) return;
+    Files::RemoveStaleTemporaries(dataPath_);
+    preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json", &steadyClock_);
+    PlayerPrefs::SetStore(preferences_.get());
 }
 
 void Application::OpenLogFile() {

@@ -1,7 +1,7 @@
 // Application: the program's run from start-up to quit, shared by every front end.
 //
-//   Application app(options);          // persistent folder (stale temporaries removed),
-//                                      // preferences, log file, seed
+//   Application app(options);          // log file, persistent folder (locked, stale
+//                                      // temporaries removed), preferences, seed
 //   app.AddStartupHook(...);           // run once before the first scene loads
 //   return app.Run();                  // loads build index 0 and steps frames until done
 //
@@ -87,6 +87,8 @@ public:
 
 private:
     void OpenLogFile();
+    /// Locks the data folder; unless another game holds it, tidies it and loads the preferences.
+    void OpenDataFolder();
     void OpenWindow();
     void StepHeadless();
     /// One windowed frame; false when the screenshot of the last frame could not be written.

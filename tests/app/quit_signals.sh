@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end a run the way closing the window does: the quit runs (the run's
 # last log line is written after it) and the program exits 0. A second game started on a data
-# folder in use exits 6 and leaves the folder alone.
+# folder in use exits 6 with one line.
 #
 #   quit_signals.sh BINARY WORK_FOLDER
 set -uo pipefail
@@ -44,8 +44,8 @@ stop() {
 for signal in TERM INT HUP; do
     start "headless-$signal" --headless --autoplay --matches 1000 || continue
     if [ "$signal" = TERM ]; then
-        # A second game on the folder in use: exit 6, one line, the folder as it was.
-        before="$(cd "$work/headless-TERM" && ls -A)"
+        # A second game on the folder in use: exit 6 and one line (that it leaves the folder as
+        # it was is checked in process, where nothing else writes there).
         "$binary" --headless --frames 50 --data-dir "$work/headless-TERM" > "$work/second.log" 2>&1
         code=$?
         if [ "$code" -ne 6 ]; then
@@ -53,8 +53,6 @@ for signal in TERM INT HUP; do
         elif [ "$(wc -l < "$work/second.log")" -ne 1 ] ||
             ! grep -q "is in use by another running game" "$work/second.log"; then
             fail "second game: not the one line"; cat "$work/second.log"
-        elif [ "$(cd "$work/headless-TERM" && ls -A)" != "$before" ]; then
-            fail "second game changed the folder"
         else
             echo "ok   a second game on the folder exits 6"
         fi
