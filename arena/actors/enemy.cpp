@@ -281,6 +281,7 @@ void Enemy::Die() {
         GameManager->finalEnemy = this;
     isAlive = false;
     if (animator) animator->CrossFade("Die", 0.f);
+    if (offScreenIndicator) offScreenIndicator->SetEnabled(false);
     if (agent) agent->SetEnabled(false);
     if (auto* body = GetComponentInChildren<CapsuleCollider>()) body->SetEnabled(false);
     if (healthBarBehaviour) healthBarBehaviour->gameObject()->SetActive(false);

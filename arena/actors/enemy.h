@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/render/off_screen_indicator.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ public:
 
     Ref<game::Hero> Hero;
     Ref<NavMeshAgent> agent;
+    /// The arrow at the screen edge pointing to the enemy while the camera cannot see it.
+    Ref<OffScreenIndicator> offScreenIndicator;
     /// The brick the enemy heads for.
     Ref<Block> NavTarget;
     bool iscollectingBack = false;

@@ -15,8 +15,11 @@
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/collectable.h"
 #include "common/cohort_flags.h"
+#include "common/particle_type.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -90,6 +93,25 @@ void Castle::OnDestroy() {
 
 void Castle::KickOff() {
     if (ActorBelong) StartIntake();
+    if (dynamic_cast<Hero*>(ActorBelong.Get()) == nullptr || SavedLevel() != 1 ||
+        !CohortFlags::IsOn(AB::Update))
+        return;
+    // The tutorial level itself has none: only once it is won.
+    if (CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("Tutorial", 0) == 0) return;
+    if (auto* pickUp = GetComponentInChildren<Collectable>(true))
+        pickUp->gameObject()->SetActive(true);
+}
+
+void Castle::ShowRebuildHint() {
+    if (indicator || !CohortFlags::IsOn(AB::Tutorial) ||
+        PlayerPrefs::GetInt("FirstCastle", 0) != 0 || SavedLevel() < 2)
+        return;
+    ParticleManager* effects = ParticleManager::Singleton();
+    if (effects == nullptr) return;
+    indicator = effects->SpawnParticle(ParticleType::Indicator,
+                                       transform()->position() + Vector3::up * kIndicatorLift,
+                                       Quaternion::identity, transform());
+    if (indicator) indicator->transform()->SetLocalScale(kIndicatorScale);
 }
 
 void Castle::StartIntake() {
@@ -236,6 +258,7 @@ void Castle::EnableCastle(bool isdie) {
 }
 
 void Castle::TurnNeutral() {
+    ShowRebuildHint();
     StackCount = kNeutralCount;
     if (level && !IsNeutral()) level->NeutralizedCastles.emplace_back(this);
     Tweens::DelayedCall(

@@ -50,6 +50,9 @@ public:
     static constexpr float kRingSeconds = 0.3f;
     static constexpr float kPourJumpPower = 5.f;
     static constexpr float kPourJumpSeconds = 0.5f;
+    /// The tutorial's rebuild hint over a neutral castle.
+    static constexpr float kIndicatorLift = 4.f;
+    static constexpr Vector3 kIndicatorScale{1.16f, 1.16f, 0.51f};
 
     Ref<game::Level> level;
     Ref<game::GameManager> GameManager;
@@ -125,6 +128,8 @@ private:
     void WriteOwnerLevelSum();
     void ScanAttackCircle();
     void TurnNeutral();
+    /// Spawns `indicator` while the tutorial's first capture is pending.
+    void ShowRebuildHint();
     Routine UpgradeFollowUp();
 
     bool intakeRunning_ = false;
