@@ -972,6 +972,7 @@ Routine Actor::LightningStun() {
     if (animator) animator->CrossFade("Electric", 0.f);
     SetWalking(false);
     SetRig(false);
+    if (LightningMeshSurfaceScript) LightningMeshSurfaceScript->Flash(kStunFlashSeconds);
     co_await WaitForSeconds(1.f);
     SetRig(true);
     SetWalking(true);

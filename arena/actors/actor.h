@@ -19,6 +19,7 @@
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
 #include "arena/actors/lighting_controller.h"
+#include "arena/actors/lightning_mesh_surface.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -78,6 +79,7 @@ public:
     static constexpr float kSnailAnimatorSpeed = 0.25f;
     static constexpr float kMagnetRadius = 9.f;
     static constexpr float kShoveSeconds = 0.25f;
+    static constexpr float kStunFlashSeconds = 0.5f;
 
     /// The fighter's HUD standings row.
     struct LeaderboardUIElements {
@@ -128,6 +130,8 @@ public:
     /// Magnet-collected bricks fly to its centre first.
     Ref<GameObject> MagnetParticleObject;
     Ref<GameObject> StunnedParticleObject;
+    /// Flashes over the body when lightning strikes it.
+    Ref<LightningMeshSurface> LightningMeshSurfaceScript;
     /// The fighter's lightning cloud; its object is active while the cloud buff runs.
     Ref<LightingController> lightingController;
     /// Set while a meteor shower the fighter called runs.

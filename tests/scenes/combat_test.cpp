@@ -14,6 +14,7 @@
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "common/ab.h"
+#include "engine/core/time.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
@@ -152,6 +153,21 @@ TEST_F(CombatTest, AFallingHeroStillTakesItsContactsADeadEnemyNoneAndNoneBumpIts
     // The body's trigger is off, the pick-up trigger as it was.
     EXPECT_FALSE(body(*foe)->enabled());
     EXPECT_TRUE(foe->CollectCollider->enabled());
+}
+
+TEST_F(CombatTest, ALightningHitFlashesTheBodyForHalfASecond) {
+    Level* level = MakeArena(0);
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    world.StepFrames(2);
+    const Ref<GameObject> glow = foe->LightningMeshSurfaceScript->glow;
+    foe->GetDamage(false, false, false);
+    EXPECT_FALSE(glow->activeSelf());
+    foe->GetDamage(false, false, true);
+    EXPECT_TRUE(glow->activeSelf());
+    world.StepSeconds(0.4f / Time::timeScale());
+    EXPECT_TRUE(glow->activeSelf());
+    world.StepSeconds(0.2f / Time::timeScale());
+    EXPECT_FALSE(glow->activeSelf());
 }
 
 TEST_F(CombatTest, TheFuseBlastPushesFightersAndGroundBricksOutAndItsRingLiesFlat) {
