@@ -66,8 +66,6 @@ public:
     void ResumeAfterPour();
 
 private:
-    enum class Goal { None, Brick, Castle };
-
     void OnKickOff();
     void HeadFor(Block& brick);
     void HeadHome();
@@ -77,15 +75,10 @@ private:
     void Bump(Actor& other) override;
     /// The fighter's contacts, then an active power-up it touched.
     void OnTriggerEnter(Collider* other) override;
-    /// The target was taken, captured or lost: choose again.
-    bool TargetGone() const;
     void RetuneSpeed();
     void SetDestination(const Vector3& target);
 
-    Goal goal_ = Goal::None;
-    Ref<Castle> homeTarget_;
     HandlerKey kickOff_;
-    int thrownLayer_ = -1;
 };
 
 }  // namespace game

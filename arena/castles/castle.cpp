@@ -78,6 +78,8 @@ void Castle::Awake() {
     GameManager = GameManager::Singleton();
     for (int i = 0; i < kLevels; ++i)
         if (Transform* model = Model(i)) lossyScales[i] = model->lossyScale();
+    if (Transform* top = Model(kLevels - 1); top != nullptr && top->childCount() > 0)
+        topCircleScale_ = top->GetChild(0)->lossyScale();
     if (game::GameManager* manager = GameManager.Get())
         manager->OnGameStart.Add(this, &Castle::KickOff);
     if (OverrideBlockValues) {
@@ -201,9 +203,9 @@ void Castle::GrowTopCircle(bool isDamage) {
     if (model == nullptr || model->childCount() == 0) return;
     Transform* circle = model->GetChild(0);
     const Vector3 step{kGrowthStep, kGrowthStep, kGrowthStep};
-    // A long fight must not shrink the circle to nothing and turn it inside out.
-    const Vector3 scale = isDamage ? Max(circle->lossyScale() - step, lossyScales[kLevels - 1])
-                                   : circle->lossyScale() + step;
+    // A long fight must not shrink the circle below its own level-6 size.
+    const Vector3 scale =
+        isDamage ? Max(circle->lossyScale() - step, topCircleScale_) : circle->lossyScale() + step;
     Converter::SetGlobalScale(*circle, scale);
     nextsize = RingScaleFor(kLevels - 1);
     for (CircleShape* shape : {visualSpriteShape.Get(), visualSpriteShape2.Get()})

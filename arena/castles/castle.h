@@ -133,6 +133,8 @@ private:
     Routine UpgradeFollowUp();
 
     bool intakeRunning_ = false;
+    /// The level-6 attack circle's world scale in the template: the least that hits leave it.
+    Vector3 topCircleScale_;
 };
 
 }  // namespace game

@@ -67,7 +67,9 @@ TEST_F(CastleTest, TopCircleGrowsWithBricksAndNeverShrinksBelowItsModel) {
     for (int i = 0; i < 5; ++i) castle->calculate(true);
     EXPECT_NEAR(TopCircleScale(*castle), start + 2.f, 1e-3f);
     for (int i = 0; i < 100; ++i) castle->calculate(true);
-    EXPECT_NEAR(TopCircleScale(*castle), castle->lossyScales[Castle::kLevels - 1].x, 1e-3f);
+    // Never narrower than the circle itself is at level 6, whatever the model's own scale.
+    ASSERT_GT(start, castle->lossyScales[Castle::kLevels - 1].x + 1.f);
+    EXPECT_NEAR(TopCircleScale(*castle), start, 1e-3f);
 }
 
 TEST_F(CastleTest, OwnerInItsDropCirclePoursTenBricksAndTheCastleLevelsUp) {
