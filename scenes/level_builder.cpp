@@ -18,6 +18,7 @@
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable_manager_new.h"
 #include "arena/pickups/pile.h"
+#include "common/collectabletype.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -33,6 +34,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/off_screen_indicator.h"
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
@@ -56,7 +58,8 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float kGroundThickness = 0.2f;
-constexpr int kBrickSkins = 12;  // one per brick skin of the shop table
+constexpr int kBrickSkins = 12;
+constexpr float kKickOffPickUpLead = 3.f;  // one per brick skin of the shop table
 
 struct PileData {
     Vector3 center;
@@ -219,6 +222,16 @@ game::Castle* MakeCastle(const std::string& name, Transform* root, const ActorDa
     return CastlePrefab::Build(name, root, actor.castle, actor.color);
 }
 
+/// The pick-up the hero's castle holds back for a new player's kick-off: a brick adder on the
+/// hero's way out from its spot, at the pick-ups' height.
+void MakeKickOffPickUp(game::Castle& castle, const ActorData& player) {
+    GameObject* pickUp =
+        PowerUpPrefabs::MakePickUp(castle.transform(), game::Collectabletype::Adder);
+    const Vector3 out = (player.spot - player.castle).normalized();
+    pickUp->transform()->SetPosition(player.spot + out * kKickOffPickUpLead + Vector3::up);
+    pickUp->SetActive(false);
+}
+
 game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData& actor) {
     GameObject* object = GameObject::Create(name, root);
     object->transform()->SetPosition(actor.spot);
@@ -239,6 +252,10 @@ game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData
     // The navigation mesh lies one voxel above the ground; the fighter stands on the ground.
     agent->baseOffset = -engine::NavMeshBuildSettings{}.cellHeight;
     enemy->agent = agent;
+    auto* marker = object->AddComponent<engine::OffScreenIndicator>();
+    marker->target = body->transform();
+    marker->color = actor.color;
+    enemy->offScreenIndicator = marker;
     game::Castle* castle = MakeCastle(name + "Castle", root, actor);
     castle->ActorBelong = enemy;
     enemy->Castles.emplace_back(castle);
@@ -291,6 +308,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     start->transform()->SetPosition(data.player.spot);
     level->playerStartPos = start->transform();
     level->PlayerCastle = MakeCastle("PlayerCastle", root->transform(), data.player);
+    MakeKickOffPickUp(*level->PlayerCastle, data.player);
     for (std::size_t i = 0; i < data.enemies.size(); ++i)
         level->Enemies.emplace_back(
             MakeEnemy("Enemy" + std::to_string(i + 1), root->transform(), data.enemies[i]));

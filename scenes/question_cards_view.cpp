@@ -56,7 +56,7 @@ bool QuestionCardsView::RegisterCardTable(const std::filesystem::path& file) {
 }
 
 game::QuestionCanvasController* QuestionCardsView::Build(Transform* hud) {
-    if (Resources::Load<game::CardScriptableObject>(game::CardScriptableObject::kPath) == nullptr)
+    if (!Resources::Has<game::CardScriptableObject>(game::CardScriptableObject::kPath))
         RegisterCardTable(LevelBuilder::AssetsDir() / "cards.json");
     GameObject* canvas = Stretch("QuestionCanvas", hud)->gameObject();
     canvas->SetActive(false);
