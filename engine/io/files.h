@@ -58,6 +58,14 @@ public:
     /// Renames `from` to `to`, replacing `to`. Both must be on one file system.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+    /// How many set-aside copies of one file are kept.
+    static constexpr int kMaxSetAsides = 10;
+    /// Moves a damaged `path` out of the way, to "<path>.bad", or "<path>.bad.2" up to
+    /// ".bad.<kMaxSetAsides>" when those are taken: an earlier copy may be the one worth
+    /// recovering, so it is never replaced, except the newest one once all names are taken.
+    /// Returns the new name, or nullopt when nothing was moved (logged).
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
     /// Test seam: called by WriteAtomic after the temporary is synced, right before the rename.
     /// A test makes it end the process to stand in for a crash. nullptr (the default) for none.
     using BeforeRenameHook = void (*)(const std::filesystem::path& temporary);
