@@ -3,21 +3,38 @@
 #include "engine/io/files.h"
 
 namespace engine {
+namespace {
+
+// Whether the arrays and objects of `text` nest at most `maxDepth` deep. Exact for valid JSON,
+// the only kind that matters: the parser refuses the rest, and it keeps no stack per level.
+bool NestsWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Json ParseJson(std::string_view text) {
-    bool tooDeep = false;
-    // Returning false discards the value and its contents without building them; the parse goes
-    // on to the end, which costs no stack.
-    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t event,
-                                                          Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    Json json = Json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
-    if (tooDeep) return Json(Json::value_t::discarded);
-    return json;
+    if (!NestsWithin(text, kMaxJsonDepth)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {

@@ -18,10 +18,14 @@ std::string Nested(int depth, char open = '[', char close = ']') {
 TEST(JsonTest, ParseJsonTakesUpToTheDepthLimitAndRefusesDeeperWithoutRecursing) {
     EXPECT_FALSE(ParseJson(Nested(kMaxJsonDepth)).is_discarded());
     EXPECT_EQ(ParseJson(Nested(kMaxJsonDepth)).dump(), Nested(kMaxJsonDepth));
+    // Past the limit (50 000 deep, never closed: walking it would overflow), or not JSON.
     const std::string refused[] = {
-        Nested(kMaxJsonDepth + 1),          std::string(50'000, '['),  // 50 000 deep, never closed:
-                                                                       // walking it would overflow
-        "{\"a\": " + Nested(100'000) + "}", R"({"a": [1, 2)",         "",
+        Nested(kMaxJsonDepth + 1),
+        std::string(50'000, '['),
+        "{\"a\": " + Nested(100'000) + "}",
+        "]]]]" + Nested(kMaxJsonDepth + 1),
+        R"({"a": [1, 2)",
+        "",
     };
     for (const std::string& text : refused) {
         SCOPED_TRACE(text.substr(0, 20));
@@ -32,6 +36,10 @@ TEST(JsonTest, ParseJsonTakesUpToTheDepthLimitAndRefusesDeeperWithoutRecursing) 
     objects += "1" + std::string(kMaxJsonDepth + 1, '}');
     EXPECT_TRUE(ParseJson(objects).is_discarded());
     EXPECT_EQ(ParseJson(R"({"a": [1, {"b": "c"}]})")["a"][1]["b"], "c");
+    // Brackets inside strings, after an escaped quote too, are text, not nesting.
+    const std::string deepText = "\\\"" + std::string(kMaxJsonDepth + 1, '[');
+    EXPECT_EQ(ParseJson("[\"" + deepText + "\"]"),
+              Json::array({"\"" + std::string(kMaxJsonDepth + 1, '[')}));
 }
 
 TEST(JsonTest, ReadJsonFileTakesOnlyRegularJsonFilesWithinTheLimit) {
