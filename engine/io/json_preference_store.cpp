@@ -77,7 +77,8 @@ void JsonPreferenceStore::Load() {
     if (read.status == Files::ReadResult::Status::Missing) return;  // first run
     if (read.status == Files::ReadResult::Status::Unreadable) return SetAside("cannot be read");
     const Json json = ParseJson(read.bytes);
-    // A parse error or a nesting too deep too.
+    if (json.is_discarded())
+        return SetAside(fmt::format("is not JSON nested at most {} deep", kMaxJsonDepth));
     if (!json.is_object()) return SetAside("is not a JSON object");
     bool dropped = false;
     Replace(TableFromJson(json, file_, dropped));

@@ -68,6 +68,8 @@ printf 'not a folder' > "$work/file"
 "$binary" --headless --frames 50 --data-dir "$work/file" > "$work/file.log" 2>&1
 check "data folder is a file" 3 $? "$work/file.log" "data folder .* is not a folder"
 [ "$(cat "$work/file")" = "not a folder" ] || { echo "FAIL the file was changed"; failures=$((failures + 1)); }
+grep -q "kept as" "$work/file.log" &&
+    { echo "FAIL data folder is a file: the log claims a file was kept aside"; failures=$((failures + 1)); }
 
 # A read-only and a full data folder holding the saved game, each a small tmpfs.
 if unshare -rm true 2> /dev/null; then
@@ -139,7 +141,7 @@ rm "$work/odd/cards.json" "$work/odd/shop_items.json" "$work/odd/levels/NLVL2.js
 mkfifo "$work/odd/cards.json"
 mkdir "$work/odd/shop_items.json"
 truncate -s 100M "$work/odd/levels/NLVL2.json"
-STACKFORT_ASSETS_DIR="$work/odd" timeout 300 "$binary" --headless --autoplay --frames 1500 \
+STACKFORT_ASSETS_DIR="$work/odd" timeout 120 "$binary" --headless --autoplay --frames 1500 \
     --seed 3 --data-dir "$work/odd-data" > "$work/odd.log" 2>&1
 check "odd asset files" 0 $? "$work/odd.log" "cards.json': not a regular file"
 for file in shop_items.json NLVL2.json; do

@@ -183,6 +183,23 @@ TEST(UserDataStartUpTest, UnreadableFilesAreKeptBesideAndAFreshRecordStarts) {
     }
 }
 
+// A second bad file must not replace the first one set aside, which may be the intact record.
+TEST_F(UserDataManagerTest, EverySetAsideSaveFileIsKept) {
+    const std::string bad[] = {"first bad", "second bad"};
+    for (const std::string& bytes : bad) {
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        WriteSave(bytes);
+        Start()->gameObject()->SetActive(false);
+    }
+    auto aside = SavePath();
+    aside += ".bad";
+    EXPECT_EQ(Files::ReadAll(aside).value_or(""), "first bad");
+    aside += ".2";
+    EXPECT_EQ(Files::ReadAll(aside).value_or(""), "second bad");
+    EXPECT_TRUE(world.log().ContainsError("it is kept as " + aside.string()));
+}
+
 TEST_F(UserDataManagerTest, AFifoOrAnOversizedSaveFileIsSetAsideWithoutHanging) {
     for (const bool fifo : {true, false}) {
         SCOPED_TRACE(fifo ? "fifo" : "oversized");
