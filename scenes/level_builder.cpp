@@ -1,7 +1,6 @@
 #include "scenes/level_builder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +22,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_build_settings.h"
@@ -351,18 +351,14 @@ GameObject* BuildEnvironment(const EnvironmentData& data, Transform* parent) {
     return root;
 }
 
-std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    Json json = Json::parse(in, nullptr, false);
-    if (!in.is_open() || json.is_discarded()) {
-        engine::Debug::LogError("Level data " + file.string() + " is not readable JSON");
-        return std::nullopt;
-    }
+std::optional<Json> ReadLevelFile(const std::filesystem::path& file) {
+    std::optional<Json> json = engine::ReadJsonFile(file);
+    if (!json) engine::Debug::LogError("Level data " + file.string() + " is not readable JSON");
     return json;
 }
 
 bool RegisterLevel(const std::filesystem::path& file) {
-    const auto json = ReadJsonFile(file);
+    const auto json = ReadLevelFile(file);
     if (!json) return false;
     try {
         auto data = std::make_shared<const LevelData>(ReadLevel(*json));
@@ -377,7 +373,7 @@ bool RegisterLevel(const std::filesystem::path& file) {
 }
 
 void RegisterEnvironments(const std::filesystem::path& file) {
-    const auto json = ReadJsonFile(file);
+    const auto json = ReadLevelFile(file);
     if (!json) return;
     try {
         for (const Json& environment : json->at("environments")) {
@@ -418,6 +414,19 @@ void RegisterMaterials() {
     engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
 }
 
+// The level files the game asks for by name; a missing one is named here, as a damaged one is
+// where it is read.
+void LogMissingLevels(const std::filesystem::path& folder) {
+    constexpr int kDesignedLevels = 6;
+    std::vector<std::string> keys = {"NTUT"};
+    for (int n = 1; n <= kDesignedLevels; ++n) keys.push_back("NLVL" + std::to_string(n));
+    for (const std::string& key : keys) {
+        const std::filesystem::path file = folder / (key + ".json");
+        if (!engine::Catalogue::Contains(key) && !engine::Files::Exists(file))
+            engine::Debug::LogError("Level data " + file.string() + " is missing");
+    }
+}
+
 }  // namespace
 
 std::filesystem::path LevelBuilder::AssetsDir() {
@@ -445,6 +454,7 @@ int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
     if (error)
         engine::Debug::LogError("Level folder " + (assetsDir / "levels").string() +
                                 " is not readable: " + error.message());
+    LogMissingLevels(assetsDir / "levels");
     RegisterEnvironments(assetsDir / "environments.json");
     CostumeLooks::Register();
     return registered;
