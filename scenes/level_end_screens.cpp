@@ -54,8 +54,10 @@ const Prefab& RowPrefab() {
             Fill(outline, Color{1.f, 1.f, 1.f, 0.25f});
             outline->SetAsFirstSibling();
             slot->m_Outline = outline->gameObject();
+            // The glow lights the row behind its content, so the flag keeps its colours.
             RectTransform* glow = Stretch("Validation", rect);
             Fill(glow, Color{0.4f, 1.f, 0.4f, 0.3f});
+            glow->SetSiblingIndex(1);
             slot->m_FXValidation.emplace_back(glow->gameObject());
             return rect->gameObject();
         }};

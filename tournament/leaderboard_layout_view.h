@@ -86,6 +86,7 @@ private:
     void InitSlot(LeaderboardPlayerSlot& slot, Vector2 position, int rank, bool isPlayer,
                   const std::string& name, const std::string& flag, int score);
     Routine MoveRowsDown(float seconds);
+    void LiftPlayerSlot();
     void StoreRank();
 
     bool rankPending_ = false;

@@ -32,6 +32,7 @@
 #include "tournament/fake_names.h"
 #include "tournament/leader_board_system.h"
 #include "tournament/leaderboard_layout_view.h"
+#include "tournament/m_tournament.h"
 #include "tournament/searching_players.h"
 
 namespace scenes {
@@ -180,6 +181,20 @@ TEST_F(MatchScreensTest, ATournamentLossGoesStraightBackToTheMenu) {
         },
         600));
     EXPECT_FALSE(shown);
+    EXPECT_EQ(game::M_Tournament::GetMatchStatus(game::M_Tournament::CurrentMatchIndex()),
+              game::MatchStatus::Lose);
+}
+
+TEST_F(MatchScreensTest, ATournamentFirstPlaceAtTimeUpStoresNoResult) {
+    OpenMatch(3.f);
+    PlayerPrefs::SetInt("BattlePlayIsClick", 1);
+    PlayerPrefs::SetInt("CurrentMatchIndex", 0);
+    RunToKickOff();
+    ui->Level->PlayerCastle->StackCount = 40.f;
+    ASSERT_TRUE(world.RunUntil([] { return Time::timeScale() == 0.f; }, 1000));
+    Press(ui->TımeIsUpWinButton);
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+    EXPECT_EQ(game::M_Tournament::GetMatchStatus(0), game::MatchStatus::NotPlayed);
 }
 
 TEST_F(MatchScreensTest, TheNextButtonReplaysTheGameBelowLevelThree) {

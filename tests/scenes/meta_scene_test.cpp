@@ -17,12 +17,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
+#include "meta/level_map/chest_behaviour.h"
 #include "meta/level_map/level_map.h"
 #include "meta/level_map/level_map_island.h"
 #include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
 #include "meta/rewards/m_particle_coin.h"
 #include "meta/shop/m_shop.h"
+#include "meta/shop/sc_page.h"
+#include "meta/shop/shop_item_button.h"
 #include "scenes/level_builder.h"
 #include "shell/button_base.h"
 #include "shell/kestrane.h"
@@ -212,6 +215,55 @@ TEST_F(MetaSceneTest, TheSettingsPopUpOpensTogglesTheSoundAndClosesWithTheMouse)
     Press(settings->CloseButton);
     world.StepSeconds(0.5f);
     EXPECT_FALSE(settings->Bg->gameObject()->activeInHierarchy());
+}
+
+TEST_F(MetaSceneTest, TheFirstChestGivesAShopHatAndACoinChestPaysThroughTheShop) {
+    SaveRecord(8, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(1.f);
+    Press(game::MainMenuUIManager::Instance->MapButton);
+    world.StepSeconds(1.f);
+    game::LevelMap* map = game::LevelMap::I();
+    ASSERT_NE(map, nullptr);
+    const auto chestOf = [&](int level) -> game::ChestBehaviour* {
+        std::vector<game::LevelMapIsland*> islands;
+        map->GetComponentsInChildren(islands, true);
+        for (game::LevelMapIsland* island : islands)
+            if (island->LevelNumber == level) return island->chest();
+        return nullptr;
+    };
+    const std::vector<game::ChestItem> hats = game::LevelMap::ShopItems(false);
+    ASSERT_FALSE(hats.empty());
+    game::ShopItemButton* firstLocked = nullptr;
+    for (const Ref<game::ShopItemButton>& button :
+         game::M_Shop::I()->CurrentSCPages[0]->ShopItemButtons)
+        if (!firstLocked && button->CurrentButtonStatus == game::ButtonStatus::Locked)
+            firstLocked = button.Get();
+    ASSERT_FALSE(firstLocked->IsSold());
+    world.random().PushInt(9999);  // a
+    world.random().PushInt(2);     // b even: the hats not yet owned
+    world.random().PushInt(0);     // the first of them
+    ASSERT_NE(chestOf(5), nullptr);
+    chestOf(5)->OnPointerClick({});
+    EXPECT_FALSE(map->coinSpawn());
+    EXPECT_EQ(map->RewardImage->sprite, hats[0].icon);
+    EXPECT_TRUE(firstLocked->IsSold());
+    EXPECT_TRUE(firstLocked->IsOpen());
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 0);
+    world.StepSeconds(1.5f);
+    Press(map->GetItButton);
+    world.StepSeconds(1.f);
+
+    int refreshes = 0;
+    game::M_Shop::OnTotalMoneyRefresh.Add([&] { ++refreshes; });
+    world.random().PushInt(0);  // a: coins
+    world.random().PushInt(0);
+    world.random().PushInt(2);  // k: 150
+    ASSERT_NE(chestOf(7), nullptr);
+    chestOf(7)->OnPointerClick({});
+    EXPECT_TRUE(map->coinSpawn());
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 150);
+    EXPECT_EQ(refreshes, 1);
 }
 
 }  // namespace
