@@ -13,6 +13,7 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -264,6 +265,43 @@ TEST_F(MetaSceneTest, TheFirstChestGivesAShopHatAndACoinChestPaysThroughTheShop)
     EXPECT_TRUE(map->coinSpawn());
     EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 150);
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(MetaSceneTest, TheTournamentPageAndItsPopupCloseWithTheirOwnButtons) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(1.f);
+    game::M_Tournament* tournament = game::M_Tournament::I();
+    ASSERT_NE(tournament, nullptr);
+    const auto press = [&](const char* name) {
+        auto* button = GameObject::Find(name)->GetComponent<Button>();
+        ASSERT_TRUE(button->interactable()) << name;
+        Vector3 corners[4];
+        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
+        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        world.StepFrames(3);
+    };
+    tournament->OpenPopup();
+    world.StepSeconds(1.f);
+    GameObject* join = GameObject::Find("ButtonOpenTournamentPage");
+    ASSERT_NE(join, nullptr);
+    const Vector3 pulse = join->transform()->localScale();
+    EXPECT_GT(pulse.y, 1.f);  // pulsing: y and z grow more than x
+    EXPECT_GT(pulse.y, pulse.x);
+    press("ButtonPopupClose");
+    EXPECT_FALSE(GameObject::Find("ButtonPopupClose")->GetComponent<Button>()->interactable());
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(tournament->CanvasPopup->gameObject()->activeSelf());
+
+    tournament->OpenPopup();
+    world.StepSeconds(1.f);
+    press("ButtonOpenTournamentPage");
+    world.StepSeconds(1.f);
+    EXPECT_TRUE(tournament->IsOpen);
+    press("ButtonCloseTournamentPage");
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(tournament->IsOpen);
+    EXPECT_FALSE(tournament->Page_00->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
