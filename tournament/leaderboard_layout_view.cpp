@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/io/player_prefs.h"
+#include "engine/tween/transform_tweens.h"
 #include "shell/analytics_storage_helper.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
@@ -251,6 +252,24 @@ void LeaderboardLayoutView::StoreRank() {
     if (!rankPending_) return;
     rankPending_ = false;
     PlayerPrefs::SetInt(kRankKey, newRank);
+}
+
+void LeaderboardLayoutView::Dispose() {
+    TransformTweens::Scale(transform(), 0.f, kDisposeSeconds);
+    FocusOnSlotIndex(m_PlayerRank >= PlayerSlotIndex() ? 1 : 0);
+    for (const Ref<LeaderboardPlayerSlot>& slot : m_Slots)
+        if (slot) Destroy(slot->gameObject());
+    if (m_PlayerSlot) Destroy(m_PlayerSlot->gameObject());
+    m_Slots.clear();
+    previousRank = newRank = -1;
+}
+
+Vector2 LeaderboardLayoutView::m_ParentSlotSizeDelta() const {
+    return m_SlotParent ? m_SlotParent->sizeDelta() : Vector2{};
+}
+
+void LeaderboardLayoutView::SetParentSlotSizeDelta(Vector2 size) {
+    if (m_SlotParent) m_SlotParent->SetSizeDelta(size);
 }
 
 void LeaderboardLayoutView::Hide() {

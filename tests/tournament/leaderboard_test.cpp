@@ -192,6 +192,38 @@ TEST_F(LeaderboardTest, WithTwoRowsTheOtherRowIsRecycledInPlace) {
     EXPECT_LT(view->m_Slots[0]->Rank(), view->newRank);
 }
 
+TEST_F(LeaderboardTest, ARowCountsToANewRankOrTakesItAtOnce) {
+    ShowAll();
+    LeaderboardPlayerSlot& row = *view->m_Slots.front();
+    const int from = row.Rank();
+    row.ChangeRank(from + 7, false, 1.f);
+    EXPECT_EQ(row.m_RankTxt->text(), "#" + std::to_string(from + 7));
+    row.StartCoroutine(row.ChangeRank(from + 107, true, 1.f));
+    world.StepSeconds(0.5f);
+    const int shown = std::stoi(row.m_RankTxt->text().substr(1));
+    EXPECT_GT(shown, from + 7);
+    EXPECT_LT(shown, from + 107);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(row.Rank(), from + 107);
+    EXPECT_EQ(row.m_RankTxt->text(), "#" + std::to_string(from + 107));
+}
+
+TEST_F(LeaderboardTest, DisposeShrinksTheViewAndClearsItsRowsAndRanks) {
+    ShowAll();
+    const Ref<LeaderboardPlayerSlot> player = view->m_PlayerSlot;
+    const Ref<LeaderboardPlayerSlot> row = view->m_Slots.front();
+    view->SetParentSlotSizeDelta({400, 900});
+    EXPECT_EQ(view->m_ParentSlotSizeDelta(), (Vector2{400, 900}));
+    view->Dispose();
+    world.StepSeconds(0.3f);
+    EXPECT_TRUE(view->m_Slots.empty());
+    EXPECT_FALSE(player);
+    EXPECT_FALSE(row);
+    EXPECT_EQ(view->previousRank, -1);
+    EXPECT_EQ(view->newRank, -1);
+    EXPECT_EQ(view->transform()->localScale(), Vector3::zero);
+}
+
 TEST_F(LeaderboardTest, ShowingCutShortStillStoresItsRankAndEnds) {
     view->Show(0, 5, "You", "", nullptr);
     world.StepFrames(10);
