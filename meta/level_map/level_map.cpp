@@ -16,8 +16,8 @@
 #include "meta/level_map/chest_behaviour.h"
 #include "meta/level_map/island_container.h"
 #include "meta/level_map/level_map_island.h"
+#include "meta/rewards/reward_candidates.h"
 #include "meta/shop/m_shop.h"
-#include "meta/shop/sc_page.h"
 #include "meta/shop/shop_item_button.h"
 #include "shell/audio_manager.h"
 #include "shell/button_base.h"
@@ -153,20 +153,11 @@ void LevelMap::InitializeRewardChest() {
 }
 
 std::vector<ChestItem> LevelMap::ShopItems(bool brickSkins) {
-    constexpr size_t kHats = 0;
-    constexpr size_t kBricks = 2;
     std::vector<ChestItem> items;
-    M_Shop* shop = M_Shop::I();
-    const size_t index = brickSkins ? kBricks : kHats;
-    if (shop == nullptr || index >= shop->CurrentSCPages.size() || !shop->CurrentSCPages[index])
-        return items;
-    const ButtonStatus wanted = brickSkins ? ButtonStatus::ReadyForRV : ButtonStatus::Locked;
-    for (const Ref<ShopItemButton>& button : shop->CurrentSCPages[index]->ShopItemButtons) {
-        if (!button || button->CurrentButtonStatus != wanted) continue;
+    for (const Ref<ShopItemButton>& button : RewardCandidates::Collect(brickSkins))
         items.push_back({button->IconImage ? button->IconImage->sprite : std::string{}, [button] {
                              if (button) button->Grant();
                          }});
-    }
     return items;
 }
 
