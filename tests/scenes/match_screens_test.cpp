@@ -12,6 +12,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/game_timer.h"
 #include "arena/match/level.h"
+#include "arena/revive/revive_controlle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -20,10 +21,13 @@
 #include "engine/io/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/button_claim.h"
+#include "meta/rewards/button_extra_reward.h"
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "meta/shop/m_shop.h"
+#include "meta/shop/shop_item_button.h"
 #include "scenes/level_builder.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
@@ -312,6 +316,27 @@ TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) 
     ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
     ContinueFromLeaderboard();
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+TEST_F(LevelEndChainTest, UnderExtraRewardsTheClaimAndTheReviveScreenShowABonusItem) {
+    game::Kestrane::settings.cohort = "ExtraRewards";
+    game::Kestrane::settings.abTests = "ExtraRewards";
+    game::UnlockSystem* page = Win(4);
+    ASSERT_EQ(page->CurrentPage, game::UnlockSystem::PageType::Progress);
+    auto* claim = page->ProgressContainer->GetComponentInChildren<game::ButtonClaim>();
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->Extra);
+    EXPECT_TRUE(claim->Extra->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(claim->Extra->item);
+    EXPECT_EQ(claim->Extra->image->sprite, claim->Extra->item->IconImage->sprite);
+    EXPECT_TRUE(claim->Extra->transform()->GetChild(0)->gameObject()->activeSelf());
+
+    game::ReviveControlle* revive = game::ReviveControlle::singleton.Get();
+    ASSERT_NE(revive, nullptr);
+    ASSERT_TRUE(revive->Extra);
+    auto* bonus = dynamic_cast<game::ButtonExtraReward*>(revive->Extra.Get());
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->gameObject()->activeSelf());
 }
 
 }  // namespace
