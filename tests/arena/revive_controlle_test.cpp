@@ -6,7 +6,6 @@
 
 #include "common/ab.h"
 #include "common/i_bonus_item.h"
-#include "common/i_cohort_source.h"
 
 #include "ads/qv_ad_inner_core.h"
 #include "ads/set_reward_listener.h"
@@ -105,11 +104,6 @@ TEST_F(ReviveTest, WithoutAVideoTheButtonIsDeadAndNoThanksLosesAtOnce) {
     EXPECT_FALSE(hero->isAlive);
 }
 
-class ExtraRewardsCohort : public MonoBehaviour, public ICohortSource {
-public:
-    int CurrentCohort() const override { return static_cast<int>(AB::ExtraRewards); }
-};
-
 class CountingBonus : public MonoBehaviour, public IBonusItem {
 public:
     void ShowBonus(bool) override {}
@@ -118,7 +112,7 @@ public:
 };
 
 TEST_F(ReviveTest, UnderExtraRewardsAWatchedVideoGrantsTheBonusItem) {
-    GameObject::Create("M_AB")->AddComponent<ExtraRewardsCohort>();
+    UseCohort(AB::ExtraRewards);
     auto* bonus = GameObject::Create("Extra")->AddComponent<CountingBonus>();
     revive->Extra = bonus;
     VideoReady(true);
