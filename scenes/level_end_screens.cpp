@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/button_disabler.h"
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "scenes/level_end_settings.h"
@@ -95,6 +96,9 @@ void MakeLeaderboard(game::UIManager& ui, Transform* canvas) {
     system->button->onClick.Add([ui = Ref<game::UIManager>(&ui)] {
         if (ui && ui->NextButton) ui->NextButton->OnClickEvent.Invoke();
     });
+    auto* disabler = screen->gameObject()->AddComponent<game::ButtonDisabler>();
+    disabler->button = system->button;
+    disabler->TaptoContinue = system->TaptoContinue;
     system->LeaderBoard = viewRect->gameObject();
     viewRect->gameObject()->SetActive(false);
     system->RewardCardScreen = ui.EndCardItemSelection;

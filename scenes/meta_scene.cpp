@@ -19,6 +19,7 @@
 #include "meta/level_map/level_map.h"
 #include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/rewards/m_money.h"
 #include "scenes/menu_city.h"
 #include "scenes/menu_coin_burst.h"
 #include "scenes/menu_map.h"
@@ -242,6 +243,7 @@ void BuildMetaScene() {
     menu->fakePlayPos = playSpot;
     menuObject->SetActive(true);
     (void)city;
+    GameObject::Create("M_Money")->AddComponent<game::M_Money>();
     GameObject::Create("AddsManager")->AddComponent<game::AddsManager>();
     GameObject::Create("M_Ads")->AddComponent<game::M_Ads>();
     MakeOpeningCover(menuCanvas->rectTransform());

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "arena/actors/enemy.h"
+#include "arena/actors/new_character.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/game_timer.h"
 #include "arena/match/level.h"
 #include "arena/revive/revive_controlle.h"
 #include "engine/core/game_object.h"
+#include "engine/core/objects.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
@@ -22,10 +24,12 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/hud/ui_manager.h"
 #include "meta/rewards/button_claim.h"
+#include "meta/rewards/button_disabler.h"
 #include "meta/rewards/button_extra_reward.h"
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
+#include "meta/rewards/m_references.h"
 #include "meta/shop/m_shop.h"
 #include "meta/shop/shop_item_button.h"
 #include "scenes/level_builder.h"
@@ -161,6 +165,18 @@ TEST_F(MatchScreensTest, TheLoseScreenShowsTheTimeSurvivedAndRetriesInTheMenu) {
     EXPECT_FALSE(Loads("MetaScene"));
     Press(ui->RetryButton);
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+TEST_F(MatchScreensTest, TheMatchSceneHoldsTheCostumeTemplateAndTheContinueSwitch) {
+    OpenMatch();
+    game::M_References* references = game::M_References::I();
+    ASSERT_NE(references, nullptr);
+    GameObject* character = Instantiate(references->newCharacterPrefab);
+    ASSERT_NE(character, nullptr);
+    EXPECT_NE(character->GetComponent<game::NewCharacter>(), nullptr);
+    auto* disabler = ui->LeaderBoardSystem->GetComponent<game::ButtonDisabler>();
+    ASSERT_NE(disabler, nullptr);
+    EXPECT_EQ(disabler->button.Get(), ui->LeaderBoardSystem->button.Get());
 }
 
 TEST_F(MatchScreensTest, TheHomeButtonLeavesARunningMatchForTheMenu) {

@@ -15,6 +15,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
@@ -23,7 +24,10 @@
 #include "meta/level_map/level_map_island.h"
 #include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/rewards/confetti_and_money_canvas.h"
+#include "meta/rewards/m_money.h"
 #include "meta/rewards/m_particle_coin.h"
+#include "meta/rewards/xp_level_bar.h"
 #include "meta/shop/m_shop.h"
 #include "meta/shop/sc_page.h"
 #include "meta/shop/shop_item_button.h"
@@ -302,6 +306,19 @@ TEST_F(MetaSceneTest, TheTournamentPageAndItsPopupCloseWithTheirOwnButtons) {
     world.StepSeconds(1.f);
     EXPECT_FALSE(tournament->IsOpen);
     EXPECT_FALSE(tournament->Page_00->gameObject()->activeInHierarchy());
+}
+
+TEST_F(MetaSceneTest, TheMenuPlacesItsSmallWidgets) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(0.5f);
+    EXPECT_NE(game::M_Money::I(), nullptr);
+    EXPECT_NE(FindObjectOfType<game::ConfettiAndMoneyCanvas>(true), nullptr);
+    auto* xp = FindObjectOfType<game::XPLevelBar>();
+    ASSERT_NE(xp, nullptr);
+    EXPECT_TRUE(xp->gameObject()->activeInHierarchy());
+    EXPECT_EQ(xp->LvlText->text(), "0");  // a new record has no experience points
+    EXPECT_FLOAT_EQ(xp->Bar->fillAmount(), 0.f);
 }
 
 }  // namespace
