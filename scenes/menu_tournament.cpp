@@ -58,11 +58,7 @@ game::MatchImage* MatchIcon(Transform* row, int i) {
 template <typename Component>
 Component* PageButton(const std::string& name, Transform* parent, const Place& place,
                       const std::string& caption, const Color& color = kButton) {
-    RectTransform* rect = Rect(name, parent, place);
-    Paint(rect, color, "Button", true);
-    LabelIn("Label", rect, caption, 56.f, kButtonText);
-    rect->gameObject()->AddComponent<Button>();
-    return rect->gameObject()->AddComponent<Component>();
+    return UiButton(name, parent, place, caption, color)->AddComponent<Component>();
 }
 
 void BuildBattleArea(game::M_Tournament& tournament, Transform* panel) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ads/m_ads.h"
 #include "ads/m_connection.h"
 #include "engine/core/engine.h"
 #include "engine/core/objects.h"
@@ -319,6 +321,22 @@ TEST_F(MetaSceneTest, TheMenuPlacesItsSmallWidgets) {
     EXPECT_TRUE(xp->gameObject()->activeInHierarchy());
     EXPECT_EQ(xp->LvlText->text(), "0");  // a new record has no experience points
     EXPECT_FLOAT_EQ(xp->Bar->fillAmount(), 0.f);
+}
+
+TEST_F(MetaSceneTest, TheStandInRewardedPanelAnswersWatchedOrCancelled) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    game::M_Ads* ads = game::M_Ads::I();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->RewardedAdsContainer);
+    EXPECT_FALSE(ads->RewardedAdsContainer->activeSelf());
+    std::vector<bool> answers;
+    game::M_Ads::OnRewardedReturn.Add([&](bool watched) { answers.push_back(watched); });
+    ads->RewardedAdsContainer->SetActive(true);
+    world.StepFrame();
+    for (const char* name : {"Button_RewardedWatched", "Button_RewardedCancelled"})
+        GameObject::Find(name)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
