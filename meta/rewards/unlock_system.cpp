@@ -241,7 +241,8 @@ void UnlockSystem::PayMultiplied(const Ref<Text>& rewardText, const Ref<GameObje
     // A claim before the first swing step finds no band yet; it never takes coins away.
     const int m = std::max(selectedMultiplier, kMinMultiplier);
     // In 64 bits: an edited reward table must not wrap the sums round.
-    SetLabel(rewardText, std::to_string(int64_t{base} * m));
+    MoneyCounter::CountLabel(rewardText, base, UserDataManager::ClampedAdd(0, int64_t{base} * m),
+                             kRewardCountSeconds);
     const UserDataManager* data = UserDataManager::Singleton();
     const int before = data != nullptr ? data->UserData.Progress.Money : 0;
     const Vector3 from = rewardText ? rewardText->transform()->position() : Vector3{};
