@@ -220,14 +220,14 @@ void M_Tournament::PayPrize() {
     const int before = UserDataManager ? UserDataManager->UserData.Progress.Money : 0;
     if (Text* label = TotalMoneyText.Get()) {
         _moneyCount.Kill();
-        _moneyCount = Tweens::To<float>([label] { return std::stof("0" + label->text()); },
-                                        [label](float value) {
-                                            label->SetText(std::to_string(static_cast<int>(value)));
-                                        },
-                                        static_cast<float>(before + kPrize), 2.f)
-                          .SetDelay(1.f)
-                          .SetTarget(label)
-                          .OnStart([label, before] { label->SetText(std::to_string(before)); });
+        _moneyCount =
+            Tweens::To<float>(
+                [label] { return std::stof("0" + label->text()); },
+                [label](float value) { label->SetText(std::to_string(static_cast<int>(value))); },
+                static_cast<float>(UserDataManager::ClampedAdd(before, kPrize)), 2.f)
+                .SetDelay(1.f)
+                .SetTarget(label)
+                .OnStart([label, before] { label->SetText(std::to_string(before)); });
     }
     if (UserDataManager) UserDataManager->AddMoney(kPrize);
     TournamentRefresh.Invoke(false);

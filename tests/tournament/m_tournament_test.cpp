@@ -185,6 +185,14 @@ TEST_F(TournamentTest, AnUnreadableBeginTimeIsLoggedAndANewTournamentStartsNow) 
     EXPECT_EQ(M_Tournament::GetMatchStatus(0), MatchStatus::NotPlayed);
 }
 
+TEST_F(TournamentTest, APrizeAtTheMoneyLimitKeepsTheLimit) {
+    data->UserData.Progress.Money = std::numeric_limits<int>::max() - 1;
+    Results({MatchStatus::Win, MatchStatus::Win, MatchStatus::Win});
+    Make();
+    tournament->Open();
+    EXPECT_EQ(data->UserData.Progress.Money, std::numeric_limits<int>::max());
+}
+
 TEST_F(TournamentTest, ThreeWinsPayTheThousandCoinsOnceWithTheCountUpASecondLater) {
     Results({MatchStatus::Win, MatchStatus::Win, MatchStatus::Win});
     Make();
