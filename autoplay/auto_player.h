@@ -1,11 +1,12 @@
 // AutoPlayer: a match driver for demos, soak runs and benchmarks. It only feeds the engine's
 // scripted input, as a player's finger would: it holds the on-screen stick toward the nearest
 // ground brick (keeping clear of enemy castles' archer circles), turns aside for a helpful pick-up
-// close by, and once it carries a hunting stack goes after the nearest living enemy, a weakened
-// one first, lifting the finger to throw while an enemy is in range. Without enemies left to chase
-// it fills the stack and stands in the home drop circle while the castle pours. Between matches it
-// taps the button that leads on (the no-video path) on each level-end screen and the menu's play
-// button.
+// close by, and with a full stack pours it at home, where the castle's levels bring archers and
+// the ballista. It feeds the ballista by standing still in its circle, takes neutral castles once
+// it carries enough to capture one, and chases enemies while it carries the lightning cloud.
+// Where fighters throw it goes after the nearest living enemy with a hunting stack, a weakened one
+// first, lifting the finger to throw while an enemy is in range. Between matches it taps the
+// button that leads on (the no-video path) on each level-end screen and the menu's play button.
 // It lives across scene loads and can quit the run a moment after its last match ends. Watching
 // for stalls, it also quits when no match has ended for a while, so a stuck run still ends.
 #pragma once
@@ -33,6 +34,12 @@ public:
     static constexpr int kFillStack = 25;
     /// Bricks carried before the hero goes after the nearest enemy.
     static constexpr int kHuntStack = 8;
+    /// Bricks carried before the hero heads for a neutral castle: enough to take it.
+    static constexpr int kCaptureStack = 20;
+    /// Bricks carried before the hero heads for its open ballista.
+    static constexpr int kBallistaStack = 10;
+    /// Ammunition the hero keeps its built ballista stocked with.
+    static constexpr int kBallistaAmmo = 5;
     /// Bricks kept back from throwing, so a trip home is worth it.
     static constexpr int kThrowReserve = 0;
     /// The hero throws at an enemy in range from no farther than this...
