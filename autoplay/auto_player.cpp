@@ -288,13 +288,15 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     const bool throws = game::CohortFlags::IsOn(game::AB::ShootingBricks);
     const game::Enemy* prey = NearestEnemy(*level, here);
     const float near = kThrowMinDistance;
+    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
+    // A full stack is worth more poured at home than thrown.
+    const bool full = carried >= kFillStack && home != nullptr;
     // A far throw flies long enough for the enemy to step aside, and a brick leaves the hand
     // ahead of the hero, so one at arm's length flies past: throw from between.
-    if (throws && EnemyTargeted(hero) && carried > kThrowReserve) {
+    if (throws && !full && EnemyTargeted(hero) && carried > kThrowReserve) {
         const float distance = Vector3::Distance(here, hero.Targeted->transform()->position());
         if (distance >= near && distance <= kThrowDistance) return false;
     }
-    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
     const game::Balista* ballista = OpenBallista(hero);
     // The ballista takes bricks only from a hero standing still in its circle: lift the finger.
     if (ballista != nullptr && carried > 0 && InsideCircle(here, *ballista->DropCollider))
@@ -330,8 +332,7 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
         return true;
     }
     const game::Block* brick = NearestBrick(*level, here);
-    const bool full = carried >= kFillStack || (carried > keep && brick == nullptr);
-    if (home != nullptr && home->Dropcollider && full) {
+    if (home != nullptr && home->Dropcollider && (full || (carried > keep && brick == nullptr))) {
         goal = home->Dropcollider->transform()->position();
         return true;
     }
@@ -438,6 +439,9 @@ void AutoPlayer::Update() {
     ScanPickUps();
     Vector3 goal;
     if (!Decide(*hero, goal)) {
+        // A hero standing still from the kick-off has never felt a finger come up: tap once, so
+        // it throws (and stands for the ballista) as after any lift.
+        if (!held_ && !hero->isAttack && script_.Idle()) script_.Click(PressPoint());
         Lift();
         return;
     }
