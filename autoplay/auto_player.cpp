@@ -449,7 +449,31 @@ void AutoPlayer::Update() {
     to.y = 0.f;
     // Stick up is world +z, right is +x; within a hand's breadth the stick rests in its dead zone.
     const Vector2 flat{to.x, to.z};
-    Hold(flat.magnitude() < 0.3f ? Vector2{} : flat.normalized() * kPushPixels);
+    if (flat.magnitude() < 0.3f) {
+        Hold(Vector2{});
+        return;
+    }
+    Hold(Steer(flat.normalized(), hero->transform()->position()) * kPushPixels);
+}
+
+Vector2 AutoPlayer::Steer(Vector2 toward, const Vector3& at) {
+    const float dt = engine::Time::deltaTime();
+    if (sideStep_ > 0.f) {
+        sideStep_ -= dt;
+        return {-toward.y * sideSign_, toward.x * sideSign_};
+    }
+    // Pushing against a wall or an obstacle leaves the hero in place: step aside for a moment,
+    // one way then the other, as a player would walk round it.
+    sinceMoved_ += dt;
+    if (Vector3::Distance(at, lastMoved_) > kStuckMetres) {
+        lastMoved_ = at;
+        sinceMoved_ = 0.f;
+    } else if (sinceMoved_ > kStuckSeconds) {
+        sinceMoved_ = 0.f;
+        sideStep_ = kSideStepSeconds;
+        sideSign_ = -sideSign_;
+    }
+    return toward;
 }
 
 }  // namespace autoplay

@@ -56,6 +56,12 @@ public:
     static constexpr float kScanInterval = 0.25f;
     /// Screen pixels from the press to the held stick: well beyond full deflection.
     static constexpr float kPushPixels = 300.f;
+    /// A hero held on the stick that has moved less than this...
+    static constexpr float kStuckMetres = 0.3f;
+    /// ...for this many game seconds is stuck against something...
+    static constexpr float kStuckSeconds = 0.6f;
+    /// ...and steps aside for this long.
+    static constexpr float kSideStepSeconds = 0.6f;
     /// Unscaled seconds between a match's end and the end of the run.
     static constexpr float kQuitDelay = 1.f;
     /// Unscaled seconds between two taps on the screens between matches.
@@ -87,6 +93,9 @@ private:
     const game::Collectable* NearestPickUp(const game::Hero& hero,
                                            const engine::Vector3& from) const;
     void ScanPickUps();
+    /// The stick's direction toward `toward`, turned aside for a moment when the hero at `at`
+    /// has stopped moving.
+    engine::Vector2 Steer(engine::Vector2 toward, const engine::Vector3& at);
     void Hold(engine::Vector2 deflection);
     void Lift();
     engine::Vector2 PressPoint() const;
@@ -100,6 +109,10 @@ private:
     float sinceScan_ = kScanInterval;
     bool held_ = false;
     engine::Vector2 shown_;
+    engine::Vector3 lastMoved_;
+    float sinceMoved_ = 0.f;
+    float sideStep_ = 0.f;
+    float sideSign_ = 1.f;
     float endedFor_ = 0.f;
     float sinceTap_ = 0.f;
     int matchesEnded_ = 0;

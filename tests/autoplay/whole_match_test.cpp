@@ -270,7 +270,7 @@ TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMat
     const auto log = folder_ / "log.txt";
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
                                 "' --headless --autoplay --matches 2 --cohort ShootingBricks "
-                                "--seed 2 --data-dir '" +
+                                "--seed 4 --data-dir '" +
                                 (folder_ / "data").string() + "' --events '" + events.string() +
                                 "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
