@@ -15,6 +15,7 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -137,6 +138,47 @@ TEST_F(WholeMatchTest, InADrivenMatchBallistasFireAndArchersHit) {
     EXPECT_GT(Logged(world, "Balista fire => "), 0);
     EXPECT_GT(Logged(world, "Balista hit => "), 0);
     EXPECT_GT(Logged(world, "Arrow hit => "), 0);
+}
+
+// A hero that stops moving while the stick is held (against a wall, an obstacle, a ballista)
+// is walked round it: the stick turns aside instead of pushing on into it for the rest of the
+// match.
+TEST_F(WholeMatchTest, AHeroHeldInPlaceIsSteeredAside) {
+    // Where fighters do not throw, the finger stays on the stick.
+    game::Kestrane::settings.cohort =
+        std::string(game::kABNames[static_cast<int>(game::AB::Control1)]);
+    game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
+    game::M_AB::Singleton()->CurrentAB = static_cast<int>(game::AB::Control1);
+    AutoPlayer::Create(1);
+    world.engine().Scenes().LoadScene("Game");
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            return manager != nullptr && manager->isStarted;
+        },
+        120 * 30));
+    game::Hero* hero = game::Hero::Singleton();
+    const game::JoystickController* stick = game::JoystickController::singleton.Get();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(stick, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return stick->MoveDirection.magnitude() > 0.1f; }, 120 * 10));
+    const engine::Vector3 pinned = hero->transform()->position();
+    const auto pin = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            hero->transform()->SetPosition(pinned);
+            world.StepFrames(1);
+        }
+    };
+    pin(10);
+    const engine::Vector3 pushed = stick->MoveDirection;
+    ASSERT_GT(pushed.magnitude(), 0.1f);
+    float widest = 0.f;
+    for (int i = 0; i < 120 * 2; ++i) {
+        pin(1);
+        if (stick->MoveDirection.magnitude() > 0.1f)
+            widest = std::max(widest, engine::Vector3::Angle(pushed, stick->MoveDirection));
+    }
+    EXPECT_GT(widest, 60.f);
 }
 
 /// What one driven run of the real program logged.
