@@ -93,7 +93,7 @@ void MakeStandings(game::UIManager& ui, Transform* hud) {
     }
     Text* heroLevel = nullptr;
     ui.HeroTmp = Row("HeroRow", panel, "You", &heroLevel);
-    ui.HeroTmp->color = Color{0.55f, 1.f, 0.6f, 1.f};
+    ui.HeroTmp->color = LevelBuilder::kHeroColor;
     ui.HeroLvl = heroLevel;
 }
 
@@ -280,7 +280,7 @@ void MakeMatchmakingOverlay() {
     title->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
     Label(title, "Players", 64.f);
     List(list, 48.f);
-    ListLine("Player", list, "1. You", 60.f, Color{0.55f, 1.f, 0.6f, 1.f});
+    ListLine("Player", list, "1. You", 60.f, LevelBuilder::kHeroColor);
 
     auto* overlay = canvas->AddComponent<game::SearchingPlayers>();
     overlay->CanvasGroup = group;
