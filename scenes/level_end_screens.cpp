@@ -113,11 +113,11 @@ game::EndCardItem* MakeCard(Transform* parent, float x) {
     card->image =
         Fill(Rect("Face", rect, {{0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}), Color::white);
     card->image->sprite = "Star";
-    card->tmp = Label(
-        Rect("Caption", rect, {{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth - 16, 80}}), "?",
-        40.f);
-    card->FreeButton = Button("FreeButton", rect, {{0.5f, 0.f}, {0.5f, 0.5f}, {0, -70}, {170, 100}},
-                              "FREE");
+    card->tmp =
+        Label(Rect("Caption", rect, {{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth - 16, 80}}),
+              "?", 40.f);
+    card->FreeButton =
+        Button("FreeButton", rect, {{0.5f, 0.f}, {0.5f, 0.5f}, {0, -70}, {170, 100}}, "FREE");
     return card;
 }
 
