@@ -38,6 +38,8 @@ using namespace engine;
 constexpr int kHudSortingOrder = 10;
 constexpr int kOverlaySortingOrder = 20;
 constexpr float kRowHeight = 64.f;
+/// Room at a standings row's right end for its level figure, outside the name's own rect.
+constexpr float kFigureWidth = 80.f;
 
 const Color kPanel{0.08f, 0.1f, 0.16f, 0.75f};
 const Color kLoseBackdrop{0.35f, 0.06f, 0.08f, 0.92f};
@@ -55,11 +57,13 @@ RectTransform* EndScreen(const std::string& name, Transform* parent, const Color
     return screen;
 }
 
-/// A vertical list of fixed-height lines inside `rect`.
-void List(RectTransform* rect, float sidePadding) {
+/// A vertical list of fixed-height lines inside `rect`; `figureRoom` more padding on the right
+/// holds the rows' level figures.
+VerticalLayoutGroup* List(RectTransform* rect, float sidePadding, float figureRoom = 0.f) {
     auto* layout = rect->gameObject()->AddComponent<VerticalLayoutGroup>();
     layout->childForceExpandHeight = false;
-    layout->padding = {sidePadding, sidePadding, 16.f, 16.f};
+    layout->padding = {sidePadding, sidePadding + figureRoom, 16.f, 16.f};
+    return layout;
 }
 
 Text* ListLine(const std::string& name, Transform* list, const std::string& text, float fontSize,
@@ -70,12 +74,14 @@ Text* ListLine(const std::string& name, Transform* list, const std::string& text
     return Label(rect, text, fontSize, color, TextAnchor::MiddleLeft);
 }
 
-/// A standings line: the name with its level figure at the right end.
+/// A standings line: the name, and its level figure just past the name's right end (in the list's
+/// figure room), so a long name is cut before it reaches the figure.
 Text* Row(const std::string& name, Transform* list, const std::string& text, Text** level) {
     Text* label = ListLine(name, list, text, 44.f);
     GameObject* object = label->gameObject();
-    RectTransform* figure = Rect("Level", object->transform(),
-                                 {{1.f, 0.5f}, {1.f, 0.5f}, {-12.f, 0.f}, {80.f, kRowHeight}});
+    RectTransform* figure =
+        Rect("Level", object->transform(),
+             {{1.f, 0.5f}, {1.f, 0.5f}, {kFigureWidth, 0.f}, {kFigureWidth - 12.f, kRowHeight}});
     *level = Label(figure, "1", 44.f, Color::white, TextAnchor::MiddleRight);
     return label;
 }
@@ -84,7 +90,8 @@ void MakeStandings(game::UIManager& ui, Transform* hud) {
     RectTransform* panel = Rect(
         "Standings", hud, {{0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {360.f, kRowHeight * 6 + 32}});
     Fill(panel, kPanel);
-    List(panel, 16.f);
+    // As tall as the rows shown: one per fighter of the level.
+    List(panel, 16.f, kFigureWidth)->fitToContent = true;
     for (int j = 0; j < game::UIManager::kRows; ++j) {
         Text* level = nullptr;
         ui.PlayerTmps[j] = Row("EnemyRow" + std::to_string(j + 1), panel, "", &level);
@@ -197,7 +204,7 @@ void MakeTimeUpScreen(game::UIManager& ui, Transform* canvas) {
     RectTransform* list = Rect("GameTiedList", screen,
                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {760, kRowHeight * 6 + 32}});
     Fill(list, kPanel);
-    List(list, 24.f);
+    List(list, 24.f, kFigureWidth)->fitToContent = true;
     auto* ranking = screen->gameObject()->AddComponent<game::GameTiedList>();
     for (int i = 0; i < game::GameTiedList::kRows; ++i) {
         Text* level = nullptr;

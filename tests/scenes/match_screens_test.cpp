@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "arena/actors/enemy.h"
 #include "arena/castles/castle.h"
@@ -19,6 +20,7 @@
 #include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 #include "meta/hud/ui_manager.h"
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/end_card_item.h"
@@ -297,6 +299,32 @@ TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) 
     ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
     ContinueFromLeaderboard();
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+// The left card picked: the first card left over slides to its side of the middle, the nearest
+// place to it (the right card is the mirror case).
+TEST_F(LevelEndChainTest, AfterAPickTheOtherCardsSlideBesideThePickedOneWithoutCoveringIt) {
+    game::UnlockSystem* page = Win(9);
+    PressNext(page);
+    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
+    world.StepFrames(5);
+    Press(cards->EndCardItems[0]->CardButton);
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return cards->GetItemButton->gameObject()->activeInHierarchy(); }, 600));
+    world.StepSeconds(1.f);
+    Press(cards->GetItemButton);
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return cards->ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    std::vector<engine::Rect> rects;
+    for (const auto& card : cards->EndCardItems)
+        rects.push_back(engine::RectTransformOf(card.Get())->WorldRect());
+    const engine::Vector2 screen = engine::UiRegistry::screenSize();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_GE(rects[i].xMin(), 0.f) << i;
+        EXPECT_LE(rects[i].xMax(), screen.x) << i;
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].Overlaps(rects[j])) << "cards " << i << " and " << j;
+    }
 }
 
 }  // namespace
