@@ -244,6 +244,17 @@ protected:
         ASSERT_NE(next, nullptr);
         Press(next->CurrentButton);
     }
+    /// Picks card `index` on the reward-card screen, takes it and waits for continue.
+    void TakeCard(game::EndCardItemSelection& cards, std::size_t index) {
+        world.StepFrames(5);
+        Press(cards.EndCardItems[index]->CardButton);
+        ASSERT_TRUE(world.RunUntil(
+            [&] { return cards.GetItemButton->gameObject()->activeInHierarchy(); }, 600));
+        world.StepSeconds(1.f);
+        Press(cards.GetItemButton);
+        ASSERT_TRUE(world.RunUntil(
+            [&] { return cards.ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    }
     /// Waits for the leaderboard's continue button and presses it.
     void ContinueFromLeaderboard() {
         game::LeaderBoardSystem* board = ui->LeaderBoardSystem.Get();
@@ -284,16 +295,9 @@ TEST_F(LevelEndChainTest, AWinPaysItsCoinsAndRunsThroughTheLeaderboardToTheNextM
 TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) {
     game::UnlockSystem* page = Win(9);  // the saved level becomes 10
     PressNext(page);
-    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
     ASSERT_TRUE(ui->EndCardItemSelection->activeSelf());
-    world.StepFrames(5);
-    Press(cards->EndCardItems[1]->CardButton);
-    ASSERT_TRUE(world.RunUntil(
-        [&] { return cards->GetItemButton->gameObject()->activeInHierarchy(); }, 600));
-    world.StepSeconds(1.f);
-    Press(cards->GetItemButton);
-    ASSERT_TRUE(world.RunUntil(
-        [&] { return cards->ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
+    TakeCard(*cards, 1);
     EXPECT_GE(game::UserDataManager::Singleton()->UserData.Progress.Money, 100);
     Press(cards->ContinueButton);
     ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
@@ -307,14 +311,7 @@ TEST_F(LevelEndChainTest, AfterAPickTheOtherCardsSlideBesideThePickedOneWithoutC
     game::UnlockSystem* page = Win(9);
     PressNext(page);
     auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
-    world.StepFrames(5);
-    Press(cards->EndCardItems[0]->CardButton);
-    ASSERT_TRUE(world.RunUntil(
-        [&] { return cards->GetItemButton->gameObject()->activeInHierarchy(); }, 600));
-    world.StepSeconds(1.f);
-    Press(cards->GetItemButton);
-    ASSERT_TRUE(world.RunUntil(
-        [&] { return cards->ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    TakeCard(*cards, 0);
     std::vector<engine::Rect> rects;
     for (const auto& card : cards->EndCardItems)
         rects.push_back(engine::RectTransformOf(card.Get())->WorldRect());
