@@ -11,6 +11,7 @@
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "scenes/level_end_settings.h"
+#include "scenes/pressable_button.h"
 #include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 #include "tournament/leader_board_system.h"
@@ -93,7 +94,7 @@ void MakeLeaderboard(game::UIManager& ui, Transform* canvas) {
 
     RectTransform* next = Plate("ContinueButton", board,
                                 {{0.5f, 0.1f}, {0.5f, 0.5f}, {0, 0}, {520, 150}}, "CONTINUE");
-    system->button = next->gameObject()->AddComponent<engine::Button>();
+    system->button = PressableButton(next);
     system->button->onClick.Add([ui = Ref<game::UIManager>(&ui)] {
         if (ui && ui->NextButton) ui->NextButton->OnClickEvent.Invoke();
     });

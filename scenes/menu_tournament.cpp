@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/pressable_button.h"
 #include "shell/button_base.h"
 #include "tournament/button_tournament_battle.h"
 #include "tournament/m_tournament.h"
@@ -59,7 +60,7 @@ void BuildBattleArea(game::M_Tournament& tournament, Transform* panel) {
     Paint(battle, kButton, "Button", true);
     LabelIn("Label", battle, "BATTLE", 60.f, kButtonText);
     Paint(Rect("Video", battle, {{0.1f, 0.5f}, {20.f, 0.f}, {60.f, 60.f}}), Color::white, "Star");
-    battle->gameObject()->AddComponent<Button>();
+    PressableButton(battle);
     battle->gameObject()->AddComponent<game::ButtonTournamentBattle>();
     RectTransform* countdown = Rect("StartsIn", holder, {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 150.f}});
     Paint(countdown, kPanelColor);

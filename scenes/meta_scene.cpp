@@ -24,6 +24,7 @@
 #include "scenes/menu_map.h"
 #include "scenes/menu_tournament.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/pressable_button.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
 #include "scenes/shop_view.h"
@@ -173,7 +174,7 @@ Button* BoostButton(const std::string& name, Transform* panel, float x, const st
     RectTransform* taken = Stretch("Taken", rect);
     Label(taken, "READY!", 48.f, kButton);
     taken->gameObject()->SetActive(false);
-    auto* button = rect->gameObject()->AddComponent<Button>();
+    auto* button = PressableButton(rect);
     button->onClick.Add([menu, click] {
         if (menu) (menu.Get()->*click)();
     });
