@@ -45,7 +45,7 @@ const Color kPanel{0.08f, 0.1f, 0.16f, 0.75f};
 const Color kLoseBackdrop{0.35f, 0.06f, 0.08f, 0.92f};
 const Color kTimeUpBackdrop{0.06f, 0.12f, 0.3f, 0.92f};
 const Color kWinBackdrop{0.08f, 0.3f, 0.12f, 0.92f};
-const Color kOverlayBackdrop{0.05f, 0.07f, 0.14f, 1.f};
+const Color kOverlayBackdrop{0.16f, 0.24f, 0.52f, 1.f};
 
 /// A full-screen end screen with a backdrop and a title; hidden until its end comes.
 RectTransform* EndScreen(const std::string& name, Transform* parent, const Color& backdrop,
@@ -273,7 +273,7 @@ void MakeMatchmakingOverlay() {
     GameObject* canvas = GameObject::Create<RectTransform>("SearchingPlayers");
     canvas->SetActive(false);
     canvas->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
-    Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop);
+    Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop)->sprite = "Backdrop";
     auto* group = canvas->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
 

@@ -71,7 +71,7 @@ void BuildPage(game::M_Tournament& tournament, Transform* root) {
     Canvas* page = PageCanvas("TournamentPage", root, kPageSortingOrder);
     tournament.Page_00 = page;
     RectTransform* panel = Stretch("PageContainer", page->rectTransform());
-    Paint(panel, Color{0.1f, 0.12f, 0.3f, 0.97f}, "Backdrop", true);
+    Paint(panel, Color{0.1f, 0.12f, 0.3f, 1.f}, "Backdrop", true);
     tournament.PageContainer_00 = panel;
     Label(Rect("Title", panel, {{0.5f, 0.86f}, {0.f, 0.f}, {1000.f, 140.f}}), "DAILY TOURNAMENT",
           80.f);
@@ -92,7 +92,8 @@ void BuildPopup(game::M_Tournament& tournament, Transform* root) {
     Canvas* popup = PageCanvas("TournamentPopup", root, kPageSortingOrder + 5);
     tournament.CanvasPopup = popup;
     RectTransform* dim = Stretch("Background", popup->rectTransform());
-    tournament.PopupBackgroundImage = Paint(dim, Color{0.f, 0.f, 0.f, 0.6f}, "Panel", true);
+    // Faded to full colour when the invitation opens: the shade keeps the menu in sight.
+    tournament.PopupBackgroundImage = Paint(dim, Color{0.f, 0.f, 0.f, 0.6f}, "Shade", true);
     RectTransform* slide = Stretch("PopupContainer", popup->rectTransform());
     tournament.PopupContainer = slide;
     RectTransform* card = Rect("Card", slide, {{0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f}});

@@ -131,7 +131,7 @@ void BuildSettings(game::MainMenuUIManager& menu, Transform* canvas) {
                                      {{0.f, 1.f}, {90.f, -70.f}, {120.f, 100.f}}, "", kTabColor);
     LabelIn("Gear", menu.SettingsButton->transform(), "=", 70.f);
     RectTransform* slide =
-        Rect("SettingsSlide", canvas, {{0.f, 1.f}, {-600.f, -200.f}, {360.f, 130.f}});
+        Rect("SettingsSlide", canvas, {{0.f, 1.f}, {-600.f, -300.f}, {360.f, 130.f}});
     slide->SetPivot({0.f, 0.5f});
     Paint(slide, kPanelColor, "Panel", true);
     ToggleButtons(slide, menu.Toggles, 95.f);

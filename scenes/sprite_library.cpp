@@ -191,6 +191,14 @@ std::shared_ptr<Texture2D> LoadingWheel() {
 }
 
 /// White at the top shading to a light grey at the bottom.
+/// A see-through white: a dim that is faded "fully in" still shows what lies behind it.
+std::shared_ptr<Texture2D> Shade() {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    PixelCanvas canvas(*texture);
+    canvas.FillRect({0.f, 0.f, 4.f, 4.f}, Color(1.f, 1.f, 1.f, 0.6f));
+    return texture;
+}
+
 std::shared_ptr<Texture2D> Backdrop() {
     constexpr int kHeight = 256;
     auto texture = std::make_shared<Texture2D>(4, kHeight);
@@ -231,6 +239,7 @@ void SpriteLibrary::Register() {
     Add("Shirt", Shirt());
     Add("LoadingWheel", LoadingWheel());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
+    Add("Shade", Shade());
     Add("Backdrop", Backdrop());
 }
 

@@ -14,8 +14,10 @@
 #include "meta/shop/m_shop.h"
 #include "meta/shop/sc_pagination.h"
 #include "scenes/level_builder.h"
+#include "shell/button_base.h"
 #include "tests/engine/app/window_test_fixture.h"
 #include "tests/scenes/program_world.h"
+#include "tournament/m_tournament.h"
 
 namespace scenes {
 namespace {
@@ -75,6 +77,43 @@ TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     EXPECT_GT(Share(bricks, 0.36, 0.17, 0.64, 0.42,
                     [](Color32 c) { return c.r > 150 && c.g > 80 && c.g < c.r - 40 && c.b < 110; }),
               0.05);
+}
+
+TEST_F(ShopLookTest, TheMenusPanelsCoverWhatTheyShouldAndLeaveTheRestInSight) {
+    if (!OpenWindow()) GTEST_SKIP() << "no display";
+    world.engine().Scenes().LoadScene(0);
+    world.StepFrame();
+    ASSERT_TRUE(
+        world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600));
+    world.StepSeconds(1.f);
+    game::MainMenuUIManager::Instance->SettingsButton->OnClickEvent.Invoke();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage settings = Shoot();
+    Keep("menu_settings.png");
+    // The open slide leaves the city's level badge in sight beside the top bar.
+    EXPECT_GT(
+        Share(settings, 0.19, 0.065, 0.24, 0.09, [](Color32 c) { return c.b > 200 && c.r < 120; }),
+        0.5);
+    game::MainMenuUIManager::Instance->SettingsButton->OnClickEvent.Invoke();
+
+    game::M_Tournament::I()->OpenPopup();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage popup = Shoot();
+    Keep("tournament_popup.png");
+    // The invitation dims the menu and keeps it in sight: the sky above it is no black.
+    EXPECT_GT(
+        Share(popup, 0.1, 0.12, 0.9, 0.18, [](Color32 c) { return c.b > 60 && c.b > c.r + 20; }),
+        0.9);
+
+    game::M_Tournament::I()->Open();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage page = Shoot();
+    Keep("tournament_page.png");
+    // The page hides the menu: over the play button it shows the same as beside it.
+    const Color32 overPlay = page.At(page.width / 2, page.height * 80 / 100);
+    const Color32 beside = page.At(page.width / 20, page.height * 80 / 100);
+    EXPECT_NEAR(overPlay.r, beside.r, 3);
+    EXPECT_NEAR(overPlay.g, beside.g, 3);
 }
 
 }  // namespace
