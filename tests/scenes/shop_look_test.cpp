@@ -35,6 +35,15 @@ protected:
         ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
                                        SaveFileCodec::Encode(json)));
     }
+    /// The program from its start up to the settled menu.
+    bool OpenMenu() {
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrame();
+        const bool open =
+            world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600);
+        world.StepSeconds(1.f);
+        return open;
+    }
     /// Keeps the shot where a person can look at it, when asked to.
     void Keep(const char* name) const {
         if (const char* folder = std::getenv("STACKFORT_SHOTS"))
@@ -46,11 +55,7 @@ protected:
 
 TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    world.engine().Scenes().LoadScene(0);
-    world.StepFrame();
-    ASSERT_TRUE(
-        world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600));
-    world.StepSeconds(1.f);
+    ASSERT_TRUE(OpenMenu());
     game::M_Shop::I()->Open();
     world.StepSeconds(1.f);
     const engine::testing::PngImage image = Shoot();
@@ -81,11 +86,7 @@ TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
 
 TEST_F(ShopLookTest, TheMenusPanelsCoverWhatTheyShouldAndLeaveTheRestInSight) {
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    world.engine().Scenes().LoadScene(0);
-    world.StepFrame();
-    ASSERT_TRUE(
-        world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600));
-    world.StepSeconds(1.f);
+    ASSERT_TRUE(OpenMenu());
     game::MainMenuUIManager::Instance->SettingsButton->OnClickEvent.Invoke();
     world.StepSeconds(1.f);
     const engine::testing::PngImage settings = Shoot();
