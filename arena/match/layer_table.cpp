@@ -43,10 +43,10 @@ void LayerTable::Apply() {
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Fighter"})
         Physics::IgnoreLayerCollision(fighter, LayerMask::NameToLayer(other));
     const int deadAI = LayerMask::NameToLayer("DeadAI");
-    // The arena's edge holds fighters and ragdolls in; bricks and arrows fly on past it.
+    // The arena's edge holds the fighters in; bricks, arrows and ragdolls fly on past it.
     const int boundary = LayerMask::NameToLayer("Boundary");
     for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
-        Physics::IgnoreLayerCollision(boundary, layer, layer != fighter && layer != deadAI);
+        Physics::IgnoreLayerCollision(boundary, layer, layer != fighter);
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Castle"})
         Physics::IgnoreLayerCollision(deadAI, LayerMask::NameToLayer(other));
 }
