@@ -130,11 +130,13 @@ TEST_F(ShopLookTest, TheMenusPanelsCoverWhatTheyShouldAndLeaveTheRestInSight) {
     world.StepSeconds(1.f);
     const engine::testing::PngImage page = Shoot();
     Keep("tournament_page.png");
-    // The page hides the menu: over the play button it shows the same as beside it.
-    const Color32 overPlay = page.At(page.width / 2, page.height * 80 / 100);
-    const Color32 beside = page.At(page.width / 20, page.height * 80 / 100);
-    EXPECT_NEAR(overPlay.r, beside.r, 3);
-    EXPECT_NEAR(overPlay.g, beside.g, 3);
+    // The page hides the menu: where the city's hill meets the sky behind it, the page shows one
+    // colour over both.
+    const Color32 overHill = page.At(page.width / 2, page.height * 32 / 100);
+    const Color32 overSky = page.At(page.width * 3 / 100, page.height * 32 / 100);
+    EXPECT_NEAR(overHill.r, overSky.r, 2);
+    EXPECT_NEAR(overHill.g, overSky.g, 2);
+    EXPECT_NEAR(overHill.b, overSky.b, 2);
 }
 
 }  // namespace
