@@ -27,6 +27,12 @@ public:
     /// The zone scenery's round ground lies just below the arena's, out to this radius.
     static constexpr float kEnvironmentGroundTop = -0.05f;
     static constexpr float kEnvironmentGroundRadius = 45.f;
+    /// The invisible walls along the arena's edge ("Boundary" of each level, layer "Boundary"),
+    /// standing on the ground just outside it.
+    static constexpr float kBoundaryHeight = 4.f;
+    static constexpr float kBoundaryThickness = 1.f;
+    /// The hero's colour: its body, its castle, its standings row and its name. No enemy wears it.
+    static constexpr engine::Color kHeroColor{0.2f, 0.8f, 0.3f, 1.f};
     /// An actor's capsule body is 2 m tall, its feet at the actor's position.
     static constexpr float kActorBodyHalfHeight = 1.f;
 
