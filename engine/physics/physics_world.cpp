@@ -146,7 +146,10 @@ void PhysicsWorld::Detach(Collider& collider) {
     } else if (collider.object_) {
         world_->removeCollisionObject(collider.object_.get());
         collider.object_.reset();
-        if (collider.body_ != nullptr) std::erase(collider.body_->followers_, &collider);
+        if (collider.body_ != nullptr) {
+            std::erase(collider.body_->followers_, &collider);
+            UpdateParking(*collider.body_);
+        }
     }
     collider.shape_.reset();
     collider.body_ = nullptr;
@@ -175,7 +178,10 @@ void PhysicsWorld::MakeStandalone(Collider& collider) {
     const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
     if (!moving) WakeSleepersIn(*object, proxy.m_aabbMin, proxy.m_aabbMax);
     collider.object_ = std::move(object);
-    if (collider.body_ != nullptr) collider.body_->followers_.push_back(&collider);
+    if (collider.body_ != nullptr) {
+        collider.body_->followers_.push_back(&collider);
+        UpdateParking(*collider.body_);
+    }
 }
 
 btTransform PhysicsWorld::LocalPoseInBody(const Rigidbody& body, const Collider& collider) {
@@ -224,10 +230,34 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     ChooseBodyShape(body);
     body.ApplyMassAndFlags();
     body.ApplyDetectionMode();
-    if (body.inWorld_) {
+    UpdateParking(body);
+    if (body.inWorld_ && !body.parked_) {
         world_->updateSingleAabb(body.body_.get());
         body.body_->activate();
     }
+}
+
+bool PhysicsWorld::ShouldPark(const Rigidbody& body) {
+    return body.inWorld_ && body.isKinematic_ && body.colliders_.empty() && body.followers_.empty();
+}
+
+void PhysicsWorld::UpdateParking(Rigidbody& body) {
+    const bool park = ShouldPark(body);
+    if (park == body.parked_) return;
+    btRigidBody& rigid = *body.body_;
+    body.parked_ = park;
+    if (park) {
+        world_->removeRigidBody(&rigid);
+        return;
+    }
+    // Back where its Transform is now, at rest: it was not simulated while parked.
+    const btTransform pose = ToBt(body.transform()->position(), body.transform()->rotation());
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    rigid.setLinearVelocity(btVector3(0, 0, 0));
+    rigid.setAngularVelocity(btVector3(0, 0, 0));
+    world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.ApplyGravity();
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -249,7 +279,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
-    world_->removeRigidBody(body.body_.get());
+    if (!body.parked_) world_->removeRigidBody(body.body_.get());
+    body.parked_ = false;
     body.inWorld_ = false;
     std::erase(bodies_, &body);
     scratch_.assign(body.colliders_.begin(), body.colliders_.end());
@@ -263,12 +294,18 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ReinsertBody(Rigidbody& body) {
+    if (body.parked_) {
+        body.ApplyMassAndFlags();
+        UpdateParking(body);
+        return;
+    }
     world_->removeRigidBody(body.body_.get());
     body.ApplyMassAndFlags();
     world_->addRigidBody(body.body_.get(), btBroadphaseProxy::DefaultFilter,
                          btBroadphaseProxy::AllFilter);
     body.ApplyGravity();
     for (Collider* follower : body.followers_) RebuildCollider(*follower);
+    UpdateParking(body);
 }
 
 // ---- Rules -----------------------------------------------------------------------------------
@@ -342,7 +379,7 @@ void PhysicsWorld::PushMovedTransforms() {
     // A collider shares its Transform with its body when both sit on one object, so flags are
     // cleared only once everything has been pushed.
     for (Rigidbody* body : bodies_)
-        if (body->transform()->hasChanged) PushBody(*body);
+        if (!body->parked_ && body->transform()->hasChanged) PushBody(*body);
     for (Collider* collider : colliders_)
         if (collider->shape_ && collider->transform()->hasChanged) PushCollider(*collider);
     for (Rigidbody* body : bodies_) ClearChanged(*body->transform());

@@ -150,6 +150,7 @@ private:
     Vector3 stepStartVelocity_{0, 0, 0};
     bool inWorld_ = false;
     bool pushed_ = false;  // moved into place since the last step
+    bool parked_ = false;  // in the world for the game, out of Bullet's (see PhysicsWorld)
 };
 
 }  // namespace engine

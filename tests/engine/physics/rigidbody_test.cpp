@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -164,6 +165,36 @@ TEST_F(RigidbodyTest, ABodysOwnColliderAndALaterChildColliderBothCollide) {
     leg->SetActive(false);
     world.StepSeconds(1.5f);
     EXPECT_NEAR(root->transform()->position().y, 0.1f, 0.03f);
+}
+
+TEST_F(RigidbodyTest, ACarriedShapelessKinematicBodyLeavesBulletAndComesBackWhereItWasCarried) {
+    Ground();
+    GameObject* carrier = Box("Carrier", {0, 0.5f, 0}, {1, 1, 1}, false);
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* brick = Box("Brick", {0, 2, 0}, {0.5f, 0.25f, 0.25f}, true);
+    auto* body = brick->GetComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    brick->transform()->SetParent(carrier->transform());
+    btDiscreteDynamicsWorld& bullet = PhysicsWorld::Get().world();
+    const int before = bullet.getNumCollisionObjects();
+
+    brick->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), before - 1);  // nothing to meet: out of Bullet
+    for (int frame = 1; frame <= 20; ++frame) {
+        carrier->transform()->SetPosition({0.2f * frame, 0.5f, 0});
+        world.StepFrame();
+    }
+    EXPECT_EQ(bullet.getNumCollisionObjects(), before - 1);
+
+    // Dropped: a dynamic body again, from where the carrier took it, falling onto the carrier.
+    brick->transform()->SetParent(nullptr);
+    body->SetIsKinematic(false);
+    brick->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), before);
+    EXPECT_NEAR(body->position().x, 4.f, 1e-3f);
+    ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
+    EXPECT_NEAR(brick->transform()->position().x, 4.f, 0.05f);
+    EXPECT_NEAR(brick->transform()->position().y, 1.125f, 0.02f);
 }
 
 }  // namespace
