@@ -248,16 +248,29 @@ void PhysicsWorld::UpdateParking(Rigidbody& body) {
     body.parked_ = park;
     if (park) {
         world_->removeRigidBody(&rigid);
+        body.parkedAt_ = body.transform()->position();
+        body.parkedVelocity_ = FromBt(rigid.getLinearVelocity());
         return;
     }
-    // Back where its Transform is now, at rest: it was not simulated while parked.
+    // Back where its Transform is now, moving as it was carried (a dropped stack topples as it
+    // would have in the world).
     const btTransform pose = ToBt(body.transform()->position(), body.transform()->rotation());
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
-    rigid.setLinearVelocity(btVector3(0, 0, 0));
+    rigid.setLinearVelocity(ToBt(body.parkedVelocity_));
     rigid.setAngularVelocity(btVector3(0, 0, 0));
     world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.ApplyGravity();
+}
+
+void PhysicsWorld::TrackParkedBodies(float deltaTime) {
+    if (deltaTime <= 0.f) return;
+    for (Rigidbody* body : bodies_) {
+        if (!body->parked_) continue;
+        const Vector3 at = body->transform()->position();
+        body->parkedVelocity_ = (at - body->parkedAt_) / deltaTime;
+        body->parkedAt_ = at;
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -358,6 +371,7 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
 void PhysicsWorld::Step(float deltaTime) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    TrackParkedBodies(deltaTime);
     PushMovedTransforms();
     for (Rigidbody* body : bodies_) body->stepStartVelocity_ = body->velocity();
     const auto bulletStart = Clock::now();

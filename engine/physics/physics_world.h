@@ -97,6 +97,8 @@ private:
     /// (a carried brick then costs no broadphase work or pose push) until a collider joins it.
     static bool ShouldPark(const Rigidbody& body);
     void UpdateParking(Rigidbody& body);
+    /// Keeps the velocity a parked body's carrier gives it, for when it rejoins the world.
+    void TrackParkedBodies(float deltaTime);
     void PushMovedTransforms();
     /// Puts the kinematic bodies that were not moved in the last step to sleep.
     void SettleKinematicBodies();

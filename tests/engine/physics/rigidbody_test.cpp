@@ -171,7 +171,7 @@ TEST_F(RigidbodyTest, ACarriedShapelessKinematicBodyLeavesBulletAndComesBackWher
     Ground();
     GameObject* carrier = Box("Carrier", {0, 0.5f, 0}, {1, 1, 1}, false);
     carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    GameObject* brick = Box("Brick", {0, 2, 0}, {0.5f, 0.25f, 0.25f}, true);
+    GameObject* brick = Box("Brick", {1.5f, 2, 0}, {0.5f, 0.25f, 0.25f}, true);
     auto* body = brick->GetComponent<Rigidbody>();
     body->SetIsKinematic(true);
     brick->transform()->SetParent(carrier->transform());
@@ -181,20 +181,21 @@ TEST_F(RigidbodyTest, ACarriedShapelessKinematicBodyLeavesBulletAndComesBackWher
     brick->GetComponent<Collider>()->SetEnabled(false);
     EXPECT_EQ(bullet.getNumCollisionObjects(), before - 1);  // nothing to meet: out of Bullet
     for (int frame = 1; frame <= 20; ++frame) {
-        carrier->transform()->SetPosition({0.2f * frame, 0.5f, 0});
+        carrier->transform()->SetPosition({0.05f * frame, 0.5f, 0});
         world.StepFrame();
     }
     EXPECT_EQ(bullet.getNumCollisionObjects(), before - 1);
 
-    // Dropped: a dynamic body again, from where the carrier took it, falling onto the carrier.
+    // Dropped while moving: a dynamic body again, where the carrier took it, at the carrier's
+    // speed (a dropped stack topples forwards).
     brick->transform()->SetParent(nullptr);
     body->SetIsKinematic(false);
     brick->GetComponent<Collider>()->SetEnabled(true);
     EXPECT_EQ(bullet.getNumCollisionObjects(), before);
-    EXPECT_NEAR(body->position().x, 4.f, 1e-3f);
-    ASSERT_TRUE(world.RunUntil([&] { return body->IsSleeping(); }, 600));
-    EXPECT_NEAR(brick->transform()->position().x, 4.f, 0.05f);
-    EXPECT_NEAR(brick->transform()->position().y, 1.125f, 0.02f);
+    EXPECT_NEAR(body->position().x, 2.5f, 1e-3f);
+    EXPECT_GT(body->velocity().x, 1.f);
+    world.StepSeconds(3.f);
+    EXPECT_NEAR(brick->transform()->position().y, 0.125f, 0.02f);  // came down on the ground
 }
 
 }  // namespace
