@@ -31,7 +31,11 @@ void ActorRig::Fit(game::Actor& actor) {
         ->SetLocalScale({1.f, kSlotHeight, 1.f});
     actor.StackRig = carrier->transform();
     actor.StackOffset = kSlotHeight;
-    actor.RotateRig = body;
+    // The facing a throw turns: a rig of its own, so the stick's turn of the whole fighter does not
+    // undo it; the body's meshes hang under it.
+    GameObject* facing = GameObject::Create("RotateRig", body);
+    if (actor.renderer) actor.renderer->transform()->SetParent(facing->transform(), false);
+    actor.RotateRig = facing->transform();
     CostumeLooks::FitHead(actor);
     actor.rigBuilder = body->gameObject()->AddComponent<game::RigBuilder>();
     actor.rigBuilder->SetEnabled(false);

@@ -17,6 +17,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -116,6 +117,13 @@ GameObject* MakeWater() {
     return water;
 }
 
+/// The plain brick surface a brick is reset to before it takes a fighter's colour.
+std::shared_ptr<engine::Material> MakeBlockMaterialClear() {
+    auto clear = std::make_shared<engine::Material>("Standard", "BlockMaterialClear");
+    clear->SetColor(engine::Color::white);
+    return clear;
+}
+
 engine::Text* LoadingLabel(const char* name, engine::Transform* parent, float anchorY) {
     GameObject* object = GameObject::Create<engine::RectTransform>(name, parent);
     auto* rect = static_cast<engine::RectTransform*>(object->transform());
@@ -145,8 +153,9 @@ void MakeLoadingLabels(game::GameInstaller& installer) {
 void BuildGameScene(const GameSceneOptions& options) {
     game::LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
-    CameraRig::Build(*MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
-                                     engine::Color{0.55f, 0.75f, 0.95f, 1.f}));
+    engine::Camera* camera = MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
+                                            engine::Color{0.55f, 0.75f, 0.95f, 1.f});
+    CameraRig::Build(*camera);
     MakeSun();
     EnsureSharedServices();
     SoundLibrary::MakeSceneAudio();
@@ -163,6 +172,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;
+    gameManager->levelEndConfetties = MakeLevelEndConfetti(camera->transform());
+    gameManager->BlockMaterialClear = MakeBlockMaterialClear();
     match->AddComponent<game::GameDataManager>();
     if (options.devTools) match->AddComponent<game::ShorcutManager>();
 

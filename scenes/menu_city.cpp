@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/virtual_camera.h"
@@ -134,8 +133,7 @@ void BuildButtons(game::CityManager& city, Transform* hud, GameObject* cityHud) 
 
 CityData ReadCity() {
     const auto path = LevelBuilder::AssetsDir() / "city.json";
-    const auto text = Files::ReadAll(path);
-    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    const Json json = ReadJsonFile(path).value_or(Json());
     CityData city;
     const auto fail = [&](const std::string& why) {
         Debug::LogError("City data " + path.string() + ": " + why + "; the city has no steps");
