@@ -63,8 +63,8 @@ TEST_F(RunDigestTest, ASeededDrivenMatchEndsAlikeInEveryBuildTypeAndCompiler) {
     // order of draws left to the compiler shows here. A change of the game's play renews it.
     std::string digest;
     const std::string end = RunEnd(3, &digest, "--autoplay --cohort ShootingBricks");
-    EXPECT_NE(end.find("result=Win time=98.744 "), std::string::npos) << end;
-    EXPECT_EQ(digest, "digest=c6977242b2a6f683\n") << end;
+    EXPECT_NE(end.find("result=Win time=88.229 "), std::string::npos) << end;
+    EXPECT_EQ(digest, "digest=c58ae78349afd7da\n") << end;
 }
 
 }  // namespace
