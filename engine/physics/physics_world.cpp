@@ -122,6 +122,13 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
     Attach(collider);
 }
 
+bool PhysicsWorld::BodyMayHaveChanged(Collider& collider) {
+    if (collider.bodyFoundAt_ == Transform::ParentChanges()) return false;
+    if (FindBody(collider) != collider.body_) return true;
+    collider.bodyFoundAt_ = Transform::ParentChanges();
+    return false;
+}
+
 Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
     for (Transform* node = collider.transform(); node != nullptr; node = node->parent())
         if (auto* body = node->gameObject()->GetComponent<Rigidbody>(); body && body->inWorld_)
@@ -131,6 +138,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
 
 void PhysicsWorld::Attach(Collider& collider) {
     collider.body_ = FindBody(collider);
+    collider.bodyFoundAt_ = Transform::ParentChanges();
     collider.shapeScale_ = collider.transform()->lossyScale();
     collider.shape_ = collider.MakeShape(collider.shapeScale_);
     collider.controller_ = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -415,11 +423,11 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
 
 void PhysicsWorld::PushCollider(Collider& collider) {
     // A collider on its body's own object always belongs to it; any other may have been
-    // re-parented into or out of a body.
+    // re-parented into or out of a body, which only a re-parenting since the last look can do.
     const bool onBodyObject =
         collider.body_ != nullptr && collider.transform() == collider.body_->transform();
     if (collider.transform()->lossyScale() != collider.shapeScale_ ||
-        (!onBodyObject && FindBody(collider) != collider.body_)) {
+        (!onBodyObject && BodyMayHaveChanged(collider))) {
         RebuildCollider(collider);
         return;
     }

@@ -102,6 +102,35 @@ TEST_F(RigidbodyTest, BodyCollectsChildCollidersIntoOneCompound) {
     EXPECT_NEAR(root->transform()->position().y, 1.f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, AColliderFollowsTheBodyAboveItWhenAnyAncestorIsReparented) {
+    GameObject* first = GameObject::Create("First");
+    first->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* mount = GameObject::Create("Mount");
+    mount->transform()->SetParent(first->transform());
+    GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1}, false);
+    box->transform()->SetParent(mount->transform());
+    auto* collider = box->GetComponent<Collider>();
+    world.StepFrames(4);
+    ASSERT_EQ(collider->attachedRigidbody(), first->GetComponent<Rigidbody>());
+    struct Case {
+        Transform* moved;
+        Transform* newParent;
+        GameObject* owner;  // nullptr: no body above any more
+    };
+    const Case cases[] = {{mount->transform(), second->transform(), second},
+                          {box->transform(), nullptr, nullptr},
+                          {box->transform(), first->transform(), first}};
+    for (const Case& c : cases) {
+        c.moved->SetParent(c.newParent);
+        world.StepFrames(4);  // moved boxes are re-checked only after a re-parenting
+        EXPECT_EQ(collider->attachedRigidbody(),
+                  c.owner != nullptr ? c.owner->GetComponent<Rigidbody>() : nullptr)
+            << c.moved->name();
+    }
+}
+
 TEST_F(RigidbodyTest, SolidMovedByItsTransformWakesAndPushesSleepingBox) {
     Ground();
     GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, true);
