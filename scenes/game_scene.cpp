@@ -145,9 +145,10 @@ void MakeLoadingLabels(game::GameInstaller& installer) {
 void BuildGameScene(const GameSceneOptions& options) {
     game::LayerTable::Apply();
     // High enough to frame the whole arena in portrait.
-    CameraRig::Build(*MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
-                                     engine::Color{0.55f, 0.75f, 0.95f, 1.f}));
-    MakeSun();
+    engine::Camera* camera = MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
+                                            engine::Color{0.55f, 0.75f, 0.95f, 1.f});
+    CameraRig::Build(*camera);
+    MakeSun(*camera);
     EnsureSharedServices();
     SoundLibrary::MakeSceneAudio();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =

@@ -176,6 +176,28 @@ std::shared_ptr<Texture2D> LoadingWheel() {
     return texture;
 }
 
+/// The joystick's base: a dark see-through disc with a bright rim and a faint inner ring.
+std::shared_ptr<Texture2D> StickRing() {
+    constexpr int kSize = 256;
+    auto texture = std::make_shared<Texture2D>(kSize, kSize);
+    PixelCanvas canvas(*texture);
+    canvas.FillCircle({128.f, 128.f}, 126.f, Color(0.05f, 0.08f, 0.15f, 0.28f));
+    canvas.FillRing({128.f, 128.f}, 126.f, 10.f, Color(1.f, 1.f, 1.f, 0.85f));
+    canvas.FillRing({128.f, 128.f}, 84.f, 4.f, Color(1.f, 1.f, 1.f, 0.3f));
+    return texture;
+}
+
+/// The joystick's knob: a white ball with a soft shade below and a shine above.
+std::shared_ptr<Texture2D> StickKnob() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillCircle({64.f, 68.f}, 60.f, Color(0.f, 0.f, 0.f, 0.25f));  // its shadow
+    canvas.FillCircle({64.f, 62.f}, 58.f, Rgb(205, 214, 230));
+    canvas.FillCircle({64.f, 58.f}, 52.f, Color::white);
+    canvas.FillCircle({46.f, 40.f}, 14.f, Color(1.f, 1.f, 1.f, 0.9f));
+    return texture;
+}
+
 /// White at the top shading to a light grey at the bottom.
 std::shared_ptr<Texture2D> Backdrop() {
     constexpr int kHeight = 256;
@@ -215,6 +237,8 @@ void SpriteLibrary::Register() {
     Add("Hat", Hat());
     Add("Shirt", Shirt());
     Add("LoadingWheel", LoadingWheel());
+    Add("StickRing", StickRing());
+    Add("StickKnob", StickKnob());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
     Add("Backdrop", Backdrop());
 }
