@@ -20,7 +20,7 @@ engine::Camera* MakeMainCamera(const engine::Vector3& position, const engine::Ve
     return camera;
 }
 
-void MakeSun(engine::Camera& camera) {
+void MakeSun(engine::Camera& camera, bool shadows) {
     engine::GameObject* object = engine::GameObject::Create("Directional Light");
     // From behind the arena camera's left shoulder (the camera looks along +Z), so the faces it
     // sees are lit and shadows fall away from it.
@@ -28,7 +28,7 @@ void MakeSun(engine::Camera& camera) {
     auto* sun = object->AddComponent<engine::Light>();
     sun->intensity = 0.9f;
     // Soft, and not black: the sky fills them.
-    sun->shadows = engine::LightShadows::Soft;
+    sun->shadows = shadows ? engine::LightShadows::Soft : engine::LightShadows::None;
     sun->shadowStrength = 0.7f;
     engine::RenderSettings& settings = engine::RenderRegistry::Get().settings();
     // A bluish sky fill, so faces turned from the sun stay readable.

@@ -198,6 +198,20 @@ std::shared_ptr<Texture2D> StickKnob() {
     return texture;
 }
 
+/// A map island for tinting: a round top over a darker cliff, with a rim of light along its edge
+/// and a few tufts.
+std::shared_ptr<Texture2D> Island() {
+    auto texture = std::make_shared<Texture2D>(160, 128);
+    PixelCanvas canvas(*texture);
+    canvas.FillRoundedRect({12.f, 34.f, 136.f, 88.f}, 44.f, Color(0.45f, 0.45f, 0.45f, 1.f));
+    canvas.FillRoundedRect({14.f, 52.f, 132.f, 66.f}, 33.f, Color(0.35f, 0.35f, 0.35f, 1.f));
+    canvas.FillRoundedRect({6.f, 10.f, 148.f, 86.f}, 43.f, Color(0.92f, 0.92f, 0.92f, 1.f));
+    canvas.FillRoundedRect({10.f, 12.f, 140.f, 78.f}, 39.f, Color::white);
+    for (const Vector2 tuft : {Vector2{36.f, 34.f}, Vector2{124.f, 40.f}, Vector2{112.f, 70.f}})
+        canvas.FillCircle(tuft, 9.f, Color(0.8f, 0.8f, 0.8f, 1.f));
+    return texture;
+}
+
 /// White at the top shading to a light grey at the bottom.
 std::shared_ptr<Texture2D> Backdrop() {
     constexpr int kHeight = 256;
@@ -239,6 +253,7 @@ void SpriteLibrary::Register() {
     Add("LoadingWheel", LoadingWheel());
     Add("StickRing", StickRing());
     Add("StickKnob", StickKnob());
+    Add("Island", Island());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
     Add("Backdrop", Backdrop());
 }

@@ -39,6 +39,11 @@ layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in float aPattern;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;   // world to the shadow map's texture coordinates and depth
+uniform float uShadowOffset;  // world units along the normal: the taps reach past the texel
+out vec3 vShadow;
+#endif
 out vec3 vNormal;
 out vec3 vWorldPosition;
 out vec3 vViewPosition;
@@ -48,6 +53,10 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vNormal = aNormalMatrix * aNormal;
     vPattern = aPattern;
+#ifdef SHADOWS
+    // The map's projection is affine: worked out per vertex, it interpolates exactly.
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowOffset, 1.0)).xyz;
+#endif
     vWorldPosition = world.xyz;
     vViewPosition = (uView * world).xyz;
     vColor = aColor;
@@ -57,8 +66,9 @@ void main() {
 
 // The sun (one directional light, shadowed through the shadow map with four filtered taps), up to
 // kMaxLights point and spot lights with a smooth fall-off to their range, and an ambient that is a
-// little brighter on faces turned up. Built twice: with POINT_LIGHTS for scenes that have them and
-// without, since software GL pays for the loop on every fragment even when it runs no times.
+// little brighter on faces turned up. Built four times: with POINT_LIGHTS for scenes that have them
+// and SHADOWS for a sun that casts them, and without, since software GL pays for a loop or a branch
+// on every fragment even when it runs no times.
 constexpr const char* kLitFragment = R"(
 #define MAX_LIGHTS 8
 in vec3 vNormal;
@@ -66,10 +76,11 @@ in vec3 vWorldPosition;
 in vec3 vViewPosition;
 in vec4 vColor;
 in float vPattern;
+#ifdef SHADOWS
+in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;   // world to the map's texture coordinates and depth
-uniform float uShadowStrength;  // 0: no shadows
-uniform float uShadowOffset;    // world units along the normal: the taps reach past the texel
+uniform float uShadowStrength;
+#endif
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -78,9 +89,9 @@ uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz world position, w range
 uniform vec4 uLightTint[MAX_LIGHTS];      // rgb colour x intensity
 uniform vec4 uLightSpot[MAX_LIGHTS];      // xyz direction it shines, w cos(half angle); < -1 point
 out vec4 fragColor;
-float SunShadow(vec3 normal) {
-    if (uShadowStrength <= 0.0) return 1.0;
-    vec4 at = uShadowMatrix * vec4(vWorldPosition + normal * uShadowOffset, 1.0);
+#ifdef SHADOWS
+float SunShadow() {
+    vec3 at = vShadow;
     if (at.z >= 1.0) return 1.0;
     float lit = texture(uShadowMap, vec3(at.xy + vec2(-kShadowTap, -kShadowTap), at.z))
               + texture(uShadowMap, vec3(at.xy + vec2(kShadowTap, -kShadowTap), at.z))
@@ -88,17 +99,20 @@ float SunShadow(vec3 normal) {
               + texture(uShadowMap, vec3(at.xy + vec2(kShadowTap, kShadowTap), at.z));
     return 1.0 - uShadowStrength * (1.0 - 0.25 * lit);
 }
+#endif
 // A soft checker with a little shade per tile, so a wide floor does not read as one flat colour.
 float Pattern() {
-    if (vPattern <= 0.0) return 1.0;
-    vec2 cell = floor(vWorldPosition.xz / vPattern);
-    float grain = fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453);
-    return 0.96 + 0.035 * mod(cell.x + cell.y, 2.0) + 0.04 * grain;
+    vec2 cell = floor(vWorldPosition.xz / max(vPattern, 1e-3));
+    float grain = fract(dot(cell, vec2(0.37, 0.61)));
+    float shade = 0.96 + 0.035 * mod(cell.x + cell.y, 2.0) + 0.04 * grain;
+    return vPattern > 0.0 ? shade : 1.0;
 }
 void main() {
     vec3 normal = normalize(vNormal);
     float sun = max(dot(normal, uLightDirection), 0.0);
-    if (sun > 0.0) sun *= SunShadow(normal);
+#ifdef SHADOWS
+    sun *= SunShadow();
+#endif
     vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uLightColor * sun;
 #ifdef POINT_LIGHTS
     for (int i = 0; i < uLightCount; ++i) {
@@ -184,10 +198,14 @@ std::string Fragment(const char* body, const char* defines = "") {
     return std::string(defines) + kFog + body;
 }
 
-/// The lit program's opening: its defines and the shadow taps' offset (one and a half texels).
-std::string LitDefines(const char* defines) {
-    return std::string(defines) + "const float kShadowTap = 1.5 / " +
-           std::to_string(GlShadowMap::kSize) + ".0;\n";
+/// The lit program's defines for variant `index` (GlRenderer::LitVariant), with the shadow taps'
+/// offset (one and a half texels).
+std::string LitDefines(std::size_t index) {
+    std::string defines =
+        "const float kShadowTap = 1.5 / " + std::to_string(GlShadowMap::kSize) + ".0;\n";
+    if ((index & 1) != 0) defines += "#define SHADOWS\n";
+    if ((index & 2) != 0) defines += "#define POINT_LIGHTS\n";
+    return defines;
 }
 
 /// The tile size a material asks of the ground pattern ("_Tiles"), 0 for none.
@@ -292,8 +310,6 @@ void Clear(const Camera& camera) {
 
 GlRenderer::GlRenderer(RenderTargetCache& targets)
     : targets_(targets),
-      litShader_(kLitVertex, Fragment(kLitFragment, LitDefines("#define POINT_LIGHTS\n").c_str())),
-      sunLitShader_(kLitVertex, Fragment(kLitFragment, LitDefines("").c_str())),
       effectShader_(kEffectVertex, Fragment(kEffectFragment)),
       outlineShader_(kOutlineVertex, Fragment(kOutlineFragment)) {
     const auto locate = [](const GlShader& shader) {
@@ -304,18 +320,22 @@ GlRenderer::GlRenderer(RenderTargetCache& targets)
                         shader.Uniform("uShadowMatrix"),   shader.Uniform("uShadowStrength"),
                         shader.Uniform("uShadowOffset")};
     };
-    // The shadow map sits on texture unit 1.
-    for (const GlShader* shader : {&litShader_, &sunLitShader_}) {
-        shader->Use();
-        glUniform1i(shader->Uniform("uShadowMap"), 1);
+    for (std::size_t index = 0; index < kLitVariants; ++index) {
+        LitProgram& program = lit_[index];
+        const std::string defines = LitDefines(index);
+        program.shader = std::make_unique<GlShader>(defines + kLitVertex,
+                                                    Fragment(kLitFragment, defines.c_str()));
+        program.uniforms = locate(*program.shader);
+        program.lights = {
+            program.shader->Uniform("uLightCount"), program.shader->Uniform("uLightPosition"),
+            program.shader->Uniform("uLightTint"), program.shader->Uniform("uLightSpot")};
+        // The shadow map sits on texture unit 1.
+        program.shader->Use();
+        glUniform1i(program.shader->Uniform("uShadowMap"), 1);
     }
     glUseProgram(0);
-    lit_ = locate(litShader_);
-    sunLit_ = locate(sunLitShader_);
     effect_ = locate(effectShader_);
     outline_ = locate(outlineShader_);
-    lights_ = {litShader_.Uniform("uLightCount"), litShader_.Uniform("uLightPosition"),
-               litShader_.Uniform("uLightTint"), litShader_.Uniform("uLightSpot")};
     outlineWidth_ = outlineShader_.Uniform("uOutlineWidth");
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         meshes_[shape] =
@@ -355,28 +375,25 @@ void GlRenderer::Render(RenderRegistry& registry, const Rect& screenViewport) {
 
 void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
                               const Rect& viewport) {
-    SetViewport(viewport);
-    Clear(camera);
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
     Collect(registry, camera, view, Frustum(viewProjection));
     UploadInstances();
+    // Before the camera's own target is touched: software GL then finishes the map in one go.
     DrawShadows(Sun(registry), camera);
+    SetViewport(viewport);
+    Clear(camera);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const GlShader* lit = &sunLitShader_;
-    if (CollectLights(registry) > 0) {
-        lit = &litShader_;
-        SetFrameUniforms(litShader_, lit_, registry, view, viewProjection);
-        UploadLights();
-    } else {
-        SetFrameUniforms(sunLitShader_, sunLit_, registry, view, viewProjection);
-    }
+    const bool points = CollectLights(registry) > 0;
+    const LitProgram& lit = lit_[(points ? 2u : 0u) | (shadowStrength_ > 0.f ? 1u : 0u)];
+    SetFrameUniforms(*lit.shader, lit.uniforms, registry, view, viewProjection);
+    if (points) UploadLights(lit.lights);
     DrawOpaque();
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         sky_.Draw(viewProjection, registry.settings());
-        lit->Use();
+        lit.shader->Use();
     }
     DrawTransparent();
     DrawOutlines(registry, view, viewProjection, viewport);
@@ -387,13 +404,13 @@ void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
 
 void GlRenderer::DrawShadows(const Light* sun, const Camera& camera) {
     shadowStrength_ = 0.f;
-    shadows_.Bind(GL_TEXTURE1);
     if (sun == nullptr || sun->shadows == LightShadows::None) return;
     bool any = false;
     for (const auto& list : casters_) any = any || !list.empty();
     if (!any) return;
     shadowMatrix_ = shadows_.Fit(camera, sun->transform()->forward());
     shadowStrength_ = std::clamp(sun->shadowStrength, 0.f, 1.f);
+    shadows_.Bind(GL_TEXTURE1);
     shadows_.Begin();
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         if (!casters_[shape].empty())
@@ -560,12 +577,12 @@ int GlRenderer::CollectLights(RenderRegistry& registry) {
     return lightCount_;
 }
 
-void GlRenderer::UploadLights() const {
+void GlRenderer::UploadLights(const LightUniforms& lights) const {
     const auto count = static_cast<GLsizei>(lightCount_);
-    glUniform1i(lights_.count, lightCount_);
-    glUniform4fv(lights_.position, count, lightPosition_.data());
-    glUniform4fv(lights_.tint, count, lightTint_.data());
-    glUniform4fv(lights_.spot, count, lightSpot_.data());
+    glUniform1i(lights.count, lightCount_);
+    glUniform4fv(lights.position, count, lightPosition_.data());
+    glUniform4fv(lights.tint, count, lightTint_.data());
+    glUniform4fv(lights.spot, count, lightSpot_.data());
 }
 
 void GlRenderer::DrawEffects() {

@@ -89,23 +89,26 @@ private:
                       const Matrix4x4& viewProjection, const Rect& viewport);
     /// Gathers the point and spot lights; returns how many.
     int CollectLights(RenderRegistry& registry);
-    /// The gathered lights into the point-light program (in use).
-    void UploadLights() const;
+    /// The gathered lights into a point-light program (in use).
+    void UploadLights(const LightUniforms& lights) const;
     void DrawEffects();
     void SetFrameUniforms(const GlShader& shader, const Uniforms& uniforms,
                           RenderRegistry& registry, const Matrix4x4& view,
                           const Matrix4x4& viewProjection) const;
 
     RenderTargetCache& targets_;
-    GlShader litShader_;     // with point and spot lights
-    GlShader sunLitShader_;  // the sun and the ambient only
+    /// A lit program variant: bit 0 the sun's shadows, bit 1 point and spot lights.
+    struct LitProgram {
+        std::unique_ptr<GlShader> shader;
+        Uniforms uniforms{};
+        LightUniforms lights{};
+    };
+    static constexpr std::size_t kLitVariants = 4;
+    std::array<LitProgram, kLitVariants> lit_;
     GlShader effectShader_;
     GlShader outlineShader_;
-    Uniforms lit_{};
-    Uniforms sunLit_{};
     Uniforms effect_{};
     Uniforms outline_{};
-    LightUniforms lights_{};
     GLint outlineWidth_ = -1;
     std::array<std::unique_ptr<GlMesh>, kShapes> meshes_;
     GLuint instanceBuffer_ = 0;

@@ -65,7 +65,7 @@ protected:
     engine::Camera* Look(const Vector3& from, const Vector3& to) {
         engine::Camera* camera = MakeCamera("Camera", from, Color::black);
         camera->transform()->LookAt(to);
-        MakeSun(*camera);
+        MakeSun(*camera, true);
         return camera;
     }
     /// A meadow floor that casts no shadow of its own.
