@@ -73,7 +73,8 @@ build_fuzz() {
 
 # Runs every harness of fuzz/ for $1 seconds, side by side. New inputs land in build/fuzz/runs, not
 # in the kept corpus; a crash, hang, leak or sanitizer report leaves its input in the run's
-# artifacts folder (add it to fuzz/corpus/<harness>/ once the reader is fixed).
+# artifacts folder (add it to fuzz/corpus/<harness>/ once the reader is fixed). Inputs grow to
+# 128 KiB: the readers' nesting and size bounds lie far beyond what small inputs reach.
 run_fuzzers() {
   local seconds="$1" names=() pids=() failed=0
   for corpus in "$root"/fuzz/corpus/*/; do
@@ -81,7 +82,7 @@ run_fuzzers() {
     name="$(basename "$corpus")"
     work="$root/build/fuzz/runs/$name"
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/artifacts"
-    "$root/build/fuzz/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+    "$root/build/fuzz/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 -max_len=131072 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$corpus" \
       > "$work/log" 2>&1 &
     names+=("$name")

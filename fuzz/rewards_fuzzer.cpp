@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::WriteAsset("rewards.json", data, size);
-    const engine::Json table = scenes::ReadAssetTable("rewards.json");
+    const scenes::AssetTable table = scenes::ReadAssetTable("rewards.json");
     game::UnlockSystem page;
     scenes::ApplyRewardTable(page, table);
     (void)scenes::GemSprites(table);

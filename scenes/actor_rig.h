@@ -1,5 +1,6 @@
-// ActorRig: what every fighter's template carries for bricks: the stack carrier on its back (its
-// first child a spacer whose local y scale is one slot), the carrying pose, and the pick-up
+// ActorRig: what every fighter's template carries: the facing rig (`RotateRig`) that a throw turns,
+// holding the body's meshes; for bricks, the stack carrier on its back (its first child a spacer
+// whose local y scale is one slot), the carrying pose, and the pick-up
 // trigger on the layer "Collector"; for fighting, the body trigger on the layer "HitBox" and the
 // attack range; the power-up effect objects and lightning cloud (`BuffPrefabs`); and the health
 // bar over it.

@@ -8,12 +8,14 @@
 #include "arena/castles/projectile.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
 #include "scenes/prefab_parts.h"
+#include "scenes/sound_library.h"
 
 namespace scenes {
 namespace {
@@ -149,6 +151,8 @@ GameObject* MakeArrow(Transform* parent) {
     projectile->collider = box;
     projectile->trail = trail;
     projectile->initialtrailTime = 0.15f;
+    SoundLibrary::AddSource(*object);
+    projectile->shotSFX = engine::Resources::Load<engine::AudioClip>("Audio/ArrowShot");
     return object;
 }
 

@@ -69,9 +69,10 @@ void MakeFrame(game::Balista& balista, Transform* root) {
 
 /// The build site marker, the drop ring and the counter.
 void MakeMarkers(game::Balista& balista, Transform* root) {
+    // A flat sprite standing in its own plane: the ballista lays it on the ground.
     balista.renderers.emplace_back(
-        PrefabParts::Part("BuildSite", root, PrimitiveType::Cylinder, {0.f, 0.03f, 0.f},
-                          {1.8f, 0.03f, 1.8f}, PrefabParts::Paint("BuildSite", Color::white)));
+        PrefabParts::Part("BuildSite", root, PrimitiveType::Quad, {0.f, 0.03f, 0.f},
+                          {1.8f, 1.8f, 1.f}, PrefabParts::Paint("BuildSite", Color::white)));
     GameObject* drop = GameObject::Create("DropCircle", root);
     drop->transform()->SetLocalScale({BallistaPrefab::kDropDiameter, BallistaPrefab::kDropDiameter,
                                       BallistaPrefab::kDropDiameter});

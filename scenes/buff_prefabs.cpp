@@ -6,6 +6,7 @@
 #include "arena/actors/actor.h"
 #include "arena/actors/lightening_object.h"
 #include "arena/actors/lighting_controller.h"
+#include "arena/actors/lightning_mesh_surface.h"
 #include "arena/actors/meteor_controller.h"
 #include "arena/decor/euler_spin.h"
 #include "engine/core/game_object.h"
@@ -125,6 +126,15 @@ void AddCloud(game::Actor& actor) {
     actor.lightingController = controller;
 }
 
+/// A bright shell over the body, shown while a strike flashes.
+void AddLightningSurface(game::Actor& actor) {
+    GameObject* holder = GameObject::Create("LightningSurface", actor.transform());
+    auto* surface = holder->AddComponent<game::LightningMeshSurface>();
+    surface->glow = Hidden(Shape("LightningFlash", holder->transform(), PrimitiveType::Capsule,
+                                 {0.f, 1.f, 0.f}, {1.15f, 1.05f, 1.15f}, kBolt));
+    actor.LightningMeshSurfaceScript = surface;
+}
+
 }  // namespace
 
 void BuffPrefabs::Fit(game::Actor& actor) {
@@ -134,6 +144,7 @@ void BuffPrefabs::Fit(game::Actor& actor) {
     actor.MagnetParticleObject = MakeMagnet(actor.transform());
     actor.StunnedParticleObject = MakeStunnedStars(actor.transform());
     AddCloud(actor);
+    AddLightningSurface(actor);
 }
 
 game::MeteorController* BuffPrefabs::MakeMeteorController(Transform* parent) {

@@ -183,6 +183,26 @@ const Prefab& EffectPrefab(ParticleType type) {
     return Template(type);
 }
 
+GameObject* MakeLevelEndConfetti(Transform* parent) {
+    GameObject* confetti = GameObject::Create("LevelEndConfetties", parent);
+    confetti->transform()->SetLocalPosition({0.f, 6.f, 14.f});
+    const std::array<Color, 4> colors{Color{1.f, 0.25f, 0.3f, 1.f}, Color{0.25f, 0.6f, 1.f, 1.f},
+                                      Color{1.f, 0.85f, 0.2f, 1.f}, Color{0.35f, 0.9f, 0.4f, 1.f}};
+    for (const Color& color : colors) {
+        GameObject* stream = GameObject::Create("Confetti", confetti->transform());
+        // Thrown up in a wide cone, then drifting down across the view.
+        stream->transform()->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+        ParticleSystem* system =
+            AddBurst(*stream, {"Confetti", color, 0, 6.f, 0.25f, 3.f, 0.35f, 50.f});
+        system->loop = true;
+        system->duration = 1.f;
+        system->rateOverTime = 25.f;
+        system->shapeRadius = 4.f;
+    }
+    confetti->SetActive(false);
+    return confetti;
+}
+
 void MakePoolSystem(Transform* parent) {
     auto* pools =
         engine::GameObject::Create("PoolSystem", parent)->AddComponent<game::PoolSystem>();

@@ -10,6 +10,7 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Transform;
 struct Prefab;
 }  // namespace engine
@@ -24,6 +25,9 @@ namespace scenes {
 void MakePoolSystem(engine::Transform* parent);
 /// The "ParticleManager" and "DamageHealPopUpManager" objects with their templates.
 void MakeEffects();
+/// The win's confetti, kept off under `parent` (the main camera, so it falls in view wherever
+/// the win sequence points the camera) until the win shows it.
+engine::GameObject* MakeLevelEndConfetti(engine::Transform* parent);
 /// The template of one effect kind; it lives for the run.
 const engine::Prefab& EffectPrefab(game::ParticleType type);
 

@@ -4,6 +4,7 @@
 
 #include "arena/decor/fuse_bomb.h"
 #include "engine/core/game_object.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,9 +49,14 @@ void MakeFuseBomb(engine::Transform* parent, const engine::Vector3& position) {
                                 {1, 1, 1}, {0.12f, 0.12f, 0.14f});
     shell->SetSharedMaterials({shell->sharedMaterials()[0], Flat("Glow", engine::Color::black)});
     bomb->MeshRenderer = shell;
-    bomb->ring = Shape("Ring", object->transform(), PrimitiveType::Cylinder, {0, 0.02f, 0},
-                       {1.8f, 0.02f, 1.8f}, {0.9f, 0.3f, 0.1f})
-                     ->gameObject();
+    // The bomb points the ring's forward axis up: the flat disc lies across that axis.
+    GameObject* ring = GameObject::Create("Ring", object->transform());
+    ring->transform()->SetLocalPosition({0, 0.02f, 0});
+    Shape("Disc", ring->transform(), PrimitiveType::Cylinder, engine::Vector3::zero,
+          {1.8f, 0.02f, 1.8f}, {0.9f, 0.3f, 0.1f})
+        ->transform()
+        ->SetLocalRotation(engine::Quaternion::Euler(90.f, 0.f, 0.f));
+    bomb->ring = ring;
     GameObject* core = Shape("Domb", object->transform(), PrimitiveType::Sphere, {0, 1.1f, 0},
                              {0.4f, 0.4f, 0.4f}, {1.f, 0.15f, 0.05f})
                            ->gameObject();

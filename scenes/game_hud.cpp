@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
-#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -301,8 +300,7 @@ void MakeMatchmakingOverlay() {
 
 float MatchSeconds() {
     const auto path = LevelBuilder::AssetsDir() / "match.json";
-    const auto text = Files::ReadAll(path);
-    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    const Json json = ReadJsonFile(path).value_or(Json());
     if (json.is_object() && json.contains("matchSeconds") && json["matchSeconds"].is_number()) {
         // Beyond a float's range the cast is undefined and the clock would never run out.
         const double seconds = json["matchSeconds"].get<double>();

@@ -1,4 +1,5 @@
 #include "scenes/game_scene.h"
+#include "scenes/costume_looks.h"
 
 #include <iterator>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 
+#include "arena/actors/appearance.h"
 #include "arena/match/layer_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "meta/hud/shorcut_manager.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/m_references.h"
 #include "scenes/actor_rig.h"
 #include "scenes/buff_prefabs.h"
 #include "scenes/camera_rig.h"
@@ -116,6 +120,13 @@ GameObject* MakeWater() {
     return water;
 }
 
+/// The plain brick surface a brick is reset to before it takes a fighter's colour.
+std::shared_ptr<engine::Material> MakeBlockMaterialClear() {
+    auto clear = std::make_shared<engine::Material>("Standard", "BlockMaterialClear");
+    clear->SetColor(engine::Color::white);
+    return clear;
+}
+
 engine::Text* LoadingLabel(const char* name, engine::Transform* parent, float anchorY) {
     GameObject* object = GameObject::Create<engine::RectTransform>(name, parent);
     auto* rect = static_cast<engine::RectTransform*>(object->transform());
@@ -162,9 +173,15 @@ void BuildGameScene(const GameSceneOptions& options) {
     BuffPrefabs::MakeMeteorController(nullptr);
     MakeEffects();
     PowerUpFx::Make();
+    GameObject::Create("M_References")->AddComponent<game::M_References>()->newCharacterPrefab = {
+        "NewCharacter", [](engine::Transform* parent) {
+            return CostumeLooks::BuildCharacter(game::Appearance::kFirstCharacter, parent);
+        }};
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;
+    gameManager->levelEndConfetties = MakeLevelEndConfetti(camera->transform());
+    gameManager->BlockMaterialClear = MakeBlockMaterialClear();
     match->AddComponent<game::GameDataManager>();
     if (options.devTools) match->AddComponent<game::ShorcutManager>();
 

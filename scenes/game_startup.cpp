@@ -20,7 +20,7 @@ void DeclareGameOptions(engine::CommandLine& commandLine) {
     commandLine.Add("events", "FILE", "append analytics events to FILE as JSON lines");
     commandLine.Add("dev-tools", "",
                     "developers' shortcuts in a match: Backspace wins it, Delete fells the hero "
-                    "(its revive offer opens)");
+                    "(its revive offer opens; after its one revive it dies)");
     commandLine.Add(
         "probe-urls", "URLS",
         "sites the connectivity cohort probes, comma-separated (HTTPS first, then HTTP)");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +18,12 @@
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable_manager_new.h"
 #include "arena/pickups/pile.h"
+#include "common/collectabletype.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_build_settings.h"
@@ -34,6 +35,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/off_screen_indicator.h"
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
@@ -65,6 +67,7 @@ constexpr float kSurroundTiles = 9.f;
 constexpr float kLowPropHeight = 1.2f;
 const Color kKerb{0.82f, 0.8f, 0.74f, 1.f};
 constexpr int kBrickSkins = 12;  // one per brick skin of the shop table
+constexpr float kKickOffPickUpLead = 3.f;
 
 struct PileData {
     Vector3 center;
@@ -246,6 +249,16 @@ game::Castle* MakeCastle(const std::string& name, Transform* root, const ActorDa
     return CastlePrefab::Build(name, root, actor.castle, actor.color);
 }
 
+/// The pick-up the hero's castle holds back for a new player's kick-off: a brick adder on the
+/// hero's way out from its spot, at the pick-ups' height.
+void MakeKickOffPickUp(game::Castle& castle, const ActorData& player) {
+    GameObject* pickUp =
+        PowerUpPrefabs::MakePickUp(castle.transform(), game::Collectabletype::Adder);
+    const Vector3 out = (player.spot - player.castle).normalized();
+    pickUp->transform()->SetPosition(player.spot + out * kKickOffPickUpLead + Vector3::up);
+    pickUp->SetActive(false);
+}
+
 game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData& actor) {
     GameObject* object = GameObject::Create(name, root);
     object->transform()->SetPosition(actor.spot);
@@ -266,6 +279,10 @@ game::Enemy* MakeEnemy(const std::string& name, Transform* root, const ActorData
     // The navigation mesh lies one voxel above the ground; the fighter stands on the ground.
     agent->baseOffset = -engine::NavMeshBuildSettings{}.cellHeight;
     enemy->agent = agent;
+    auto* marker = object->AddComponent<engine::OffScreenIndicator>();
+    marker->target = body->transform();
+    marker->color = actor.color;
+    enemy->offScreenIndicator = marker;
     game::Castle* castle = MakeCastle(name + "Castle", root, actor);
     castle->ActorBelong = enemy;
     enemy->Castles.emplace_back(castle);
@@ -318,6 +335,7 @@ GameObject* BuildLevel(const LevelData& data, Transform* parent) {
     start->transform()->SetPosition(data.player.spot);
     level->playerStartPos = start->transform();
     level->PlayerCastle = MakeCastle("PlayerCastle", root->transform(), data.player);
+    MakeKickOffPickUp(*level->PlayerCastle, data.player);
     for (std::size_t i = 0; i < data.enemies.size(); ++i)
         level->Enemies.emplace_back(
             MakeEnemy("Enemy" + std::to_string(i + 1), root->transform(), data.enemies[i]));
@@ -374,18 +392,14 @@ GameObject* BuildEnvironment(const EnvironmentData& data, Transform* parent) {
     return root;
 }
 
-std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    Json json = Json::parse(in, nullptr, false);
-    if (!in.is_open() || json.is_discarded()) {
-        engine::Debug::LogError("Level data " + file.string() + " is not readable JSON");
-        return std::nullopt;
-    }
+std::optional<Json> ReadLevelFile(const std::filesystem::path& file) {
+    std::optional<Json> json = engine::ReadJsonFile(file);
+    if (!json) engine::Debug::LogError("Level data " + file.string() + " is not readable JSON");
     return json;
 }
 
 bool RegisterLevel(const std::filesystem::path& file) {
-    const auto json = ReadJsonFile(file);
+    const auto json = ReadLevelFile(file);
     if (!json) return false;
     try {
         auto data = std::make_shared<const LevelData>(ReadLevel(*json));
@@ -400,7 +414,7 @@ bool RegisterLevel(const std::filesystem::path& file) {
 }
 
 void RegisterEnvironments(const std::filesystem::path& file) {
-    const auto json = ReadJsonFile(file);
+    const auto json = ReadLevelFile(file);
     if (!json) return;
     try {
         for (const Json& environment : json->at("environments")) {
@@ -443,6 +457,19 @@ void RegisterMaterials() {
     engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
 }
 
+// The level files the game asks for by name; a missing one is named here, as a damaged one is
+// where it is read.
+void LogMissingLevels(const std::filesystem::path& folder) {
+    constexpr int kDesignedLevels = 6;
+    std::vector<std::string> keys = {"NTUT"};
+    for (int n = 1; n <= kDesignedLevels; ++n) keys.push_back("NLVL" + std::to_string(n));
+    for (const std::string& key : keys) {
+        const std::filesystem::path file = folder / (key + ".json");
+        if (!engine::Catalogue::Contains(key) && !engine::Files::Exists(file))
+            engine::Debug::LogError("Level data " + file.string() + " is missing");
+    }
+}
+
 }  // namespace
 
 std::filesystem::path LevelBuilder::AssetsDir() {
@@ -459,6 +486,7 @@ int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
     if (error)
         engine::Debug::LogError("Level folder " + (assetsDir / "levels").string() +
                                 " is not readable: " + error.message());
+    LogMissingLevels(assetsDir / "levels");
     RegisterEnvironments(assetsDir / "environments.json");
     CostumeLooks::Register();
     return registered;

@@ -1,10 +1,10 @@
 #include "scenes/level_end_settings.h"
 
-#include <type_traits>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "meta/rewards/unlock_system.h"
 #include "scenes/level_builder.h"
 #include "tournament/leader_board_system.h"
@@ -16,60 +16,87 @@ namespace {
 using namespace engine;
 using game::RankRange;
 
+// Whether `json` holds a T exactly: no float read as an int, no bool as a number.
 template <typename T>
-constexpr bool kHoldsInts = std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>> ||
-                            std::is_same_v<T, std::vector<std::vector<int>>>;
+struct Holds {
+    static bool In(const Json&) { return true; }  // a Json: the caller looks inside
+};
+template <>
+struct Holds<int> {
+    static bool In(const Json& json) { return JsonToInt32(json).has_value(); }
+};
+template <>
+struct Holds<float> {
+    static bool In(const Json& json) { return json.is_number(); }
+};
+template <>
+struct Holds<bool> {
+    static bool In(const Json& json) { return json.is_boolean(); }
+};
+template <>
+struct Holds<std::string> {
+    static bool In(const Json& json) { return json.is_string(); }
+};
+template <typename E>
+struct Holds<std::vector<E>> {
+    static bool In(const Json& json) {
+        return json.is_array() &&
+               std::all_of(json.begin(), json.end(), [](const Json& e) { return Holds<E>::In(e); });
+    }
+};
 
 template <typename T>
-T Value(const Json& table, const char* key, T fallback) {
-    const auto found = table.find(key);
-    if (found == table.end()) return fallback;
-    if (kHoldsInts<T> && !JsonFloatsFitInt32(*found)) {
-        Debug::LogError(std::string("Level-end table: \"") + key + "\" is out of range");
+T Value(const AssetTable& table, const Json& json, const char* key, T fallback) {
+    const auto found = json.find(key);
+    if (found == json.end()) return fallback;
+    if (!Holds<T>::In(*found)) {
+        Debug::LogError(fmt::format("Level-end table {}: \"{}\" has the wrong type or range",
+                                    table.file.string(), key));
         return fallback;
     }
-    try {
-        return found->get<T>();
-    } catch (const Json::exception&) {
-        Debug::LogError(std::string("Level-end table: \"") + key + "\" has the wrong type");
-        return fallback;
-    }
+    return found->get<T>();
 }
 
-Color ColorOf(const Json& table, const char* key) {
-    const auto parts = Value<std::vector<float>>(table, key, {});
+template <typename T>
+T Value(const AssetTable& table, const char* key, T fallback) {
+    return Value(table, table.json, key, std::move(fallback));
+}
+
+Color ColorOf(const AssetTable& table, const Json& json, const char* key) {
+    const auto parts = Value<std::vector<float>>(table, json, key, {});
     if (parts.size() != 4) return Color{0, 0, 0, 0};
     return {parts[0], parts[1], parts[2], parts[3]};
 }
 
-std::vector<RankRange> Ranges(const Json& table, const char* key) {
+std::vector<RankRange> Ranges(const AssetTable& table, const Json& json, const char* key) {
     std::vector<RankRange> ranges;
-    for (const auto& pair : Value<std::vector<std::vector<int>>>(table, key, {}))
+    for (const auto& pair : Value<std::vector<std::vector<int>>>(table, json, key, {}))
         if (pair.size() == 2) ranges.emplace_back(pair[0], pair[1]);
     return ranges;
 }
 
 }  // namespace
 
-Json ReadAssetTable(const std::string& file) {
-    const auto path = LevelBuilder::AssetsDir() / file;
-    const auto text = Files::ReadAll(path);
-    Json json = text ? Json::parse(*text, nullptr, false) : Json();
-    if (json.is_object()) return json;
-    Debug::LogError("Level-end table " + path.string() + " is missing or not an object");
-    return Json::object();
+AssetTable ReadAssetTable(const std::string& file) {
+    AssetTable table{LevelBuilder::AssetsDir() / file, Json::object()};
+    std::optional<Json> json = ReadJsonFile(table.file);
+    if (json && json->is_object())
+        table.json = std::move(*json);
+    else
+        Debug::LogError("Level-end table " + table.file.string() + " is missing or not an object");
+    return table;
 }
 
-void ApplyRewardTable(game::UnlockSystem& page, const Json& table) {
+void ApplyRewardTable(game::UnlockSystem& page, const AssetTable& table) {
     page.RewardMoneys = Value<std::vector<int>>(table, "rewardMoneys", page.RewardMoneys);
 }
 
-std::vector<std::string> GemSprites(const Json& table) {
+std::vector<std::string> GemSprites(const AssetTable& table) {
     return Value<std::vector<std::string>>(table, "gemSprites", {"Coin", "Coin", "Coin"});
 }
 
 void ApplyLeaderboardTable(game::LeaderboardLayoutView& view, game::LeaderBoardSystem& system,
-                           const Json& table) {
+                           const AssetTable& table) {
     game::LeaderboardData& data = view.m_LeaderboardData;
     data.slotCount = Value(table, "slotCount", 5);
     data.playerSlotIndex = Value(table, "playerSlotIndex", 2);
@@ -77,22 +104,23 @@ void ApplyLeaderboardTable(game::LeaderboardLayoutView& view, game::LeaderBoardS
     data.LeaderboardRankData.playerStartRank = Value(table, "playerStartRank", 1000);
     for (const Json& entry : Value<Json>(table, "colorDatas", Json::array()))
         data.LeaderboardRankData.colorDatas.push_back(
-            {Ranges(entry, "rankRanges"), ColorOf(entry, "backgroundColor"),
-             ColorOf(entry, "rankBackgroundColor"), ColorOf(entry, "playerBackgroundColor"),
-             ColorOf(entry, "playerRankBackgroundColor")});
+            {Ranges(table, entry, "rankRanges"), ColorOf(table, entry, "backgroundColor"),
+             ColorOf(table, entry, "rankBackgroundColor"),
+             ColorOf(table, entry, "playerBackgroundColor"),
+             ColorOf(table, entry, "playerRankBackgroundColor")});
     for (const Json& entry : Value<Json>(table, "medals", Json::array()))
         data.leaderboardMedalDatas.push_back(
-            {Ranges(entry, "ranges"), Value<std::string>(entry, "sprite", "")});
+            {Ranges(table, entry, "ranges"), Value<std::string>(table, entry, "sprite", "")});
     const Json timing = Value<Json>(table, "animation", Json::object());
     game::LeaderboardAnimationData& animation = view.m_LeaderboardAnimationData;
     animation.playerUpScaleDuration =
-        Value(timing, "playerUpScaleDuration", animation.playerUpScaleDuration);
+        Value(table, timing, "playerUpScaleDuration", animation.playerUpScaleDuration);
     animation.playerUpScaleFactor =
-        Value(timing, "playerUpScaleFactor", animation.playerUpScaleFactor);
+        Value(table, timing, "playerUpScaleFactor", animation.playerUpScaleFactor);
     animation.playerDownScaleDuration =
-        Value(timing, "playerDownScaleDuration", animation.playerDownScaleDuration);
-    animation.duration = Value(timing, "duration", animation.duration);
-    animation.waitingTime = Value(timing, "waitingTime", animation.waitingTime);
+        Value(table, timing, "playerDownScaleDuration", animation.playerDownScaleDuration);
+    animation.duration = Value(table, timing, "duration", animation.duration);
+    animation.waitingTime = Value(table, timing, "waitingTime", animation.waitingTime);
     view.m_PseudoPool.name = "PseudoPool";
     view.m_PseudoPool._strings = Value<std::vector<std::string>>(table, "pseudonyms", {});
     view.m_FlagPool.flags = Value<std::vector<std::string>>(table, "flags", {});

@@ -273,6 +273,10 @@ void PowerUpPrefabs::BuildCatalogue(Transform* parent) {
     object->SetActive(true);
 }
 
+GameObject* PowerUpPrefabs::MakePickUp(Transform* parent, Collectabletype type) {
+    return Build(parent, type);
+}
+
 void PowerUpPrefabs::FillSpawner(game::CollectableManagerNew& spawner) {
     spawner.SpawnTime = kSpawnTime;
     spawner.SpawnTimeUpdateAB = kSpawnTimeUpdate;

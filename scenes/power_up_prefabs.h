@@ -6,12 +6,14 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 class CollectableManagerNew;
-}
+enum class Collectabletype;
+}  // namespace game
 
 namespace scenes {
 
@@ -25,6 +27,8 @@ public:
 
     /// The catalogue object "CollectableManager" with the ten templates.
     static void BuildCatalogue(engine::Transform* parent = nullptr);
+    /// A pick-up of `type` under `parent`, built as the catalogue's template.
+    static engine::GameObject* MakePickUp(engine::Transform* parent, game::Collectabletype type);
     /// One container per kind for both variants, and the intervals.
     static void FillSpawner(game::CollectableManagerNew& spawner);
 };

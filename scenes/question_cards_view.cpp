@@ -1,8 +1,8 @@
 #include "scenes/question_cards_view.h"
 
 #include <array>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "arena/pickups/card_object.h"
@@ -43,20 +43,20 @@ game::CardObject* MakeCard(int i, Transform* panel) {
 }  // namespace
 
 bool QuestionCardsView::RegisterCardTable(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const Json json = Json::parse(in, nullptr, false);
-    if (!in.is_open() || json.is_discarded()) {
+    const std::optional<Json> json = engine::ReadJsonFile(file);
+    if (!json) {
         Debug::LogError("Card table " + file.string() + " is not readable JSON");
         return false;
     }
     Resources::Register(
         game::CardScriptableObject::kPath,
-        std::make_shared<game::CardScriptableObject>(game::CardScriptableObject::Parse(json)));
+        std::make_shared<game::CardScriptableObject>(
+            game::CardScriptableObject::Parse(*json, "Card table " + file.string())));
     return true;
 }
 
 game::QuestionCanvasController* QuestionCardsView::Build(Transform* hud) {
-    if (Resources::Load<game::CardScriptableObject>(game::CardScriptableObject::kPath) == nullptr)
+    if (!Resources::Has<game::CardScriptableObject>(game::CardScriptableObject::kPath))
         RegisterCardTable(LevelBuilder::AssetsDir() / "cards.json");
     GameObject* canvas = Stretch("QuestionCanvas", hud)->gameObject();
     canvas->SetActive(false);

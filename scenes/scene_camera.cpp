@@ -22,9 +22,9 @@ engine::Camera* MakeMainCamera(const engine::Vector3& position, const engine::Ve
 
 void MakeSun(engine::Camera& camera, bool shadows) {
     engine::GameObject* object = engine::GameObject::Create("Directional Light");
-    // From behind the arena camera's left shoulder (the camera looks along +Z), so the faces it
-    // sees are lit and shadows fall away from it.
-    object->transform()->SetEulerAngles({50.f, 30.f, 0.f});
+    // In the arena from behind the camera's left shoulder (the camera looks along +Z), so the
+    // faces it sees are lit; the menu's shop preview and city are lit from across, as before.
+    object->transform()->SetEulerAngles({50.f, shadows ? 150.f : 30.f, 0.f});
     auto* sun = object->AddComponent<engine::Light>();
     sun->intensity = 0.9f;
     // Soft, and not black: the sky fills them.

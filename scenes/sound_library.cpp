@@ -140,6 +140,13 @@ std::shared_ptr<AudioClip> Flesh(int index) {
                              {Waveform::Sine, hz, hz * 0.5f, 0.f, 0.16f, 0.6f, 0.001f, 0.05f}});
 }
 
+/// The whoosh of an arrow leaving the bow.
+std::shared_ptr<AudioClip> ArrowShot() {
+    return AudioSynth::Make("ArrowShot",
+                            {{Waveform::Noise, 0.f, 0.f, 0.f, 0.12f, 0.25f, 0.01f, 0.08f},
+                             {Waveform::Sine, 900.f, 500.f, 0.f, 0.08f, 0.2f, 0.002f, 0.05f}});
+}
+
 std::shared_ptr<AudioMixer> MakeMixer() {
     auto mixer = AudioMixer::Create("MainMixer");
     engine::AudioMixerGroup* master = mixer->AddGroup("Master");
@@ -164,6 +171,7 @@ void SoundLibrary::Register() {
     RegisterClip(StoneCollect());
     RegisterClip(CastleUpgrade());
     for (int index = 1; index <= 3; ++index) RegisterClip(Flesh(index));
+    RegisterClip(ArrowShot());
     engine::Resources::Register<AudioMixer>(kMixer, MakeMixer());
 }
 

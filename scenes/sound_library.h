@@ -4,6 +4,7 @@
 //   Resources::Load<AudioClip>("Audio/CoinCollected")   // any AudioType name but None
 //   Resources::Load<AudioClip>("Audio/StoneCollect")    // AudioGroups' clips: "StoneCollect",
 //                                                       // "CastleUpgrade", "Flesh1".."Flesh3"
+//   Resources::Load<AudioClip>("Audio/ArrowShot")       // an arrow's shot
 //   Resources::Load<AudioMixer>("Audio/MainMixer")      // groups Master, Master/Effects,
 //                                                       // Master/Background
 #pragma once

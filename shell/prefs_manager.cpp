@@ -42,11 +42,10 @@ std::optional<User> PrefsManager::LoadUserData() {
 }
 
 void PrefsManager::SetAside(const char* why) {
-    std::filesystem::path aside = UserDataPath;
-    aside += ".bad";
-    Debug::LogError("The save file " + UserDataPath.string() + " " + why + "; it is kept as " +
-                    aside.string() + " and a new record is started.");
-    Files::Move(UserDataPath, aside);
+    const std::optional<std::filesystem::path> aside = Files::SetAside(UserDataPath);
+    Debug::LogError("The save file " + UserDataPath.string() + " " + why +
+                    (aside ? "; it is kept as " + aside->string() : "; it could not be moved") +
+                    " and a new record is started.");
 }
 
 void PrefsManager::DeleteUserData() {

@@ -2,8 +2,8 @@
 // stream layout, at "<persistent folder>/PlayerProgress_{0}.dat" (the braces are part of the name).
 //
 // Saving replaces the file atomically, so a crash mid-save keeps the previous copy. A file that
-// cannot be decoded or parsed is logged, kept beside as "PlayerProgress_{0}.dat.bad" (replacing an
-// older one) and reads as no record.
+// cannot be decoded or parsed is logged, kept beside as "PlayerProgress_{0}.dat.bad" (or ".bad.2"
+// and on when an older one is there, see Files::SetAside) and reads as no record.
 #pragma once
 
 #include <filesystem>

@@ -50,7 +50,7 @@ void QuellonLocalizer::Initialize() {
         throw std::runtime_error("Primary language must be one of supported languages");
 
     _texts.clear();
-    const Json dictionary = Json::parse(*settings.Dictionary, nullptr, false);
+    const Json dictionary = engine::ParseJson(*settings.Dictionary);
     if (!dictionary.is_array()) {
         Debug::LogError("Quellon localization file is not a JSON array; no texts were read.");
         return;

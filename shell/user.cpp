@@ -97,7 +97,7 @@ std::string ToJson(const User& user) {
 
 UserParseResult ParseUser(std::string_view text) {
     UserParseResult result;
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = engine::ParseJson(text);
     if (json.is_discarded()) return result;
     if (json.is_null()) {
         result.kind = UserParseResult::Kind::Null;

@@ -2,8 +2,10 @@
 // `Singleton()` in every scene. The record is loaded or created when the component is created;
 // callers change it in place and call `Save` when the change must last.
 //
-// When the preference store reports it lost what it held (PreferenceStore::LostOnLoad), the save
-// file is neither deleted for "UserContent" nor skipped for "NewUI": it is read if it is there.
+// Only a stored 0 or an absent "UserContent" means a fresh install that deletes the save file; a
+// whole float reads by its value. When the preference store reports it lost what it held
+// (PreferenceStore::LostOnLoad), or "UserContent" or "NewUI" holds something else (a string, a
+// fraction), the save file is neither deleted nor skipped: it is read if it is there.
 //
 // Money and XP changes are computed in 64 bits and clamped to the 32-bit range, so a huge grant
 // can't wrap a balance around; balances may still go negative.

@@ -13,7 +13,7 @@ bool FakeNames::Load(const std::filesystem::path& path) {
         engine::Debug::LogError("Name table " + path.string() + " is missing");
         return false;
     }
-    const engine::Json json = engine::Json::parse(*text, nullptr, false);
+    const engine::Json json = engine::ParseJson(*text);
     std::vector<std::string> names;
     if (json.is_array())
         for (const engine::Json& entry : json) {

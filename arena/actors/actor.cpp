@@ -34,6 +34,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -247,7 +248,8 @@ void Show(const Ref<GameObject>& object, bool on) {
 }  // namespace
 
 void Actor::CollectableEffect(Collectabletype type) {
-    if (!isAlive) return;
+    // A falling hero still takes what its contacts bring; a dead enemy takes nothing.
+    if (!isAlive && !IsHero()) return;
     const std::string name = EffectName(type);
     if (!name.empty()) Debug::Log("Power-up effect " + name + " on " + gameObject()->name);
     ApplyEffect(type);
@@ -284,8 +286,8 @@ void Actor::ApplyEffect(Collectabletype type) {
             StartCoroutine(CheckMagnet());
             break;
         case Collectabletype::Double:
-            if (!BackStack.empty())
-                StartCoroutine(DoubleMultiplier(here, static_cast<int>(BackStack.size())));
+            // On an empty stack an empty batch: nothing is added.
+            StartCoroutine(DoubleMultiplier(here, static_cast<int>(BackStack.size())));
             break;
         case Collectabletype::Cloud:
             CloudDuration += kCloudSeconds;
@@ -334,20 +336,22 @@ void Actor::CheckQuestion() {
         cards->RandomlyInitialize();
 }
 
-Routine Actor::RunDown(float& seconds) {
-    while (isAlive && seconds > 0.f) {
+Routine Actor::RunDown(float& seconds, int epoch) {
+    // A fall before a revive does not hold a buff: only a death that ended them all does.
+    while (epoch == buffEpoch_ && seconds > 0.f) {
         seconds -= Time::deltaTime();
         co_await NextFrame();
     }
 }
 
 Routine Actor::CheckSpeedUps() {
+    const int epoch = buffEpoch_;
     isSpeedUpBuffed = true;
     for (const Ref<GameObject>& object : SpeedParticleobjects) Show(object, true);
     SetMoveSpeed(kBuffedSpeed);
     SetAnimatorSpeed(kBuffedAnimatorSpeed);
-    co_await RunDown(SpeedDuration);
-    if (isAlive) EndSpeed();
+    co_await RunDown(SpeedDuration, epoch);
+    if (epoch == buffEpoch_) EndSpeed();
 }
 
 void Actor::EndSpeed() {
@@ -359,10 +363,11 @@ void Actor::EndSpeed() {
 }
 
 Routine Actor::CheckShieldUps() {
+    const int epoch = buffEpoch_;
     isShieldpBuffed = true;
     Show(ShieldParticleObject, true);
-    co_await RunDown(ShieldDuration);
-    if (isAlive) EndShield();
+    co_await RunDown(ShieldDuration, epoch);
+    if (epoch == buffEpoch_) EndShield();
 }
 
 void Actor::EndShield() {
@@ -372,28 +377,40 @@ void Actor::EndShield() {
 }
 
 Routine Actor::CheckMagnet() {
+    const int epoch = buffEpoch_;
     const float noted = CollectCollider ? CollectCollider->radius() : kMinPickUpRadius;
     if (!isMagnetBuffed) magnetRestoreRadius_ = noted;
     isMagnetBuffed = true;
     Show(MagnetParticleObject, true);
     if (CollectCollider) CollectCollider->SetRadius(kMagnetRadius);
-    co_await RunDown(MagnetDuration);
+    co_await RunDown(MagnetDuration, epoch);
     // A later countdown noted the magnet's own radius; the per-frame clamp brings it back.
-    if (isAlive) EndMagnet(noted);
+    if (epoch == buffEpoch_) EndMagnet(noted);
 }
 
 void Actor::EndMagnet(float radius) {
     MagnetDuration = 0.f;
     if (CollectCollider) CollectCollider->SetRadius(radius);
     isMagnetBuffed = false;
+    LandMagnetFlights();
     Show(MagnetParticleObject, false);
 }
 
+void Actor::LandMagnetFlights() {
+    if (!MagnetParticleObject) return;
+    // Hiding the magnet would disable the bricks still flying to it and strand them: each goes on
+    // to its slot now.
+    const Transform* magnet = MagnetParticleObject->transform();
+    for (const Ref<Block>& block : BackStack)
+        if (block && block->transform()->parent() == magnet) block->tween.Complete();
+}
+
 Routine Actor::CheckLightingUps() {
+    const int epoch = buffEpoch_;
     isCloudBuffed = true;
     if (lightingController) lightingController->gameObject()->SetActive(true);
-    co_await RunDown(CloudDuration);
-    if (isAlive) EndCloud();
+    co_await RunDown(CloudDuration, epoch);
+    if (epoch == buffEpoch_) EndCloud();
 }
 
 void Actor::EndCloud() {
@@ -403,9 +420,10 @@ void Actor::EndCloud() {
 }
 
 Routine Actor::CheckSnailUps() {
+    const int epoch = buffEpoch_;
     SlowOthers(true);
-    co_await RunDown(SnailDuration);
-    if (isAlive) EndSnail();
+    co_await RunDown(SnailDuration, epoch);
+    if (epoch == buffEpoch_) EndSnail();
 }
 
 void Actor::EndSnail() {
@@ -447,6 +465,8 @@ void Actor::SetAnimatorSpeed(float speed) {
 }
 
 void Actor::EndBuffs() {
+    // The countdowns still running stop without ending anything a second time.
+    ++buffEpoch_;
     if (isSpeedUpBuffed) EndSpeed();
     if (isShieldpBuffed) EndShield();
     if (isMagnetBuffed) EndMagnet(magnetRestoreRadius_);
@@ -500,8 +520,7 @@ Block* Actor::PopBrick() {
 void Actor::ReleaseBlock(Block& block) {
     block.KillTweens();
     block.transform()->SetParent(nullptr);
-    if (block.rb) block.rb->SetIsKinematic(false);
-    block.gameObject()->layer = LayerMask::NameToLayer("UnCollectable");
+    block.Loosen();
     block.SetBackToLevelMat();
     if (block.collider) block.collider->SetEnabled(true);
     if (Level* arena = level.Get()) {
@@ -584,7 +603,7 @@ void Actor::OnDisable() {
 }
 
 void Actor::OnTriggerEnter(Collider* other) {
-    if (other == nullptr || !isAlive) return;
+    if (other == nullptr) return;
     GameObject* touched = other->gameObject();
     const std::string& tag = touched->tag;
     if (tag == "Player" || tag == "Enemy") {
@@ -624,8 +643,10 @@ void Actor::SetWalking(bool on) {
 void Actor::Die() {
     isAlive = false;
     EndBuffs();
-    if (MagnetParticleObject && MagnetParticleObject->activeSelf())
+    if (MagnetParticleObject && MagnetParticleObject->activeSelf()) {
+        LandMagnetFlights();
         MagnetParticleObject->SetActive(false);
+    }
     if (level) level->ReOrderLeaderBoard();
     if (Text* name = leaderBoardElements.NameTmp.Get();
         name != nullptr && name->transform()->childCount() > 0)
@@ -748,12 +769,18 @@ Routine Actor::ILookForAttack() {
         // By index, re-reading the count: a capture may add a castle while this waits.
         for (std::size_t c = 0; c < Castles.size(); ++c)
             if (Castles[c] && Castles[c]->isActorInsideDropArea) co_await NextFrame();
-        if (!Throw()) {
+        if (AtHomeBalista() || !Throw()) {
             co_await NextFrame();
             continue;
         }
         co_await AfterThrow();
     }
+}
+
+bool Actor::AtHomeBalista() const {
+    const Castle* home = HomeCastle(*this);
+    // Bricks meant for the ballista are not thrown away while it takes them.
+    return home != nullptr && home->Balista && home->Balista->isActorInsideDropArea;
 }
 
 bool Actor::Throw() {
@@ -765,7 +792,7 @@ bool Actor::Throw() {
     if (animator) animator->CrossFade("Throw", 0.f);
     SetRig(false);
     block->isBelongToHero = IsHero();
-    ThrownBlock = block;
+    block->ThrownBy(*this);
     block->KillTweens();
     block->transform()->SetParent(nullptr);
     const Vector3 from = transform()->position();
@@ -804,7 +831,6 @@ void Actor::FlyOn(Block& block, const Vector3& dir) {
     Vector3 start = block.transform()->position();
     start.y = transform()->position().y;
     block.transform()->SetPosition(start);
-    const Ref<Actor> self(this);
     const Ref<Block> brick(&block);
     block.ThrowTween =
         TransformTweens::Move(block.transform(), start + dir * kThrowRollOn, kThrowSpeed)
@@ -816,10 +842,9 @@ void Actor::FlyOn(Block& block, const Vector3& dir) {
                     brick->transform()->Rotate(Vector3::up *
                                                (kThrowSpinPerSecond * Time::deltaTime()));
             })
-            .OnComplete([self, brick] {
+            .OnComplete([brick] {
                 if (!brick) return;
-                // Its flight is over: from now on it can hurt its thrower like any brick.
-                if (self && self->ThrownBlock.Get() == brick.Get()) self->ThrownBlock = nullptr;
+                brick->EndFlight();
                 // A brick that flew past the arena's edge would hang in the air out of reach.
                 if (!OverGround(brick->transform()->position())) {
                     brick->ReturnToPool();
@@ -907,9 +932,8 @@ void Actor::GetDamage(bool notDrop, bool isEffectEnable, bool isLightening) {
     if (healthBarBehaviour)
         healthBarBehaviour->SetHealth(CurrentHealth, static_cast<float>(_MaxHealth), true);
     if (CurrentHealth <= 0.f) {
-        auto* self = dynamic_cast<Hero*>(this);
-        if (self != nullptr && self->CanRevive())
-            self->CheckRevive();
+        if (auto* self = dynamic_cast<Hero*>(this))
+            self->FallOrDie();
         else
             Die();
     }
@@ -926,10 +950,29 @@ void Actor::KnockOff() {
     if (BackStack.empty()) SetRig(false);
 }
 
+void Actor::Shove(const Vector3& offset) {
+    StartCoroutine(Slide(offset));
+}
+
+Routine Actor::Slide(Vector3 offset) {
+    const Ref<CharacterController> body(GetComponent<CharacterController>());
+    for (float left = kShoveSeconds; left > 0.f;) {
+        const float dt = std::min(Time::deltaTime(), left);
+        const Vector3 step = offset * (dt / kShoveSeconds);
+        if (body)
+            body->Move(step);
+        else
+            transform()->SetPosition(transform()->position() + step);
+        left -= dt;
+        co_await NextFrame();
+    }
+}
+
 Routine Actor::LightningStun() {
     if (animator) animator->CrossFade("Electric", 0.f);
     SetWalking(false);
     SetRig(false);
+    if (LightningMeshSurfaceScript) LightningMeshSurfaceScript->Flash(kStunFlashSeconds);
     co_await WaitForSeconds(1.f);
     SetRig(true);
     SetWalking(true);

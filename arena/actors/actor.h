@@ -19,6 +19,7 @@
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
 #include "arena/actors/lighting_controller.h"
+#include "arena/actors/lightning_mesh_surface.h"
 #include "arena/actors/rig_builder.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -77,6 +78,8 @@ public:
     static constexpr float kSnailSpeed = 2.f;
     static constexpr float kSnailAnimatorSpeed = 0.25f;
     static constexpr float kMagnetRadius = 9.f;
+    static constexpr float kShoveSeconds = 0.25f;
+    static constexpr float kStunFlashSeconds = 0.5f;
 
     /// The fighter's HUD standings row.
     struct LeaderboardUIElements {
@@ -127,6 +130,8 @@ public:
     /// Magnet-collected bricks fly to its centre first.
     Ref<GameObject> MagnetParticleObject;
     Ref<GameObject> StunnedParticleObject;
+    /// Flashes over the body when lightning strikes it.
+    Ref<LightningMeshSurface> LightningMeshSurfaceScript;
     /// The fighter's lightning cloud; its object is active while the cloud buff runs.
     Ref<LightingController> lightingController;
     /// Set while a meteor shower the fighter called runs.
@@ -165,12 +170,13 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    /// A bump with another fighter's hit box or a brick in flight.
+    /// A bump with another fighter's hit box, an arrow or a brick in flight; a falling hero takes
+    /// them too, only a dead enemy ignores its contacts.
     void OnTriggerEnter(Collider* other) override;
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Applies one power-up to the fighter; a dead fighter takes none.
+    /// Applies one power-up to the fighter; a dead enemy takes none.
     virtual void CollectableEffect(Collectabletype type);
     /// The buff routines; the caller starts them on the fighter. Each counts its buff's seconds
     /// down in game time, then ends the buff.
@@ -208,6 +214,9 @@ public:
     void GetDamage(bool notDrop, bool isEffectEnable, bool isLightening);
     float AttackRange() const;
     bool IsHero() const;
+    /// Moves the fighter by `offset` over a few frames, through its character controller when it
+    /// has one (the hero), else by its transform (an enemy's agent follows).
+    void Shove(const Vector3& offset);
     /// Touched by another fighter.
     virtual void Bump(Actor& /*other*/) {}
     /// The defeat banner's text for this fighter.
@@ -247,20 +256,24 @@ private:
     bool KeepsCastle(Castle& castle) const;
     bool InRangeList(const IDamageable* d) const;
     void TryAddTarget(IDamageable& d, Actor* fighter, Castle* castle);
+    /// Stands in its home castle's ballista drop circle (its flag is set).
+    bool AtHomeBalista() const;
     /// Pops the top brick and sends it at `Targeted`; false when nothing could be thrown.
     bool Throw();
     void FlyOn(Block& block, const Vector3& dir);
     Routine AfterThrow();
     Routine SteadyAfterHit();
     Routine LightningStun();
+    Routine Slide(Vector3 offset);
     void KnockOff();
     /// A routine or tween of this fighter is waiting on: the agent of an enemy halts or resumes.
     void SetWalking(bool on);
 
     void ApplyEffect(Collectabletype type);
     void Heal();
-    /// Subtracts the frame time from `seconds` each frame until it is used up or the fighter dies.
-    Routine RunDown(float& seconds);
+    /// Subtracts the frame time from `seconds` each frame until it is used up or a death ends
+    /// the buffs of `epoch`.
+    Routine RunDown(float& seconds, int epoch);
     /// The hero's joystick speed or an enemy's agent speed.
     void SetMoveSpeed(float speed);
     void SetAnimatorSpeed(float speed);
@@ -269,6 +282,8 @@ private:
     void EndSpeed();
     void EndShield();
     void EndMagnet(float radius);
+    /// Sends the bricks still flying to the magnet on to their slots.
+    void LandMagnetFlights();
     void EndCloud();
     void EndSnail();
     /// Every buff the fighter carries or casts ends; its own slow-down too.
@@ -276,6 +291,8 @@ private:
 
     /// The pick-up radius the first running magnet noted.
     float magnetRestoreRadius_ = kMinPickUpRadius;
+    /// Counts the deaths that ended every buff at once; a countdown started before one stops.
+    int buffEpoch_ = 0;
 };
 
 }  // namespace game

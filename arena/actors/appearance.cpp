@@ -68,7 +68,8 @@ void Appearance::ApplyHat(Actor& actor, int h) {
 }
 
 void Appearance::ShowDefaultHat(Actor& actor, bool show) {
-    if (actor.DefaultHat) actor.DefaultHat->SetEnabled(show);
+    // Under a full-body character the body's head, cap and all, stays hidden.
+    if (actor.DefaultHat) actor.DefaultHat->SetEnabled(show && actor.HatRigFallow);
 }
 
 int Appearance::DrawEnemyCostume(int level, bool charactersUnlocked) {

@@ -1,10 +1,13 @@
 #include "arena/actors/enemy.h"
 
+#include "arena/actors/hit_box.h"
+
 #include <algorithm>
 #include <string>
 
 #include "arena/actors/appearance.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/hit_box.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
@@ -18,7 +21,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "shell/converter.h"
@@ -38,7 +40,6 @@ void Enemy::Start() {
     isStopped = false;
     Hero = Hero::Singleton();
     gameObject()->tag = "Enemy";
-    thrownLayer_ = LayerMask::NameToLayer("Thrown");
     SetCostume();
     SetHat();
     if (GameManager)
@@ -79,7 +80,6 @@ void Enemy::SetDestination(const Vector3& target) {
 
 void Enemy::HeadFor(Block& brick) {
     NavTarget = &brick;
-    goal_ = Goal::Brick;
     SetDestination(brick.transform()->position());
 }
 
@@ -137,8 +137,6 @@ void Enemy::HeadHome() {
     const bool toBalista = Random::Range(0, 10000) < 4000;
     if (toBalista && home != nullptr && home->Balista && home->castleIndex >= 3 &&
         home->Balista->StackCount < 5) {
-        homeTarget_ = home;
-        goal_ = Goal::Castle;
         SetDestination(home->Balista->transform()->position());
         return;
     }
@@ -149,8 +147,6 @@ void Enemy::HeadHome() {
     }
     Castle* castle =
         Castles[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Castles.size())))].Get();
-    homeTarget_ = castle;
-    goal_ = Goal::Castle;
     SetDestination(castle->transform()->position());
 }
 
@@ -165,21 +161,8 @@ Block* Enemy::NearbyBrick() const {
     return nearest != nullptr ? nearest->GetComponent<Block>() : nullptr;
 }
 
-bool Enemy::TargetGone() const {
-    if (goal_ == Goal::Brick) {
-        const Block* brick = NavTarget.Get();
-        // Pooled, carried or flying: not on the ground any more.
-        return brick == nullptr || !brick->gameObject()->activeInHierarchy() || !brick->collider ||
-               !brick->collider->enabled() || brick->gameObject()->layer == thrownLayer_;
-    }
-    if (goal_ == Goal::Castle) {
-        const Castle* castle = homeTarget_.Get();
-        return castle == nullptr || castle->ActorBelong.Get() != this;
-    }
-    return false;
-}
-
 void Enemy::OnTriggerEnter(Collider* other) {
+    if (!isAlive) return;
     Actor::OnTriggerEnter(other);
     if (Collectable::TryTake(*this, other)) GoBackToCollect();
 }
@@ -219,13 +202,10 @@ void Enemy::Update() {
     game::Hero* hero = Hero.Get();
     if (hero == nullptr || !hero->isAlive || !isAlive || !GameManager || !GameManager->isStarted)
         return;
+    // A target taken meanwhile is chosen anew only on arrival, unless its collect handler says.
     if (agent &&
-        Vector3::Distance(transform()->position(), agent->destination()) < kArrivalDistance) {
+        Vector3::Distance(transform()->position(), agent->destination()) < kArrivalDistance)
         GoBackToCollect();
-    } else if (!iscollectingBack && TargetGone()) {
-        // The brick was taken or the castle lost: choose again rather than wait for nothing.
-        GoBackToCollect();
-    }
     if (!isSpeedUpBuffed && !isSnailBuffed) RetuneSpeed();
 }
 
@@ -258,7 +238,6 @@ Routine Enemy::LookForAttack() {
 Routine Enemy::CollectectBackDroped(Vector3 target) {
     iscollectingBack = true;
     co_await WaitForSeconds(Random::Range(0.5f, 1.f));
-    goal_ = Goal::None;
     SetDestination(target);
     co_await WaitForSeconds(Random::Range(2.f, 3.f));
     iscollectingBack = false;
@@ -281,8 +260,11 @@ void Enemy::Die() {
         GameManager->finalEnemy = this;
     isAlive = false;
     if (animator) animator->CrossFade("Die", 0.f);
+    if (offScreenIndicator) offScreenIndicator->SetEnabled(false);
     if (agent) agent->SetEnabled(false);
-    if (auto* body = GetComponentInChildren<CapsuleCollider>()) body->SetEnabled(false);
+    // The body's trigger, not the pick-up trigger: nothing bumps a corpse.
+    if (auto* hitBox = GetComponentInChildren<HitBox>())
+        if (auto* body = hitBox->GetComponent<CapsuleCollider>()) body->SetEnabled(false);
     if (healthBarBehaviour) healthBarBehaviour->gameObject()->SetActive(false);
     Haptics::Play(HapticType::Success);
     isAttack = false;

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/render/off_screen_indicator.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ public:
 
     Ref<game::Hero> Hero;
     Ref<NavMeshAgent> agent;
+    /// The arrow at the screen edge pointing to the enemy while the camera cannot see it.
+    Ref<OffScreenIndicator> offScreenIndicator;
     /// The brick the enemy heads for.
     Ref<Block> NavTarget;
     bool iscollectingBack = false;
@@ -63,8 +66,6 @@ public:
     void ResumeAfterPour();
 
 private:
-    enum class Goal { None, Brick, Castle };
-
     void OnKickOff();
     void HeadFor(Block& brick);
     void HeadHome();
@@ -74,15 +75,10 @@ private:
     void Bump(Actor& other) override;
     /// The fighter's contacts, then an active power-up it touched.
     void OnTriggerEnter(Collider* other) override;
-    /// The target was taken, captured or lost: choose again.
-    bool TargetGone() const;
     void RetuneSpeed();
     void SetDestination(const Vector3& target);
 
-    Goal goal_ = Goal::None;
-    Ref<Castle> homeTarget_;
     HandlerKey kickOff_;
-    int thrownLayer_ = -1;
 };
 
 }  // namespace game

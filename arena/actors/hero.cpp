@@ -202,6 +202,13 @@ void Hero::CheckRevive() {
     isAlive = false;
 }
 
+void Hero::FallOrDie() {
+    if (CanRevive())
+        CheckRevive();
+    else
+        Die();
+}
+
 void Hero::Die() {
     Fall();
     Actor::Die();

@@ -45,6 +45,8 @@ public:
     bool CanRevive() const;
     /// The hero falls and the revive offer opens.
     void CheckRevive();
+    /// Health gone: the hero falls for its one revive offer while it may, otherwise it dies.
+    void FallOrDie();
 
 private:
     void ReadHealth();

@@ -36,6 +36,8 @@ void Womanizer::SetUpCharacter(NewCharacter& character) {
         actor->Hatrig->SetLocalRotation(Quaternion::identity);
     }
     if (actor && actor->renderer) actor->renderer->SetEnabled(false);
+    // The plain cap sits on the body's own head: it goes with the body.
+    if (actor && actor->DefaultHat) actor->DefaultHat->SetEnabled(false);
     if (actor) character.SetHairAndDressColor(actor->color);
 }
 

@@ -117,8 +117,10 @@ void BowWeapon::Fire() {
     tracker->lastPosition = muzzle->position();
     if (GameManager* manager = GameManager::Singleton())
         manager->StartCoroutine(manager->DespawnBullet(arrow));
-    const Vector3 end = aim + along * Random::Range(kSpreadBack, spread) +
-                        holder->transform()->forward() * Random::Range(kSpreadBack, kSideSpread);
+    // Drawn one after the other: a seeded run replays the same arrows whatever the compiler.
+    const float r1 = Random::Range(kSpreadBack, spread);
+    const float r2 = Random::Range(kSpreadBack, kSideSpread);
+    const Vector3 end = aim + along * r1 + holder->transform()->forward() * r2;
     TransformTweens::Jump(arrow->transform(), end, kJumpPower, 1, kFlightSeconds)
         .OnUpdate([tracker, flying = Ref<Projectile>(projectile)] {
             tracker->Update();

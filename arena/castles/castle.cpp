@@ -15,8 +15,11 @@
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "arena/match/particle_manager.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/collectable.h"
 #include "common/cohort_flags.h"
+#include "common/particle_type.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -75,6 +78,8 @@ void Castle::Awake() {
     GameManager = GameManager::Singleton();
     for (int i = 0; i < kLevels; ++i)
         if (Transform* model = Model(i)) lossyScales[i] = model->lossyScale();
+    if (Transform* top = Model(kLevels - 1); top != nullptr && top->childCount() > 0)
+        topCircleScale_ = top->GetChild(0)->lossyScale();
     if (game::GameManager* manager = GameManager.Get())
         manager->OnGameStart.Add(this, &Castle::KickOff);
     if (OverrideBlockValues) {
@@ -90,6 +95,25 @@ void Castle::OnDestroy() {
 
 void Castle::KickOff() {
     if (ActorBelong) StartIntake();
+    if (dynamic_cast<Hero*>(ActorBelong.Get()) == nullptr || SavedLevel() != 1 ||
+        !CohortFlags::IsOn(AB::Update))
+        return;
+    // The tutorial level itself has none: only once it is won.
+    if (CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("Tutorial", 0) == 0) return;
+    if (auto* pickUp = GetComponentInChildren<Collectable>(true))
+        pickUp->gameObject()->SetActive(true);
+}
+
+void Castle::ShowRebuildHint() {
+    if (indicator || !CohortFlags::IsOn(AB::Tutorial) ||
+        PlayerPrefs::GetInt("FirstCastle", 0) != 0 || SavedLevel() < 2)
+        return;
+    ParticleManager* effects = ParticleManager::Singleton();
+    if (effects == nullptr) return;
+    indicator = effects->SpawnParticle(ParticleType::Indicator,
+                                       transform()->position() + Vector3::up * kIndicatorLift,
+                                       Quaternion::identity, transform());
+    if (indicator) indicator->transform()->SetLocalScale(kIndicatorScale);
 }
 
 void Castle::StartIntake() {
@@ -179,9 +203,9 @@ void Castle::GrowTopCircle(bool isDamage) {
     if (model == nullptr || model->childCount() == 0) return;
     Transform* circle = model->GetChild(0);
     const Vector3 step{kGrowthStep, kGrowthStep, kGrowthStep};
-    // A long fight must not shrink the circle to nothing and turn it inside out.
-    const Vector3 scale = isDamage ? Max(circle->lossyScale() - step, lossyScales[kLevels - 1])
-                                   : circle->lossyScale() + step;
+    // A long fight must not shrink the circle below its own level-6 size.
+    const Vector3 scale =
+        isDamage ? Max(circle->lossyScale() - step, topCircleScale_) : circle->lossyScale() + step;
     Converter::SetGlobalScale(*circle, scale);
     nextsize = RingScaleFor(kLevels - 1);
     for (CircleShape* shape : {visualSpriteShape.Get(), visualSpriteShape2.Get()})
@@ -236,6 +260,7 @@ void Castle::EnableCastle(bool isdie) {
 }
 
 void Castle::TurnNeutral() {
+    ShowRebuildHint();
     StackCount = kNeutralCount;
     if (level && !IsNeutral()) level->NeutralizedCastles.emplace_back(this);
     Tweens::DelayedCall(

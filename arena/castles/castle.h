@@ -50,6 +50,9 @@ public:
     static constexpr float kRingSeconds = 0.3f;
     static constexpr float kPourJumpPower = 5.f;
     static constexpr float kPourJumpSeconds = 0.5f;
+    /// The tutorial's rebuild hint over a neutral castle.
+    static constexpr float kIndicatorLift = 4.f;
+    static constexpr Vector3 kIndicatorScale{1.16f, 1.16f, 0.51f};
 
     Ref<game::Level> level;
     Ref<game::GameManager> GameManager;
@@ -125,9 +128,13 @@ private:
     void WriteOwnerLevelSum();
     void ScanAttackCircle();
     void TurnNeutral();
+    /// Spawns `indicator` while the tutorial's first capture is pending.
+    void ShowRebuildHint();
     Routine UpgradeFollowUp();
 
     bool intakeRunning_ = false;
+    /// The level-6 attack circle's world scale in the template: the least that hits leave it.
+    Vector3 topCircleScale_;
 };
 
 }  // namespace game

@@ -9,6 +9,10 @@ void Projectile::FaceAlong(const Vector3& motion) {
     if (heading.sqrMagnitude() > 0.f) transform()->SetForward(heading);
 }
 
+void Projectile::Awake() {
+    source_ = GetComponent<AudioSource>();
+}
+
 void Projectile::Start() {
     if (trail) trail->time = initialtrailTime;
 }
@@ -20,9 +24,17 @@ void Projectile::OnEnable() {
         trail->Clear();
         trail->time = initialtrailTime;
     }
+    shotPending_ = shotSFX && source_;
+}
+
+void Projectile::LateUpdate() {
+    if (!shotPending_) return;
+    shotPending_ = false;
+    if (source_ && shotSFX) source_->PlayOneShot(shotSFX.Get());
 }
 
 void Projectile::OnDisable() {
+    shotPending_ = false;
     if (trail) trail->time = 0.f;
     transform()->SetLocalPosition(kRestPoint);
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "common/prelude.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
@@ -28,14 +30,24 @@ public:
     Ref<TrailRenderer> trail;
     float initialtrailTime = 0.2f;
     bool isCollided = false;
+    /// Played once per shot on the arrow's own sound source, when it has one.
+    Ref<AudioClip> shotSFX;
 
     /// Points the arrow along `motion`; a step without motion has no direction and keeps the
     /// facing.
     void FaceAlong(const Vector3& motion);
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    Ref<AudioSource> source_;
+    // The pool wakes every arrow once as it fills and puts it straight back: the sound waits
+    // for the end of the frame, which only an arrow really shot is still out for.
+    bool shotPending_ = false;
 };
 
 }  // namespace game

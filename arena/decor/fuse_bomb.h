@@ -1,6 +1,7 @@
 // FuseBomb: a timed bomb placed in a level. One second after it first becomes active it arms
 // (collider on, `domb` shown, its glow heating to `EmissionBlowColor` over 3 s), then explodes:
-// every physics body within `radius` is thrown away from it and the bomb is destroyed. It deals no
+// every physics body within `radius` is thrown away from it (a ground brick let fall free first, a
+// fighter slid out to the blast's edge by its own mover) and the bomb is destroyed. It deals no
 // damage itself. `ring` is kept lying flat.
 #pragma once
 
@@ -15,6 +16,8 @@
 #include "engine/tween/tween.h"
 
 namespace game {
+
+class Actor;
 
 class FuseBomb : public MonoBehaviour {
 public:
@@ -41,6 +44,8 @@ private:
     Routine Fuse();
     void Arm();
     void Explode();
+    /// Slides `fighter` straight away from `centre` to the blast's edge.
+    void PushOut(Actor& fighter, const Vector3& centre) const;
 
     Tween glow_;
 };

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/half_time_ui.h"
 #include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
@@ -19,7 +20,7 @@
 
 namespace game {
 
-class GameTimer : public MonoBehaviour {
+class GameTimer : public MonoBehaviour, public UpgradeInterstitial {
 public:
     static constexpr float kHalfTimeLeadIn = 6.f;
     static constexpr float kCountdownSeconds = 5.f;
@@ -51,7 +52,7 @@ public:
     /// The time played, as the lose screen shows it.
     std::string GetSurvided() const;
     /// Called at the hero's upgrade moments; shows "MidGameUpgradeFS" when armed and available.
-    void ShowFSIfUpgradeFsAvailable();
+    void ShowFSIfUpgradeFsAvailable() override;
 
     /// "mm:ss" of `timeToDisplay` + 1 s.
     static std::string ClockText(float timeToDisplay);

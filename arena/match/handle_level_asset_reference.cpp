@@ -1,6 +1,8 @@
 #include "arena/match/handle_level_asset_reference.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "arena/match/level.h"
 #include "arena/match/zoning_controller.h"
@@ -33,7 +35,7 @@ Routine HandleLevelAssetReference::LoadLevel(int Level) {
     if (FindObjectOfType<game::Level>() != nullptr) co_return;
     const int savedLevel = std::max(1, Level);
     if (M_Events* events = M_Events::I()) events->OnGameStarted(std::to_string(savedLevel));
-    const std::string key = LevelKey(savedLevel);
+    const std::string key = PlayableKey(savedLevel);
     Debug::Log("Loading level => " + key);
     Catalogue::InstantiateAsync(
         key, nullptr, [this, self = Ref<HandleLevelAssetReference>(this)](GameObject* levelObject) {
@@ -56,11 +58,40 @@ void HandleLevelAssetReference::LoadEnvironment(int savedLevel) {
 }
 
 std::string HandleLevelAssetReference::LevelKey(int savedLevel) const {
-    if (TutorialPending()) return "NTUT";
+    return TutorialPending() ? "NTUT" : RotationKey(savedLevel);
+}
+
+std::string HandleLevelAssetReference::RotationKey(int savedLevel) const {
     const bool ordered = UsesLevelOrder();
-    const int designed = ordered ? static_cast<int>(LevelOrder.size()) - 1 : maxlevel;
-    const int n = MapLevel(savedLevel, designed, ignoreLoopLevels);
+    const int n = MapLevel(savedLevel, DesignedLevels(), ignoreLoopLevels);
     return "NLVL" + std::to_string(ordered ? LevelOrder[n] : n);
+}
+
+int HandleLevelAssetReference::DesignedLevels() const {
+    return UsesLevelOrder() ? static_cast<int>(LevelOrder.size()) - 1 : maxlevel;
+}
+
+std::string HandleLevelAssetReference::PlayableKey(int savedLevel) const {
+    const std::string wanted = LevelKey(savedLevel);
+    if (Catalogue::Contains(wanted)) return wanted;
+    // The levels that come next in the rotation, then from the first: the player plays on, and
+    // the saved level stays as it was for when the file is back.
+    const int designed = std::max(1, DesignedLevels());
+    std::vector<int> candidates;
+    for (int step = 0; step <= designed && step <= std::numeric_limits<int>::max() - savedLevel;
+         ++step)
+        candidates.push_back(savedLevel + step);
+    for (int level = 1; level <= designed; ++level) candidates.push_back(level);
+    for (const int level : candidates) {
+        const std::string key = RotationKey(level);
+        if (key == wanted || !Catalogue::Contains(key)) continue;
+        Debug::LogError("Level " + wanted +
+                        " was not read from the assets (its file is missing or damaged); playing " +
+                        key + " in its place, the saved level stays " + std::to_string(savedLevel));
+        return key;
+    }
+    Debug::LogError("No level was read from the assets; " + wanted + " cannot be played");
+    return wanted;
 }
 
 int HandleLevelAssetReference::MapLevel(int savedLevel, int maxlevel, int ignoreLoopLevels) {

@@ -4,7 +4,9 @@
 //
 // Levels past the last designed one loop over the levels after the first `ignoreLoopLevels`.
 // A saved level below 1 reads as 1; a `LevelOrder` too short for the loop (fewer than
-// `ignoreLoopLevels` + 2 entries) is not used, and the plain numbering applies.
+// `ignoreLoopLevels` + 2 entries) is not used, and the plain numbering applies. A level key the
+// catalogue does not hold (its file missing or damaged) is logged and replaced by the next level
+// of the rotation that it holds, else the first one; the saved level is never changed.
 #pragma once
 
 #include <string>
@@ -39,6 +41,11 @@ public:
     static int MapLevel(int savedLevel, int maxlevel, int ignoreLoopLevels);
 
 private:
+    /// The key LevelKey gives without the tutorial.
+    std::string RotationKey(int savedLevel) const;
+    int DesignedLevels() const;
+    /// LevelKey, or its replacement when the catalogue lacks that level.
+    std::string PlayableKey(int savedLevel) const;
     bool UsesLevelOrder() const;
     static bool TutorialPending();
     void OnLevelLoaded(GameObject* levelObject);

@@ -158,7 +158,6 @@ void Level::ApplyBrickSkin() {
     if (manager == nullptr) return;
     const int skin = PlayerPrefs::GetInt("ShopCategoryData02", 0);
     Material* material = Resources::Load<Material>("Mats/tas_" + std::to_string(skin));
-    if (material == nullptr && skin != 0) material = Resources::Load<Material>("Mats/tas_0");
     manager->CopiedLevelMat = material != nullptr ? Borrowed(material) : nullptr;
 }
 

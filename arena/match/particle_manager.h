@@ -12,15 +12,13 @@
 #include "common/particle_type.h"
 #include "common/prelude.h"
 #include "common/singleton_mono.h"
+#include "common/space.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 namespace game {
-
-/// Where a position given with a parent is read.
-enum class Space { World, Self };
 
 class ParticleManager : public SingletonMono<ParticleManager> {
 public:

@@ -98,7 +98,7 @@ Routine TutorialController::StartEnemyIntake() {
 }
 
 Routine TutorialController::ClearInstruction() {
-    co_await WaitForSecondsRealtime(kCongratulationsSeconds);
+    co_await WaitForSeconds(kCongratulationsSeconds);
     SetInstruction("", kWinGreen);
 }
 

@@ -117,8 +117,26 @@ void Block::Burst(const Vector3& at) const {
     for (ParticleSystem* system : shards) system->startColor = paint->color();
 }
 
+void Block::ThrownBy(Actor& thrower) {
+    thrower_ = &thrower;
+    thrower.ThrownBlock = this;
+}
+
+void Block::EndFlight() {
+    if (Actor* thrower = thrower_.Get(); thrower != nullptr && thrower->ThrownBlock.Get() == this)
+        thrower->ThrownBlock = nullptr;
+    thrower_ = nullptr;
+}
+
+void Block::Loosen() {
+    gameObject()->layer = LayerMask::NameToLayer("UnCollectable");
+    if (rb) rb->SetIsKinematic(false);
+}
+
 void Block::OnDisable() {
     if (gameObject()->IsDestroying()) return;
+    // Pooled after a hit on a fighter or a castle, or lost past the edge.
+    EndFlight();
     KillTweens();
     MakeGroundBrick();
     if (Level* level = level_.Get()) std::erase(level->ActiveBlocks, transform());

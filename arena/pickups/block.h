@@ -69,6 +69,12 @@ public:
 
     /// The level whose ground list this brick joins while it lies there.
     void JoinLevel(Level* level);
+    /// Thrown by `thrower`, whom it spares until its flight ends.
+    void ThrownBy(Actor& thrower);
+    /// Its flight is over, however it ended: from now on it can hurt its thrower like any brick.
+    void EndFlight();
+    /// A ground brick's body falls free, layer "UnCollectable", until it settles again.
+    void Loosen();
 
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
@@ -78,6 +84,7 @@ private:
     void HitCastle();
 
     Ref<Level> level_;
+    Ref<Actor> thrower_;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ void Collectable::ShrinkAway(std::function<void()> then) {
 }
 
 bool Collectable::TryTake(Actor& fighter, Collider* other) {
-    if (other == nullptr || !fighter.isAlive) return false;
+    if (other == nullptr) return false;
     GameObject* touched = other->gameObject();
     if (touched->tag == "Arrow" || touched->layer == LayerMask::NameToLayer("Thrown")) return false;
     auto* pickUp = touched->GetComponentInParent<Collectable>();

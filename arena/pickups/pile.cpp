@@ -15,4 +15,14 @@ int Pile::GetBlocks() {
     return static_cast<int>(found.size());
 }
 
+void Pile::GetPositions() {
+    const std::vector<Transform*> bricks = transform()->children();
+    if (bricks.empty()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    positions.clear();
+    for (const Transform* brick : bricks) positions.push_back(brick->position());
+}
+
 }  // namespace game

@@ -23,6 +23,9 @@ public:
     /// Makes every non-trigger collider on `BlockLayer` inside the sphere a child of the pile;
     /// returns how many.
     int GetBlocks();
+    /// Level design: records where the pile's bricks lie now, in child order, as its refill
+    /// spots; a pile without bricks is hidden instead.
+    void GetPositions();
 };
 
 }  // namespace game

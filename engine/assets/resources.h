@@ -24,6 +24,11 @@ public:
         if (asset == nullptr) Debug::LogWarning(fmt::format("Resource not found: {}", path));
         return asset;
     }
+    /// Whether `path` holds a T, without the warning: for data that registers itself on first use.
+    template <typename T>
+    static bool Has(std::string_view path) {
+        return Registry().Find<T>(fmt::format("resources/{}", path)) != nullptr;
+    }
     /// Kept for the scene-change step; registered assets are code-built and shared, so there is
     /// nothing to free.
     static void UnloadUnusedAssets() {}

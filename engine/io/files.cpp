@@ -214,6 +214,18 @@ bool Files::Move(const fs::path& from, const fs::path& to) {
     return false;
 }
 
+std::optional<fs::path> Files::SetAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; number <= kMaxSetAsides; ++number) {
+        aside = path;
+        aside += number == 1 ? ".bad" : fmt::format(".bad.{}", number);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(aside, error))) break;
+    }
+    if (!Move(path, aside)) return std::nullopt;
+    return aside;
+}
+
 void Files::SetBeforeRenameHook(BeforeRenameHook hook) {
     beforeRename = hook;
 }

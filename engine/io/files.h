@@ -4,8 +4,9 @@
 // the target's folder, are synced, and only then renamed over the target, so a crash leaves either
 // the old file or the new one, never a mix. A crash can leave a hidden ".<name>.XXXXXX" temporary
 // behind; it is never read, and RemoveStaleTemporaries clears old ones at start-up.
-// Reads of stored data take only regular files up to kMaxStoredFileBytes and never block (a FIFO or
-// device in place of a file is refused, not opened for reading and waited on).
+// Reads of stored data and assets take only regular files up to kMaxStoredFileBytes and never
+// block (a FIFO or device in place of a file is refused, not opened for reading and waited on).
+// A damaged file is moved out of the way with SetAside, which never replaces an earlier copy.
 // Failures return false (or Unreadable) and log one error naming the file.
 // Calls are thread-safe as far as the file system is; the test hook is not.
 #pragma once
@@ -21,9 +22,9 @@ namespace engine {
 
 class Files {
 public:
-    /// The largest stored file a reader takes in. Preferences and the save file are a few
-    /// kilobytes; anything this large is damaged or not ours, and reading and parsing it whole
-    /// would cost several times its size in memory.
+    /// The largest stored or asset file a reader takes in. Preferences and the save file are a
+    /// few kilobytes, the asset tables some tens; anything this large is damaged or not ours, and
+    /// reading and parsing it whole would cost several times its size in memory.
     static constexpr std::size_t kMaxStoredFileBytes = std::size_t{1} << 20;
 
     struct ReadResult {
@@ -57,6 +58,14 @@ public:
 
     /// Renames `from` to `to`, replacing `to`. Both must be on one file system.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    /// How many set-aside copies of one file are kept.
+    static constexpr int kMaxSetAsides = 10;
+    /// Moves a damaged `path` out of the way, to "<path>.bad", or "<path>.bad.2" up to
+    /// ".bad.<kMaxSetAsides>" when those are taken: an earlier copy may be the one worth
+    /// recovering, so it is never replaced, except the newest one once all names are taken.
+    /// Returns the new name, or nullopt when nothing was moved (logged).
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
     /// Test seam: called by WriteAtomic after the temporary is synced, right before the rename.
     /// A test makes it end the process to stand in for a crash. nullptr (the default) for none.

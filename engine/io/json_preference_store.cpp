@@ -19,9 +19,6 @@ const RealClock& SteadyClockInstance() {
     return clock;
 }
 
-// A dropped entry is logged with this much of its value: enough to recognise it.
-constexpr std::size_t kLoggedValueChars = 80;
-
 using Value = TablePreferenceStore::Value;
 using Table = TablePreferenceStore::Table;
 
@@ -51,15 +48,12 @@ Table TableFromJson(const Json& json, const std::filesystem::path& file, bool& d
             continue;
         }
         dropped = true;
-        std::string text = it->dump(-1, ' ', false, Json::error_handler_t::replace);
-        if (text.size() > kLoggedValueChars) {
-            std::size_t cut = kLoggedValueChars;
-            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-            text = text.substr(0, cut) + "...";  // cut between characters, not inside one
-        }
+        // Named by its kind, not shown: the value may be huge.
         Debug::LogError(fmt::format(
-            "JsonPreferenceStore: '{}' in '{}' is not an int, float or string ({}); dropped",
-            it.key(), file.string(), text));
+            "JsonPreferenceStore: '{}' in '{}' is not an int, float or string (it is {}); dropped",
+            it.key(), file.string(),
+            it->is_number() ? std::string("a number out of range")
+                            : fmt::format("of type {}", it->type_name())));
     }
     return table;
 }
@@ -82,21 +76,22 @@ void JsonPreferenceStore::Load() {
     Files::ReadResult read = Files::Read(file_);
     if (read.status == Files::ReadResult::Status::Missing) return;  // first run
     if (read.status == Files::ReadResult::Status::Unreadable) return SetAside("cannot be read");
-    const Json json = Json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return SetAside("is not a JSON object");  // a parse error too
+    const Json json = ParseJson(read.bytes);
+    if (json.is_discarded())
+        return SetAside(fmt::format("is not JSON nested at most {} deep", kMaxJsonDepth));
+    if (!json.is_object()) return SetAside("is not a JSON object");
     bool dropped = false;
     Replace(TableFromJson(json, file_, dropped));
     if (dropped) MarkLostOnLoad();
 }
 
 void JsonPreferenceStore::SetAside(std::string_view why) {
-    std::filesystem::path aside = file_;
-    aside += ".bad";
+    const std::optional<std::filesystem::path> aside = Files::SetAside(file_);
     Debug::LogError(fmt::format(
         "JsonPreferenceStore: '{}' {} (a preference file is a JSON object of ints, floats and "
-        "strings); kept as '{}', starting with no preferences",
-        file_.string(), why, aside.string()));
-    Files::Move(file_, aside);
+        "strings); {}, starting with no preferences",
+        file_.string(), why,
+        aside ? fmt::format("kept as '{}'", aside->string()) : std::string("not moved")));
     MarkLostOnLoad();
 }
 

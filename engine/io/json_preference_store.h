@@ -2,10 +2,11 @@
 // type: 3 is an int, 3.0 a float, "3" a string.
 //
 // The file is read once, at construction. An entry of another kind (a bool, null, a nested value,
-// a number out of range) is logged and dropped while every other entry is kept. A file that cannot
-// be read (not a regular file, too large, an I/O error) or is not a JSON object is logged as an
-// error naming it, moved aside to "<file>.bad", and the store starts empty. Either way the store
-// reports LostOnLoad.
+// a number out of range) is logged by key and kind and dropped while every other entry is kept. A
+// file that cannot be read (not a regular file, too large, an I/O error) or is not a JSON object
+// (nesting deeper than kMaxJsonDepth included) is logged as an error naming it, moved aside with
+// Files::SetAside ("<file>.bad", then ".bad.2"...), and the store starts empty. Either way the
+// store reports LostOnLoad.
 //
 // Flush writes the whole table atomically, and only when dirty. A failed write keeps the store
 // dirty and is retried after a back-off (kFirstRetrySeconds, doubling up to kMaxRetrySeconds on

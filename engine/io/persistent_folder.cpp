@@ -10,19 +10,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An absolute folder from the environment, or nothing.
+// An absolute folder from the environment, or nothing; a relative one is ignored, with a warning.
 std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     fs::path path(value);
-    if (!path.is_absolute()) return std::nullopt;
+    if (!path.is_absolute()) {
+        Debug::LogWarning(fmt::format(
+            "PersistentFolder: {} is not an absolute path ('{}'); ignored", name, value));
+        return std::nullopt;
+    }
     return path;
 }
 
 fs::path DefaultFolder() {
     if (auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / "stackfort";
     if (auto home = AbsoluteFromEnvironment("HOME")) return *home / ".local/share/stackfort";
-    Debug::LogWarning("PersistentFolder: neither XDG_DATA_HOME nor HOME is set; using ./stackfort");
+    Debug::LogWarning(
+        "PersistentFolder: neither XDG_DATA_HOME nor HOME is set to an absolute path; using "
+        "./stackfort");
     return fs::path("stackfort");
 }
 

@@ -29,6 +29,8 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+/// Extra buffers a camera renders for shaders to read; kept for a front end that has such shaders.
+enum class DepthTextureMode { None, Depth, DepthNormals };
 
 class Camera : public Behaviour {
 public:
@@ -47,6 +49,7 @@ public:
     float depth = 0.f;                   ///< cameras with a higher depth draw on top
     uint32_t cullingMask = 0xFFFFFFFFu;  ///< bit n set: layer n is drawn
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.f};
     Rect rect{0.f, 0.f, 1.f, 1.f};  ///< normalised viewport on the target
     Ref<RenderTexture> targetTexture;

@@ -39,6 +39,26 @@ Vector4 Material::GetVector(std::string_view property) const {
     return ValueOr(vectors_.Find(property), Vector4());
 }
 
+namespace {
+
+std::string TilingName(std::string_view property) {
+    return std::string(property) + "_ST";
+}
+
+}  // namespace
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+    const Vector4* tiling = vectors_.Find(TilingName(property));
+    return tiling != nullptr ? Vector2(tiling->x, tiling->y) : Vector2(1.f, 1.f);
+}
+
+void Material::SetTextureScale(std::string_view property, const Vector2& scale) {
+    const std::string name = TilingName(property);
+    const Vector4* tiling = vectors_.Find(name);
+    const Vector4 kept = tiling != nullptr ? *tiling : Vector4(1.f, 1.f, 0.f, 0.f);
+    vectors_.Set(name, Vector4(scale.x, scale.y, kept.z, kept.w));
+}
+
 bool Material::HasProperty(std::string_view property) const {
     return colors_.Has(property) || floats_.Has(property) || textures_.Has(property) ||
            vectors_.Has(property);

@@ -14,6 +14,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector4.h"
 #include "engine/render/material_property_table.h"
 
@@ -52,6 +53,10 @@ public:
     void SetVector(std::string_view property, const Vector4& value) {
         vectors_.Set(property, value);
     }
+    /// A texture's tiling, kept as the vector "<property>_ST" (scale x, y, offset x, y); (1, 1)
+    /// until set.
+    Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, const Vector2& scale);
     /// True when a property of any kind has this name.
     bool HasProperty(std::string_view property) const;
 

@@ -4,7 +4,14 @@
 // selectable transitions, toggle marks) with the canvas groups' alpha. Only enabled graphics on
 // active objects exist for the event system (they register in OnEnable); `raycastTarget` false
 // lets the pointer pass through. The canvas is looked up when the graphic is enabled.
+//
+// `material` is the graphic's own rendering material, nullptr for the default UI material (shader
+// `kDefaultShader`, no properties).
+// Its float "unity_GUIZTestMode" is the UI depth test (a CompareFunction number); the front end
+// draws UI without a depth test, so every graphic already draws over the scene.
 #pragma once
+
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -14,6 +21,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Behaviour {
@@ -22,6 +30,9 @@ public:
     bool raycastTarget = true;
     /// Multiplied into `color` by widgets; leave it to them.
     Color tint = Color::white;
+    std::shared_ptr<Material> material;
+    static constexpr const char* kZTestProperty = "unity_GUIZTestMode";
+    static constexpr const char* kDefaultShader = "UI/Default";
 
     RectTransform* rectTransform() const;
     /// The nearest canvas above (nullptr when there is none).

@@ -34,7 +34,8 @@ void ShorcutManager::Win() {
 void ShorcutManager::Die() {
     Hero* hero = Hero::Singleton();
     if (RunningMatch() == nullptr || hero == nullptr || !hero->isAlive) return;
-    hero->CheckRevive();
+    // As a zero health does: after the one revive the fall is final.
+    hero->FallOrDie();
 }
 
 }  // namespace game

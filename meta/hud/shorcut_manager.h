@@ -1,6 +1,6 @@
 // ShorcutManager: the developers' shortcuts in a running match. Backspace wins it (the win
-// sequence on the match screens); `Die` (the Delete key, or a debug button) opens the hero's
-// revive offer as if its health had run out.
+// sequence on the match screens); `Die` (the Delete key, or a debug button) fells the hero as if
+// its health had run out: the revive offer, or once it has been revived, death.
 #pragma once
 
 #include "common/prelude.h"

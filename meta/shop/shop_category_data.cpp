@@ -1,6 +1,5 @@
 #include "meta/shop/shop_category_data.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -59,13 +58,13 @@ ShopTable ShopTable::FromJson(const Json& json) {
 }
 
 std::optional<ShopTable> ShopTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Shop table " + file.string() + " is missing");
+    const std::optional<Json> json = engine::ReadJsonFile(file);
+    if (!json) {
+        Debug::LogError("Shop table " + file.string() + " is missing or not readable JSON");
         return std::nullopt;
     }
     try {
-        return FromJson(Json::parse(in));
+        return FromJson(*json);
     } catch (const std::exception& error) {
         Debug::LogError("Shop table " + file.string() + " is malformed: " + error.what());
         return std::nullopt;

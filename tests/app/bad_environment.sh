@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program against a bad environment: bad option values, a data folder that is a file, a
 # read-only or full data folder (a small tmpfs in a private mount namespace, skipped where the
-# machine allows none), missing or damaged asset files. Each must give its documented exit code
-# and a clear message, and what was saved before must be left as it was.
+# machine allows none), missing, damaged or odd asset files (a FIFO, a folder, 100 MB). Each must
+# give its documented exit code and a clear message, and what was saved before must be left as
+# it was.
 #
 #   bad_environment.sh BINARY ASSETS_DIR WORK_FOLDER
 set -uo pipefail
@@ -67,6 +68,8 @@ printf 'not a folder' > "$work/file"
 "$binary" --headless --frames 50 --data-dir "$work/file" > "$work/file.log" 2>&1
 check "data folder is a file" 3 $? "$work/file.log" "data folder .* is not a folder"
 [ "$(cat "$work/file")" = "not a folder" ] || { echo "FAIL the file was changed"; failures=$((failures + 1)); }
+grep -q "kept as" "$work/file.log" &&
+    { echo "FAIL data folder is a file: the log claims a file was kept aside"; failures=$((failures + 1)); }
 
 # A read-only and a full data folder holding the saved game, each a small tmpfs.
 if unshare -rm true 2> /dev/null; then
@@ -111,6 +114,39 @@ done
 STACKFORT_ASSETS_DIR="$work/damaged" "$binary" --headless --autoplay --frames 1500 --seed 3 \
     --data-dir "$work/damaged-data" > "$work/damaged.log" 2>&1
 check "damaged assets" 0 $? "$work/damaged.log" "not readable JSON"
+
+# The current level's file missing or damaged: logged by name, a level in its place is played,
+# and the saved level stays. A saved game at level 6, tutorial done.
+record='{"UserName":"Player","Progress":{"Money":0,"XP":0,"Level":6,"CurrnetHealth":100,"MaxHealth":100},"User_Config":{"Music":true,"Vibration":false}}'
+for kind in missing damaged; do
+    cp -r "$assets" "$work/level-$kind" && chmod -R u+w "$work/level-$kind"
+    level="$work/level-$kind/levels/NLVL6.json"
+    if [ "$kind" = missing ]; then rm "$level"; else printf '[[[' > "$level"; fi
+    mkdir -p "$work/level-$kind-data"
+    printf '\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00\x90\x01%s\x0b' \
+        "$record" > "$work/level-$kind-data/PlayerProgress_{0}.dat"
+    printf '{"UserContent": 1, "NewUI": 1, "Tutorial": 1}' > "$work/level-$kind-data/prefs.json"
+    cp "$work/level-$kind-data/PlayerProgress_{0}.dat" "$work/level-$kind.dat"
+    STACKFORT_ASSETS_DIR="$work/level-$kind" "$binary" --headless --autoplay --frames 600 --seed 4 \
+        --data-dir "$work/level-$kind-data" > "$work/level-$kind.log" 2>&1
+    check "$kind current level" 0 $? "$work/level-$kind.log" "NLVL6.json is (missing|not readable JSON)"
+    check "$kind current level played" 0 0 "$work/level-$kind.log" "Loading level => NLVL4"
+    cmp -s "$work/level-$kind.dat" "$work/level-$kind-data/PlayerProgress_{0}.dat" ||
+        { echo "FAIL $kind current level changed the saved level"; failures=$((failures + 1)); }
+done
+
+# Asset files that are not plain files, or far too large: refused by name, no hang, no abort.
+cp -r "$assets" "$work/odd" && chmod -R u+w "$work/odd"
+rm "$work/odd/cards.json" "$work/odd/shop_items.json" "$work/odd/levels/NLVL2.json"
+mkfifo "$work/odd/cards.json"
+mkdir "$work/odd/shop_items.json"
+truncate -s 100M "$work/odd/levels/NLVL2.json"
+STACKFORT_ASSETS_DIR="$work/odd" timeout 120 "$binary" --headless --autoplay --frames 1500 \
+    --seed 3 --data-dir "$work/odd-data" > "$work/odd.log" 2>&1
+check "odd asset files" 0 $? "$work/odd.log" "cards.json': not a regular file"
+for file in shop_items.json NLVL2.json; do
+    check "odd asset $file" 0 0 "$work/odd.log" "$file"
+done
 
 [ "$failures" -eq 0 ] && rm -rf "$work"
 exit "$failures"

@@ -47,19 +47,16 @@ TEST_F(TakePowerUpTest, ATouchedPickUpBurstsOnceLogsItsKindAndIsGone) {
     EXPECT_FALSE(object);
 }
 
-TEST_F(TakePowerUpTest, NothingIsTakenByAnArrowAnInactivePickUpOrADeadFighter) {
+TEST_F(TakePowerUpTest, NothingIsTakenByAnArrowOrAnInactivePickUp) {
     struct Case {
         const char* name;
         bool arrow;
         bool active;
-        bool alive;
     };
-    for (const Case c : {Case{"arrow", true, true, true}, Case{"shrinking", false, false, true},
-                         Case{"dead", false, true, false}}) {
+    for (const Case c : {Case{"arrow", true, true}, Case{"shrinking", false, false}}) {
         Collectable* pickUp = PickUp(Kind::Health);
         pickUp->isactive = c.active;
         if (c.arrow) pickUp->gameObject()->tag = "Arrow";
-        hero->isAlive = c.alive;
         EXPECT_FALSE(Collectable::TryTake(*hero, Trigger(pickUp))) << c.name;
         EXPECT_FALSE(pickUp->Taken()) << c.name;
         Destroy(pickUp->gameObject());
@@ -79,6 +76,16 @@ TEST_F(TakePowerUpTest, AnEnemyTakesAPickUpByTouch) {
     static_cast<Actor*>(enemy)->OnTriggerEnter(Trigger(pickUp));
     EXPECT_TRUE(pickUp->Taken());
     EXPECT_EQ(TakenLines("Snail taken by Enemy"), 1);
+
+    // A dead enemy ignores what it touches; a hero fallen for its revive offer does not.
+    enemy->isAlive = false;
+    Collectable* left = PickUp(Kind::Shield);
+    static_cast<Actor*>(enemy)->OnTriggerEnter(Trigger(left));
+    EXPECT_FALSE(left->Taken());
+    hero->isAlive = false;
+    static_cast<Actor*>(hero)->OnTriggerEnter(Trigger(left));
+    EXPECT_TRUE(left->Taken());
+    EXPECT_TRUE(hero->isShieldpBuffed);
 }
 
 class QuestionPadTest : public TakePowerUpTest {

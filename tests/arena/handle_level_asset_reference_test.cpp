@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,40 @@ TEST_F(HandleLevelAssetReferenceTest, TutorialLoadsNoZoneAndKeepsTheWater) {
     EXPECT_TRUE(water->activeSelf());
     EXPECT_EQ(GameObject::Find("ENV1"), nullptr);
 }
+
+// A level whose file is missing or damaged never made it into the catalogue: the player plays on
+// with its replacement in the rotation, else the first level there is, and keeps the saved level.
+struct MissingLevelCase {
+    int saved;
+    std::vector<std::string> registered;
+    std::string played;
+};
+
+class MissingLevelTest : public HandleLevelAssetReferenceTest,
+                         public ::testing::WithParamInterface<MissingLevelCase> {};
+
+TEST_P(MissingLevelTest, IsReplacedAndTheSavedLevelKept) {
+    const MissingLevelCase& c = GetParam();
+    auto* data = GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+    data->UserData.Progress.Level = c.saved;
+    for (const std::string& key : c.registered)
+        Catalogue::RegisterPrefab(
+            key, {key, [key](Transform* parent) { return GameObject::Create(key, parent); }});
+    std::vector<std::string> spawned;
+    loader->onLevelSpawn.Add([&](GameObject* level) { spawned.push_back(level->name); });
+    loader->Initialize();
+    ASSERT_TRUE(world.RunUntil([&] { return !spawned.empty(); }, 20));
+    EXPECT_EQ(spawned, std::vector<std::string>{c.played});
+    EXPECT_TRUE(world.log().ContainsError("Level " + loader->LevelKey(c.saved)));
+    EXPECT_EQ(data->UserData.Progress.Level, c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingLevelTest,
+    ::testing::Values(MissingLevelCase{6, {"NLVL1", "NLVL4", "NLVL5"}, "NLVL4"},  // as saved 7
+                      MissingLevelCase{2, {"NLVL3", "NLVL1"}, "NLVL3"},
+                      MissingLevelCase{5, {"NLVL1", "NLVL2"}, "NLVL1"},  // the first there is
+                      MissingLevelCase{std::numeric_limits<int>::max(), {"NLVL2"}, "NLVL2"}));
 
 }  // namespace
 }  // namespace game

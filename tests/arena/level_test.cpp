@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "arena/pickups/block.h"
+#include "engine/assets/resources.h"
 #include "engine/core/time.h"
+#include "engine/io/player_prefs.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/arena/arena_fixture.h"
 
@@ -167,6 +169,33 @@ TEST_F(LevelTest, ALooseBrickFallingOffTheArenaGoesBackToThePool) {
     EXPECT_FALSE(brick->gameObject()->activeSelf());
     EXPECT_EQ(level->ActiveBlocks.size(), 2u);
     EXPECT_TRUE(block->rb->isKinematic());
+}
+
+TEST_F(LevelTest, TheChosenBrickSkinDressesEveryBrickAndAMissingOneLeavesThemAsTheyAre) {
+    auto skin = std::make_shared<Material>("Standard", "tas_3");
+    Resources::Register<Material>("Mats/tas_3", skin);
+    Resources::Register<Material>("Mats/tas_0", std::make_shared<Material>("Standard", "tas_0"));
+    struct Case {
+        int chosen;
+        const char* expected;  // nullptr: no skin, the bricks keep their own material
+    };
+    for (const Case& c : {Case{3, "tas_3"}, Case{7, nullptr}}) {
+        PlayerPrefs::SetInt("ShopCategoryData02", c.chosen);
+        Level* level = MakeArena();
+        world.StepFrames(2);
+        const Material* brick =
+            level->ActiveBlocks[0]->GetComponent<Block>()->renderer->sharedMaterial();
+        if (c.expected == nullptr) {
+            EXPECT_EQ(gameManager->CopiedLevelMat, nullptr);
+            EXPECT_EQ(brick->name, "Brick");
+        } else {
+            ASSERT_NE(gameManager->CopiedLevelMat, nullptr);
+            EXPECT_EQ(gameManager->CopiedLevelMat->name, c.expected);
+            EXPECT_EQ(brick, skin.get());
+        }
+        Destroy(level->gameObject());
+        world.StepFrame();
+    }
 }
 
 class RefillTest : public LevelTest {

@@ -8,6 +8,7 @@
 
 #include "arena/pickups/card_scriptable_object.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/arena/power_up_fixture.h"
@@ -186,6 +187,28 @@ TEST(CardTable, ReadsKnownKindsAndLeavesOutTheRest) {
     EXPECT_EQ(table.CardTempletes[0].collectabletype, Kind::Health);
     EXPECT_EQ(table.CardTempletes[1].collectabletype, Kind::Question);
     EXPECT_TRUE(CardScriptableObject::Parse(Json::parse("[1, 2]")).CardTempletes.empty());
+}
+
+TEST(CardTable, WrongTypesAreLoggedByFile) {
+    const struct {
+        const char* table;
+        std::size_t cards;
+    } cases[] = {
+        {R"({"cards": [{"sprite": 5, "type": "Health"}]})", 1},  // kept, without a picture
+        {R"({"cards": [{"sprite": "Heart", "type": 3}]})", 0},
+        {R"({"cards": {"sprite": "Heart", "type": "Health"}})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        engine::LogCapture log;
+        const auto table =
+            CardScriptableObject::Parse(Json::parse(c.table), "Card table x/cards.json");
+        EXPECT_EQ(table.CardTempletes.size(), c.cards);
+        EXPECT_TRUE(log.ContainsError("x/cards.json"));
+        if (c.cards == 1) {
+            EXPECT_EQ(table.CardTempletes[0].sprite, "");
+        }
+    }
 }
 
 }  // namespace

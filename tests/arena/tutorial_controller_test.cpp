@@ -112,7 +112,10 @@ TEST_F(TutorialTest, AScriptedPlayerGoesThroughTheStepsInOrder) {
     world.StepFrame();
     EXPECT_EQ(tutorial->TutorialSteps, TutorialController::kDoneStep);
     EXPECT_EQ(tutorial->tmp->text(), "Congratulations!");
-    world.StepSeconds(1.2f);
+    // Its second is game time: four real seconds at a quarter speed.
+    world.StepSeconds(3.6f);
+    EXPECT_EQ(tutorial->tmp->text(), "Congratulations!");
+    world.StepSeconds(0.6f);
     EXPECT_EQ(tutorial->tmp->text(), "");
 }
 

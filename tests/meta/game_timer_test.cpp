@@ -229,19 +229,19 @@ TEST_F(GameTimerTest, LeavingTheSceneDuringTheSlowMotionRestoresTheSpeed) {
 TEST_F(GameTimerTest, TheMidMatchInterstitialWaitsFortyFiveSecondsOfClockTime) {
     sdk.interstitialReady = true;
     KickOff(300.f);
-    RunTo(270.f);  // 30 s played
-    clock->ShowFSIfUpgradeFsAvailable();
+    RunTo(270.f);                    // 30 s played
+    UpgradeInterstitial::Request();  // the castles' route to the clock
     EXPECT_EQ(sdk.Count("showInterstitial"), 0);
     RunTo(250.f);  // 50 s played
-    clock->ShowFSIfUpgradeFsAvailable();
+    UpgradeInterstitial::Request();
     EXPECT_EQ(sdk.Count("showInterstitial"), 1);
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::MatchSpeed());  // completion came at once
     EXPECT_FALSE(clock->UpgradeFsAvailable);
     RunTo(210.f);  // 40 s after that one
-    clock->ShowFSIfUpgradeFsAvailable();
+    UpgradeInterstitial::Request();
     EXPECT_EQ(sdk.Count("showInterstitial"), 1);
     RunTo(204.f);
-    clock->ShowFSIfUpgradeFsAvailable();
+    UpgradeInterstitial::Request();
     EXPECT_EQ(sdk.Count("showInterstitial"), 2);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/revive/revive_controlle.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "tests/arena/arena_fixture.h"
@@ -59,6 +60,16 @@ TEST_F(ShorcutManagerTest, DeleteFellsOnlyALivingHeroInARunningMatch) {
     hero->isAlive = true;
     shortcuts->Die();  // the match has ended
     EXPECT_TRUE(hero->isAlive);
+}
+
+TEST_F(ShorcutManagerTest, DeleteAfterTheOneReviveLosesTheMatchAsAZeroHealthDoes) {
+    auto* revive = GameObject::Create("Revive")->AddComponent<ReviveControlle>();
+    gameManager->StartMatch();
+    world.StepFrame();
+    revive->isRewived = true;
+    shortcuts->Die();
+    EXPECT_FALSE(hero->isAlive);
+    EXPECT_EQ(gameManager->Result(), "Lose");
 }
 
 }  // namespace

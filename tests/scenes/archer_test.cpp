@@ -11,6 +11,7 @@
 #include "arena/castles/bow_weapon.h"
 #include "arena/castles/castle.h"
 #include "arena/castles/projectile.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/objects.h"
 #include "scenes/archer_prefab.h"
 #include "scenes/castle_prefab.h"
@@ -165,6 +166,23 @@ TEST_F(ArcherTest, AnArrowHurtsEveryFighterButTheOwnerOfTheCastleThatShotIt) {
         c.struck->CurrentHealth = 100.f;
         c.struck->OnTriggerEnter(projectile->collider.Get());
         EXPECT_EQ(c.struck->CurrentHealth < 100.f, c.hurts) << c.name;
+        SimplePool::Despawn(arrow);
+    }
+}
+
+TEST_F(ArcherTest, EveryArrowShotWhooshesOnceAndFillingThePoolIsSilent) {
+    const auto shots = [] {
+        const auto& plays = engine::AudioService::Current().recorder().Plays();
+        return std::count_if(plays.begin(), plays.end(),
+                             [](const auto& play) { return play.clipName == "ArrowShot"; });
+    };
+    world.StepFrames(2);
+    EXPECT_EQ(shots(), 0);  // the pool's forty arrows woke and went back
+    for (int shot = 1; shot <= 2; ++shot) {
+        GameObject* arrow =
+            SimplePool::Spawn(&scenes::ArcherPrefab::Arrow(), {0, 1, 0}, Quaternion::identity);
+        world.StepFrames(3);
+        EXPECT_EQ(shots(), shot);
         SimplePool::Despawn(arrow);
     }
 }

@@ -97,6 +97,8 @@ TEST_F(BallistaTest, TwentyPouredBricksBuildItAndTheLastTenStayAsAmmunition) {
     Balista* balista = OpenBallista(*level);
     EXPECT_TRUE(balista->gameObject()->activeSelf());
     EXPECT_TRUE(balista->isInitialized);
+    ASSERT_FALSE(balista->renderers.empty());
+    EXPECT_TRUE(LiesFlat(*balista->renderers[0]));
     Carry(*level, *hero, 21);
     const std::vector<Ref<Block>> carried = hero->BackStack;
     world.StepSeconds(0.4f);

@@ -8,6 +8,7 @@
 #include "arena/pickups/block.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
 #include "tests/arena/arena_fixture.h"
@@ -71,6 +72,12 @@ protected:
         }
     }
     Castle* HeroCastle(const Level& level) const { return level.PlayerCastle.Get(); }
+    /// A flat mark on the ground (a quad, or a disc cut from a cylinder) faces straight up.
+    static bool LiesFlat(const MeshRenderer& mark) {
+        const Vector3 normal = mark.transform()->TransformDirection(
+            mark.primitive == PrimitiveType::Quad ? Vector3::back : Vector3::up);
+        return Vector3::Dot(normal.normalized(), Vector3::up) > 0.999f;
+    }
     int LogCount(const std::string& prefix) const {
         int count = 0;
         for (const auto& line : world.log().Lines())

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "arena/castles/upgrade_interstitial.h"
+#include "arena/match/particle_manager.h"
+#include "arena/pickups/collectable.h"
+#include "common/particle_type.h"
+#include "engine/io/player_prefs.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/effect_prefabs.h"
 #include "shell/converter.h"
+#include "shell/user_data_manager.h"
 #include "tests/scenes/brick_loop_fixture.h"
 
 namespace game {
@@ -61,7 +67,9 @@ TEST_F(CastleTest, TopCircleGrowsWithBricksAndNeverShrinksBelowItsModel) {
     for (int i = 0; i < 5; ++i) castle->calculate(true);
     EXPECT_NEAR(TopCircleScale(*castle), start + 2.f, 1e-3f);
     for (int i = 0; i < 100; ++i) castle->calculate(true);
-    EXPECT_NEAR(TopCircleScale(*castle), castle->lossyScales[Castle::kLevels - 1].x, 1e-3f);
+    // Never narrower than the circle itself is at level 6, whatever the model's own scale.
+    ASSERT_GT(start, castle->lossyScales[Castle::kLevels - 1].x + 1.f);
+    EXPECT_NEAR(TopCircleScale(*castle), start, 1e-3f);
 }
 
 TEST_F(CastleTest, OwnerInItsDropCirclePoursTenBricksAndTheCastleLevelsUp) {
@@ -221,6 +229,77 @@ TEST_F(CastleTest, HeroCapturesANeutralCastleWithItsTwentiethBrickInItsColours) 
     EXPECT_EQ(clock->asked, 0);
     world.StepSeconds(1.1f);
     EXPECT_EQ(clock->asked, 1);
+}
+
+/// Sets the player's saved level on a user record of the test's own.
+void SaveLevel(int level) {
+    UserDataManager* user = UserDataManager::Singleton();
+    if (user == nullptr)
+        user = GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+    user->UserData.Progress.Level = level;
+}
+
+TEST_F(CastleTest, ANewPlayersKickOffUnderUpdateWakesThePickUpHeldUnderTheHerosCastle) {
+    struct Case {
+        AB cohort;
+        int savedLevel;
+        bool woken;
+    };
+    for (const Case& c :
+         {Case{AB::Update, 1, true}, Case{AB::Update, 2, false}, Case{AB::Control1, 1, false}}) {
+        UseCohort(c.cohort);
+        SaveLevel(c.savedLevel);
+        Level* level = MakeArena(0);
+        GameObject* pickUp = GameObject::Create("PickUp", HeroCastle(*level)->transform());
+        pickUp->AddComponent<Collectable>();
+        pickUp->SetActive(false);
+        gameManager->OnGameStart.Invoke();
+        EXPECT_EQ(pickUp->activeSelf(), c.woken) << c.savedLevel;
+        Destroy(level->gameObject());
+        world.StepFrame();
+    }
+}
+
+TEST_F(CastleTest, TheTutorialsRebuildHintStandsOverANeutralCastleUntilTheHerosFirstCapture) {
+    GameObject* effects = GameObject::Create("ParticleManager");
+    effects->SetActive(false);
+    effects->AddComponent<ParticleManager>()->Indicator =
+        &scenes::EffectPrefab(ParticleType::Indicator);
+    effects->SetActive(true);
+    struct Case {
+        AB cohort;
+        int savedLevel;
+        int firstCastle;
+        bool hint;
+    };
+    for (const Case& c : {Case{AB::Tutorial, 2, 0, true}, Case{AB::Tutorial, 1, 0, false},
+                          Case{AB::Tutorial, 3, 1, false}, Case{AB::Control1, 2, 0, false}}) {
+        UseCohort(c.cohort);
+        SaveLevel(c.savedLevel);
+        PlayerPrefs::SetInt("FirstCastle", c.firstCastle);
+        Level* level = MakeArena(0);
+        Enemy* rival = MakeFighter("Rival", {20, 0, 20});
+        Castle* castle =
+            scenes::CastlePrefab::Build("RivalCastle", nullptr, {12, 0, 12}, rival->color);
+        castle->ActorBelong = rival;
+        rival->Castles.emplace_back(castle);
+        world.StepFrame();
+        rival->Die();
+        ASSERT_EQ(static_cast<bool>(castle->indicator), c.hint) << c.savedLevel;
+        if (c.hint) {
+            EXPECT_EQ(castle->indicator->transform()->parent(), castle->transform());
+            EXPECT_FLOAT_EQ(castle->indicator->transform()->position().y,
+                            castle->transform()->position().y + Castle::kIndicatorLift);
+            EXPECT_FLOAT_EQ(castle->indicator->transform()->localScale().z, 0.51f);
+            world.StepSeconds(1.1f);
+            hero->Capture(*castle);
+            EXPECT_FALSE(castle->indicator->activeSelf());
+            EXPECT_EQ(PlayerPrefs::GetInt("FirstCastle", 0), 1);
+        }
+        for (GameObject* object : {level->gameObject(), castle->gameObject(), rival->gameObject()})
+            Destroy(object);
+        world.StepFrame();
+    }
 }
 
 }  // namespace

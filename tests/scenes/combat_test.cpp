@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/hit_box.h"
+#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
+#include "arena/decor/fuse_bomb.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "common/ab.h"
+#include "engine/core/time.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
+#include "scenes/fuse_bomb_prefab.h"
 #include "scenes/scene_camera.h"
 #include "tests/scenes/brick_loop_fixture.h"
 
@@ -94,6 +101,104 @@ TEST_F(CombatTest, AThrownBrickSparesItsThrowerWhileItFliesAndHurtsTheTarget) {
     ASSERT_TRUE(world.RunUntil([&] { return foe->CurrentHealth < 100.f; }, 60));
     EXPECT_GE(foe->CurrentHealth, 97.f);
     EXPECT_GE(foe->anger, 0.f);
+    // Its flight ended on the hit: pooled and later thrown back, it hurts its first thrower.
+    EXPECT_EQ(hero->ThrownBlock.Get(), nullptr);
+}
+
+TEST_F(CombatTest, TheThrowTurnsOnlyTheFacingAndWaitsWhileTheHeroStandsAtItsBallista) {
+    Level* level = MakeArena(10);
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    world.StepFrames(2);
+    Carry(*level, *hero, 3);
+    hero->transform()->SetPosition({0, 0, -8});
+    foe->transform()->SetPosition({6, 0, -8});
+    world.StepFrames(30);
+    GameObject* site = GameObject::Create("Balista");
+    site->SetActive(false);
+    Castle* home = HeroCastle(*level);
+    ASSERT_EQ(hero->Castles.at(0).Get(), home);
+    home->Balista = site->AddComponent<Balista>();
+    home->Balista->isActorInsideDropArea = true;
+    hero->Targeted = foe;
+    hero->isAttack = true;
+    hero->StartCoroutine(hero->ILookForAttack());
+    world.StepFrames(5);
+    EXPECT_EQ(hero->BackStack.size(), 3u);
+    EXPECT_EQ(hero->ThrownBlock.Get(), nullptr);
+    home->Balista->isActorInsideDropArea = false;
+    ASSERT_TRUE(world.RunUntil([&] { return static_cast<bool>(hero->ThrownBlock); }, 5));
+    // The facing rig turns to the target; the fighter itself keeps the stick's heading.
+    EXPECT_NE(hero->RotateRig.Get(), hero->transform());
+    EXPECT_GT(Vector3::Dot(hero->RotateRig->forward(), Vector3::right), 0.999f);
+    EXPECT_GT(Vector3::Dot(hero->transform()->forward(), Vector3::forward), 0.999f);
+}
+
+TEST_F(CombatTest, AFallingHeroStillTakesItsContactsADeadEnemyNoneAndNoneBumpItsCorpse) {
+    Level* level = MakeArena(10);
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    world.StepFrames(2);
+    Carry(*level, *foe, 3);
+    auto body = [](const Actor& actor) {
+        return actor.GetComponentInChildren<HitBox>()->GetComponent<CapsuleCollider>();
+    };
+    hero->CheckRevive();  // falls for the revive offer
+    static_cast<Actor*>(hero)->OnTriggerEnter(body(*foe));
+    EXPECT_TRUE(foe->BackStack.empty());
+
+    hero->isAlive = true;
+    CarryLying(*level, *hero, 2);
+    foe->Die();
+    static_cast<Actor*>(foe)->OnTriggerEnter(body(*hero));
+    EXPECT_EQ(hero->BackStack.size(), 2u);
+    // The body's trigger is off, the pick-up trigger as it was.
+    EXPECT_FALSE(body(*foe)->enabled());
+    EXPECT_TRUE(foe->CollectCollider->enabled());
+}
+
+TEST_F(CombatTest, ALightningHitFlashesTheBodyForHalfASecond) {
+    Level* level = MakeArena(0);
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    world.StepFrames(2);
+    const Ref<GameObject> glow = foe->LightningMeshSurfaceScript->glow;
+    foe->GetDamage(false, false, false);
+    EXPECT_FALSE(glow->activeSelf());
+    foe->GetDamage(false, false, true);
+    EXPECT_TRUE(glow->activeSelf());
+    world.StepSeconds(0.4f / Time::timeScale());
+    EXPECT_TRUE(glow->activeSelf());
+    world.StepSeconds(0.2f / Time::timeScale());
+    EXPECT_FALSE(glow->activeSelf());
+}
+
+TEST_F(CombatTest, TheFuseBlastPushesFightersAndGroundBricksOutAndItsRingLiesFlat) {
+    Level* level = MakeArena(5);
+    Enemy* foe = MakeFoe(*level, {0, 0, 6});
+    Enemy* afar = MakeFoe(*level, {20, 0, 20});
+    world.StepFrames(2);
+    const Vector3 centre{0, 0, 3};
+    hero->transform()->SetPosition({2, 0, 3});
+    scenes::MakeFuseBomb(nullptr, centre);
+    auto* bomb = GameObject::Find("FuseBomb")->GetComponent<FuseBomb>();
+    const float radius = bomb->radius;
+    const Ref<GameObject> alive(bomb->gameObject());
+    world.StepFrame();
+    EXPECT_TRUE(LiesFlat(*bomb->ring->GetComponentInChildren<MeshRenderer>()));
+    std::vector<float> before;
+    for (const Ref<Transform>& brick : level->ActiveBlocks)
+        before.push_back(Vector3::Distance(brick->position(), centre));
+    ASSERT_TRUE(world.RunUntil([&] { return !alive; }, 1000));
+    world.StepSeconds(0.5f);
+    auto flat = [&](const Actor& actor) {
+        Vector3 at = actor.transform()->position() - centre;
+        at.y = 0.f;
+        return at.magnitude();
+    };
+    EXPECT_NEAR(flat(*hero), radius, 0.1f);
+    EXPECT_NEAR(flat(*foe), radius, 0.1f);
+    EXPECT_EQ(afar->transform()->position(), (Vector3{20, 0, 20}));
+    ASSERT_EQ(before.size(), 5u);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_GT(Vector3::Distance(level->ActiveBlocks[i]->position(), centre), before[i] + 0.5f);
 }
 
 TEST_F(CombatTest, AHitKnocksBricksOffByStackSize) {

@@ -47,7 +47,11 @@ TEST_F(CostumeLooksTest, TheHeroWearsTheEquippedHatAndCostume) {
     scenes::CostumeLooks::Register();
     Hero* character = Dressed(5, 15);
     Hero* skinned = Dressed(0, 11);
+    Hero* bareHeaded = Dressed(0, 15);
     world.StepFrames(3);
+    // No shop hat: the plain cap went with the body the character replaced.
+    EXPECT_FALSE(bareHeaded->renderer->enabled());
+    EXPECT_FALSE(bareHeaded->DefaultHat->enabled());
 
     EXPECT_EQ(character->hatID, 5);
     EXPECT_EQ(character->CostumeId, 15);

@@ -43,6 +43,23 @@ TEST_F(EnemyAiTest, GoingToCollectPicksAGroundBrickOrAsksForARefill) {
     EXPECT_EQ(foe->NavTarget.Get(), before.Get());
 }
 
+TEST_F(EnemyAiTest, ATargetTakenByAnotherStillWalksTheEnemyToItsSpotToChooseAgainThere) {
+    Level* level = MakeArena(5);
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    world.StepFrames(2);
+    foe->GoBackToCollect();
+    const Vector3 spot = foe->agent->destination();
+    Block* target = foe->NavTarget.Get();
+    ASSERT_NE(target, nullptr);
+    hero->Collect(target->collider.Get(), target);
+    world.StepFrames(5);
+    EXPECT_EQ(foe->agent->destination(), spot);
+    // There it chooses again.
+    foe->transform()->SetPosition(spot);
+    world.StepFrames(2);
+    EXPECT_NE(foe->NavTarget.Get(), target);
+}
+
 TEST_F(EnemyAiTest, PastTenBricksAPickUpMaySendTheEnemyHomeToBuild) {
     Level* level = MakeArena(20);
     Enemy* foe = MakeFoe(*level, {8, 0, 8});

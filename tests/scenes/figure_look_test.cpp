@@ -66,6 +66,8 @@ protected:
         engine::Camera* camera = MakeCamera("Camera", from, Color::black);
         camera->transform()->LookAt(to);
         MakeSun(*camera, true);
+        // Lit from behind the camera, as in the arena.
+        GameObject::Find("Directional Light")->transform()->SetEulerAngles({50.f, 30.f, 0.f});
         return camera;
     }
     /// A meadow floor that casts no shadow of its own.
@@ -164,7 +166,7 @@ protected:
         return fighter;
     }
     static Transform* Bone(game::Actor& fighter, const char* name) {
-        return fighter.transform()->Find(std::string("Body/mixamorig:Hips/") + name);
+        return fighter.transform()->Find(std::string("RotateRig/Body/mixamorig:Hips/") + name);
     }
     static float HandHeight(game::Actor& fighter, const char* arm) {
         return Bone(fighter, arm)->Find("Hand")->position().y;

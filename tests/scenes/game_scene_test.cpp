@@ -31,6 +31,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/off_screen_indicator.h"
+#include "engine/render/render_registry.h"
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
 #include "scenes/camera_rig.h"
@@ -118,6 +120,7 @@ TEST_F(GameSceneTest, FreshStartLoadsLevelOneLiftsTheCoverAndLaysOutTheArena) {
     EXPECT_NE(GameObject::Find("ENV1"), nullptr);
     for (const auto& line : world.log().Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(LogIndex("Resource not found"), -1);
 }
 
 TEST_F(GameSceneTest, TheMatchReachesTheScreensOfItsScene) {
@@ -365,6 +368,29 @@ TEST_F(GameSceneTest, PowerUpRequestsReachTheEffectsPopUpsAndGameplayCamera) {
     fx->ShakeCamera(2.4f, 0.15f);
     EXPECT_FLOAT_EQ(shake->startingIntensity, 2.4f);
     EXPECT_FLOAT_EQ(shake->shakeTimer, 0.15f);
+}
+
+TEST_F(GameSceneTest, EnemiesAreMarkedOffScreenUntilTheyFallAndTheWinShowsTheConfetti) {
+    game::Level* level = OpenGame();
+    ASSERT_NE(level, nullptr);
+    game::GameManager* match = game::GameManager::Singleton();
+    ASSERT_NE(match->BlockMaterialClear, nullptr);
+    ASSERT_TRUE(match->levelEndConfetties);
+    EXPECT_FALSE(match->levelEndConfetties->activeSelf());
+    ASSERT_TRUE(world.RunUntil([match] { return match->isStarted; }, 3000));
+    std::vector<game::Enemy*> enemies;
+    for (const auto& enemy : level->Enemies) enemies.push_back(enemy.Get());
+    const auto& markers = engine::RenderRegistry::Get().offScreenIndicators();
+    for (game::Enemy* enemy : enemies) {
+        ASSERT_TRUE(enemy->offScreenIndicator);
+        EXPECT_TRUE(enemy->offScreenIndicator->target);
+        EXPECT_NE(std::find(markers.begin(), markers.end(), enemy->offScreenIndicator.Get()),
+                  markers.end());
+    }
+    for (game::Enemy* enemy : enemies) enemy->Die();
+    for (game::Enemy* enemy : enemies) EXPECT_FALSE(enemy->offScreenIndicator->enabled());
+    ASSERT_TRUE(world.RunUntil([match] { return match->GameEnd; }, 3000));
+    EXPECT_TRUE(match->levelEndConfetties->activeInHierarchy());
 }
 
 }  // namespace

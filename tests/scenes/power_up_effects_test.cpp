@@ -199,6 +199,14 @@ struct BatchCase {
     std::size_t after;
 };
 
+/// The batch holders that landed on `actor`'s carrier.
+int Batches(const Actor& actor) {
+    int count = 0;
+    for (int i = 0; i < actor.StackRig->childCount(); ++i)
+        if (actor.StackRig->GetChild(i)->gameObject()->name == "BrickBatch") ++count;
+    return count;
+}
+
 class BrickBatchTest : public PowerUpTest, public ::testing::WithParamInterface<BatchCase> {};
 
 TEST_P(BrickBatchTest, TheDoublerDoublesTheStackAndTheAdderAddsTen) {
@@ -209,6 +217,9 @@ TEST_P(BrickBatchTest, TheDoublerDoublesTheStackAndTheAdderAddsTen) {
     hero->CollectableEffect(c.type);
     Play(1.5f);
     EXPECT_EQ(hero->BackStack.size(), c.after);
+    // Every batch lands, an empty one too, and the carrying pose goes on.
+    EXPECT_EQ(Batches(*hero), 1);
+    EXPECT_TRUE(hero->rigBuilder->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stacks, BrickBatchTest,
@@ -318,6 +329,53 @@ TEST_F(PowerUpTest, ADeadHeroCountsNoBuffDown) {
     hero->CollectCollider->SetRadius(5.f);
     Play(7.f);
     EXPECT_FLOAT_EQ(hero->CollectCollider->radius(), 5.f);
+}
+
+TEST_F(PowerUpTest, TheHerosBuffsRunOutInTheirOwnTimeAcrossAFallAndARevive) {
+    Level* level = MakeArena(0);
+    Enemy* foe = MakeFoe(*level, {10, 0, 10});
+    world.StepFrames(2);
+    for (T type : {T::SpeedUp, T::Magnet, T::Cloud, T::Snail}) hero->CollectableEffect(type);
+    Play(1.f);
+    hero->CheckRevive();  // falls for the revive offer
+    Play(2.f);
+    EXPECT_TRUE(hero->isSpeedUpBuffed);
+    EXPECT_TRUE(foe->isSnailBuffed);
+    hero->isAlive = true;  // revived
+    Play(7.5f);
+    EXPECT_FALSE(hero->isSpeedUpBuffed);
+    EXPECT_FALSE(Shows(hero->SpeedParticleobjects[0]));
+    EXPECT_FALSE(hero->isMagnetBuffed);
+    EXPECT_LE(hero->CollectCollider->radius(), 2.f);
+    EXPECT_FALSE(hero->isCloudBuffed);
+    EXPECT_FALSE(hero->lightingController->gameObject()->activeSelf());
+    EXPECT_FALSE(foe->isSnailBuffed);
+    EXPECT_NEAR(Speed(*foe), 8.f, 0.1f);
+    // A new pick-up starts a buff of its own again.
+    hero->CollectableEffect(T::SpeedUp);
+    EXPECT_NEAR(hero->SpeedDuration, 6.f, 0.05f);
+    Play(6.2f);
+    EXPECT_FALSE(hero->isSpeedUpBuffed);
+}
+
+TEST_F(PowerUpTest, ABrickStillFlyingToTheMagnetWhenItEndsLandsInItsSlot) {
+    Level* level = MakeArena(5);
+    world.StepFrames(2);
+    // Far from the pile, so the magnet's reach takes nothing by itself.
+    hero->transform()->SetPosition({25, 0, 25});
+    world.StepFrames(2);
+    hero->CollectableEffect(T::Magnet);
+    Play(Actor::kBuffSeconds - 0.2f);
+    ASSERT_TRUE(hero->isMagnetBuffed);
+    Carry(*level, *hero, 1);
+    Block* brick = hero->BackStack.back().Get();
+    Play(1.f);
+    EXPECT_FALSE(hero->isMagnetBuffed);
+    EXPECT_TRUE(brick->gameObject()->activeInHierarchy());
+    EXPECT_EQ(brick->transform()->parent(), hero->StackRig.Get());
+    EXPECT_FALSE(brick->collider->enabled());
+    EXPECT_NEAR(brick->transform()->localPosition().y, hero->StackOffset, 1e-3f);
+    EXPECT_EQ(hero->BackStack.size(), 1u);
 }
 
 TEST_F(PowerUpTest, AnEnemysQuestionDrawsAnotherEffectAndTheLogNamesBoth) {

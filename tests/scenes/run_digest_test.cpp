@@ -22,11 +22,12 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     /// The last digest line of a fresh headless run with `seed`, its digest cut out.
-    std::string RunEnd(int seed, std::string* digest = nullptr) {
+    std::string RunEnd(int seed, std::string* digest = nullptr,
+                       const std::string& options = "--frames 600") {
         const auto data = folder_ / ("data" + std::to_string(runs_++));
         const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY "' --headless --frames 600 --seed " +
-            std::to_string(seed) + " --data-dir '" + data.string() + "' 2>/dev/null";
+            "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY "' --headless " + options +
+            " --seed " + std::to_string(seed) + " --data-dir '" + data.string() + "' 2>/dev/null";
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
         std::string line;
         std::array<char, 4096> buffer{};
@@ -55,6 +56,15 @@ TEST_F(RunDigestTest, TheSameSeedEndsOnTheSameLineAndSeedsAreToldApart) {
         digests.insert(digest);
     }
     EXPECT_GT(digests.size(), 1u);
+}
+
+TEST_F(RunDigestTest, ASeededDrivenMatchEndsAlikeInEveryBuildTypeAndCompiler) {
+    // Every build (debug or release, GCC or clang) must replay this match to the same end: an
+    // order of draws left to the compiler shows here. A change of the game's play renews it.
+    std::string digest;
+    const std::string end = RunEnd(3, &digest, "--autoplay --cohort ShootingBricks");
+    EXPECT_NE(end.find("result=Win time=98.744 "), std::string::npos) << end;
+    EXPECT_EQ(digest, "digest=c6977242b2a6f683\n") << end;
 }
 
 }  // namespace

@@ -89,26 +89,41 @@ TEST(UserDataStartUpTest, FollowsUserContentNewUiAndTheFile) {
     }
 }
 
-// Preferences that were lost must not read as a fresh install that deletes the save.
-TEST_F(UserDataManagerTest, LostPreferencesKeepTheSavedGame) {
-    const std::string prefs[] = {
-        "{\"UserContent\": 1, \"NewUI\": 1",     // not JSON: set aside, store empty
-        R"({"UserContent": true, "NewUI": 1})",  // the key itself dropped
+// Preferences that were lost, or marks of another type, must not read as a fresh install that
+// deletes the save.
+TEST_F(UserDataManagerTest, LostOrOddlyTypedPreferencesKeepTheSavedGame) {
+    const struct {
+        std::string prefs;
+        bool keeps;
+    } cases[] = {
+        {"{\"UserContent\": 1, \"NewUI\": 1", true},     // not JSON: set aside, store empty
+        {R"({"UserContent": true, "NewUI": 1})", true},  // the key itself dropped
+        {R"({"UserContent": 1.0, "NewUI": 1})", true},   // a whole float reads by its value
+        {R"({"UserContent": 1e0, "NewUI": 1})", true},
+        {R"({"UserContent": 1, "NewUI": 1.0})", true},
+        {R"({"UserContent": 1, "NewUI": 1e0})", true},
+        {R"({"UserContent": "1", "NewUI": 1})", true},  // anything else: the store is not trusted
+        {R"({"UserContent": "0", "NewUI": 1})", true},
+        {R"({"UserContent": 1, "NewUI": "1"})", true},
+        {R"({"UserContent": 0.5, "NewUI": 0})", true},
+        {R"({"UserContent": 0.0, "NewUI": 1})", false},  // a stored 0: a fresh install
     };
-    for (const std::string& text : prefs) {
-        SCOPED_TRACE(text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefs);
         const auto prefsFile = world.dataDir() / "prefs.json";
-        ASSERT_TRUE(Files::WriteAtomic(prefsFile, text));
-        WriteRecord(R"({"UserName":"Player","Progress":{"Level":5,"Money":40}})");
+        ASSERT_TRUE(Files::WriteAtomic(prefsFile, c.prefs));
+        WriteRecord(R"({"UserName":"Player","Progress":{"Level":6,"Money":40}})");
         const std::string saved = SavedBytes();
         JsonPreferenceStore store(prefsFile);
         PlayerPrefs::SetStore(&store);
 
         UserDataManager* manager = Start();
 
-        EXPECT_EQ(manager->UserData.Progress.Level, 5);
-        EXPECT_EQ(manager->UserData.Progress.Money, 40);
-        EXPECT_EQ(SavedBytes(), saved) << "neither deleted nor overwritten";
+        EXPECT_EQ(manager->UserData.Progress.Level, c.keeps ? 6 : 1);
+        EXPECT_EQ(manager->UserData.Progress.Money, c.keeps ? 40 : 0);
+        if (c.keeps) {
+            EXPECT_EQ(SavedBytes(), saved) << "neither deleted nor overwritten";
+        }
         EXPECT_EQ(PlayerPrefs::GetInt("UserContent"), 1);
         EXPECT_EQ(PlayerPrefs::GetInt("NewUI"), 1);
         PlayerPrefs::SetStore(&world.prefs());
@@ -166,6 +181,23 @@ TEST(UserDataStartUpTest, UnreadableFilesAreKeptBesideAndAFreshRecordStarts) {
         EXPECT_EQ(Files::ReadAll(aside).value_or(""), bytes);
         EXPECT_EQ(Files::ReadAll(path).value_or(""), NewUserFile());
     }
+}
+
+// A second bad file must not replace the first one set aside, which may be the intact record.
+TEST_F(UserDataManagerTest, EverySetAsideSaveFileIsKept) {
+    const std::string bad[] = {"first bad", "second bad"};
+    for (const std::string& bytes : bad) {
+        PlayerPrefs::SetInt("UserContent", 1);
+        PlayerPrefs::SetInt("NewUI", 1);
+        WriteSave(bytes);
+        Start()->gameObject()->SetActive(false);
+    }
+    auto aside = SavePath();
+    aside += ".bad";
+    EXPECT_EQ(Files::ReadAll(aside).value_or(""), "first bad");
+    aside += ".2";
+    EXPECT_EQ(Files::ReadAll(aside).value_or(""), "second bad");
+    EXPECT_TRUE(world.log().ContainsError("it is kept as " + aside.string()));
 }
 
 TEST_F(UserDataManagerTest, AFifoOrAnOversizedSaveFileIsSetAsideWithoutHanging) {

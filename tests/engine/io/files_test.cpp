@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 #include "tests/engine/io/temp_folder.h"
@@ -160,6 +162,29 @@ TEST_F(FilesTest, StaleTemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
                                          (folder / crashed).string())));
     EXPECT_THAT(folder.Entries(), ElementsAre(".dir.Q1w2E3", ".hidden", ".prefs.json.Zz9Yy8",
                                               ".save.dat.bad", ".x.ABCDE", "save.dat", "x.AbCdE1"));
+}
+
+// An intact copy set aside first must survive later set-asides; the newest name is reused once
+// every name is taken.
+TEST_F(FilesTest, SetAsideKeepsEveryEarlierCopyUpToTheBound) {
+    for (int i = 1; i <= Files::kMaxSetAsides + 2; ++i) {
+        ASSERT_TRUE(Files::WriteAtomic(target, "copy " + std::to_string(i)));
+        const auto aside = Files::SetAside(target);
+        ASSERT_TRUE(aside.has_value());
+        EXPECT_EQ(aside->filename().string(),
+                  i == 1 ? "save.dat.bad"
+                         : "save.dat.bad." + std::to_string(std::min(i, Files::kMaxSetAsides)));
+        EXPECT_FALSE(Files::Exists(target));
+    }
+    EXPECT_EQ(Files::ReadAll(folder / "save.dat.bad"), "copy 1");
+    EXPECT_EQ(Files::ReadAll(folder / "save.dat.bad.2"), "copy 2");
+    EXPECT_EQ(Files::ReadAll(folder / ("save.dat.bad." + std::to_string(Files::kMaxSetAsides))),
+              "copy " + std::to_string(Files::kMaxSetAsides + 2));
+    EXPECT_EQ(folder.Entries().size(), static_cast<std::size_t>(Files::kMaxSetAsides));
+
+    LogCapture log;
+    EXPECT_EQ(Files::SetAside(folder / "missing"), std::nullopt);
+    EXPECT_TRUE(log.ContainsError("missing"));
 }
 
 }  // namespace

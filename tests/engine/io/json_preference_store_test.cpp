@@ -148,6 +148,13 @@ TEST_F(JsonPreferenceStoreTest, EntriesOfOtherKindsAreDroppedAndTheRestKept) {
         EXPECT_FALSE(store.HasKey(key)) << key;
         EXPECT_TRUE(log.ContainsError(fmt::format("'{}' in '{}'", key, file.string()))) << key;
     }
+    // Named by kind, never dumped: a huge or deep value would flood the log or the stack.
+    EXPECT_TRUE(log.ContainsError("'list' in '" + file.string() +
+                                  "' is not an int, float or "
+                                  "string (it is of type array); dropped"));
+    EXPECT_TRUE(log.ContainsError("'far' in '" + file.string() +
+                                  "' is not an int, float or "
+                                  "string (it is a number out of range); dropped"));
     EXPECT_TRUE(store.LostOnLoad());
     EXPECT_FALSE(store.IsDirty());
     EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json")) << "not set aside";
@@ -171,8 +178,8 @@ TEST_F(JsonPreferenceStoreTest, AFifoOrAnOversizedFileIsSetAsideWithoutHanging) 
     EXPECT_TRUE(store.LostOnLoad());
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_TRUE(log.ContainsError("limit"));
-    EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad"), std::nullopt) << "still too large";
-    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json.bad"));
+    EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad.2"), std::nullopt) << "still too large";
+    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json.bad", "prefs.json.bad.2"));
 }
 
 TEST_F(JsonPreferenceStoreTest, DefaultFileIsPrefsJsonInThePersistentFolder) {
@@ -200,9 +207,31 @@ TEST_P(JsonPreferenceStoreBadFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad"), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JsonPreferenceStoreBadFileTest,
-                         ::testing::Values("", "not json", R"({"a": 1)", "[1, 2]", "42",
-                                           "{\"a\": \"\xC0\x80\"}"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonPreferenceStoreBadFileTest,
+    ::testing::Values("", "not json", R"({"a": 1)", "[1, 2]", "42", "{\"a\": \"\xC0\x80\"}",
+                      // 50 000 deep, 100 KB: within the size limit, past the depth limit
+                      R"({"a": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}"));
+
+TEST_F(JsonPreferenceStoreTest, EachSetAsideKeepsTheEarlierOnes) {
+    for (const std::string bytes : {"first bad", "second bad"}) {
+        ASSERT_TRUE(Files::WriteAtomic(file, bytes));
+        EXPECT_TRUE(JsonPreferenceStore(file).LostOnLoad());
+    }
+    EXPECT_THAT(folder.Entries(), ElementsAre("prefs.json.bad", "prefs.json.bad.2"));
+    EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad"), "first bad");
+    EXPECT_EQ(Files::ReadAll(folder / "prefs.json.bad.2"), "second bad");
+}
+
+// A data folder that is a file: nothing can be moved, and the log must not claim otherwise.
+TEST_F(JsonPreferenceStoreTest, AFileThatCannotBeMovedIsNotReportedAsKept) {
+    ASSERT_TRUE(Files::WriteAtomic(folder / "data", "not a folder"));
+    LogCapture log;
+    EXPECT_TRUE(JsonPreferenceStore(folder / "data" / "prefs.json").LostOnLoad());
+    EXPECT_FALSE(log.ContainsError("kept as"));
+    EXPECT_TRUE(log.ContainsError("not moved"));
+    EXPECT_EQ(Files::ReadAll(folder / "data"), "not a folder");
+}
 
 }  // namespace
 }  // namespace engine

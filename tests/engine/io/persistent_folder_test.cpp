@@ -4,7 +4,10 @@
 #include <stdlib.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "tests/engine/io/temp_folder.h"
 
 namespace engine {
@@ -66,6 +69,43 @@ TEST(PersistentFolderTest, ResolvesFlagThenXdgThenHomeAndCreatesTheFolder) {
         EXPECT_EQ(PersistentFolder::Resolve(c.flag), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected));
     }
+}
+
+// A relative XDG_DATA_HOME is named as the reason it was passed over, not reported as unset.
+TEST(PersistentFolderTest, WarnsOfTheVariableThatIsRelative) {
+    test::TempFolder temp;
+    const fs::path previous = fs::current_path();
+    fs::current_path(temp.Path());  // the last resort is a folder here
+    const std::string home = (temp / "home").string();
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"relative/xdg",
+         home.c_str(),
+         {"PersistentFolder: XDG_DATA_HOME is not an absolute path ('relative/xdg'); ignored"}},
+        {"relative/xdg",
+         nullptr,
+         {"PersistentFolder: XDG_DATA_HOME is not an absolute path ('relative/xdg'); ignored",
+          "PersistentFolder: neither XDG_DATA_HOME nor HOME is set to an absolute path; using "
+          "./stackfort"}},
+        {nullptr,
+         "relative/home",
+         {"PersistentFolder: HOME is not an absolute path ('relative/home'); ignored",
+          "PersistentFolder: neither XDG_DATA_HOME nor HOME is set to an absolute path; using "
+          "./stackfort"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warnings.front());
+        ScopedEnvironment environment;
+        environment.Set("HOME", c.home);
+        environment.Set("XDG_DATA_HOME", c.xdgDataHome);
+        LogCapture log;
+        PersistentFolder::Resolve(std::nullopt);
+        EXPECT_EQ(log.Texts(), c.warnings);
+    }
+    fs::current_path(previous);
 }
 
 }  // namespace
