@@ -235,10 +235,10 @@ void MakeJoystick(Transform* hud) {
     stick->handleRange = 110.f;
     stick->deadZone = 0.1f;
     stick->background = Rect("Background", area, {{0.5f, 0.22f}, {0.5f, 0.5f}, {0, 0}, {260, 260}});
-    Fill(stick->background.Get(), Color{1.f, 1.f, 1.f, 0.25f});
+    Fill(stick->background.Get(), Color::white)->sprite = "StickRing";
     stick->handle =
-        Rect("Handle", stick->background.Get(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
-    Fill(stick->handle.Get(), Color{1.f, 1.f, 1.f, 0.6f});
+        Rect("Handle", stick->background.Get(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130}});
+    Fill(stick->handle.Get(), Color::white)->sprite = "StickKnob";
 }
 
 game::UIManager* MakeHud() {

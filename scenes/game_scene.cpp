@@ -159,7 +159,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     engine::Camera* camera = MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
                                             engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     CameraRig::Build(*camera);
-    MakeSun();
+    // No sun shadows in the match: under software GL they halve its frame rate.
+    MakeSun(*camera, false);
     EnsureSharedServices();
     SoundLibrary::MakeSceneAudio();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =

@@ -40,7 +40,8 @@ public:
     /// Registers every level and environment found under `assetsDir`, the brick skins
     /// ("Mats/tas_N") and the zone table; returns how many levels were registered.
     static int RegisterAll(const std::filesystem::path& assetsDir);
-    /// The visible capsule of a fighter, standing on the fighter's position.
+    /// The figure of a fighter, standing on the fighter's position; returns its torso, the
+    /// fighter's renderer.
     static engine::GameObject* MakeActorBody(engine::Transform* actor, const engine::Color& color);
     /// The brick template of the brick pool.
     static const engine::Prefab& BrickPrefab();

@@ -70,8 +70,8 @@ game::LevelMapIsland* Island(Transform* row, int j) {
     RectTransform* ring = Rect("Circle", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f}});
     Paint(ring, Color{1.f, 1.f, 1.f, 0.8f}, "Circle");
     island->Circle = Show(ring, false)->gameObject();
-    RectTransform* body = Rect("Body", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f}});
-    island->Body = Paint(body, Color::white, "Circle");
+    RectTransform* body = Rect("Body", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {210.f, 168.f}});
+    island->Body = Paint(body, Color::white, "Island");
     island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
     // Dots towards the next island of the row (the last island's go up to the next row).

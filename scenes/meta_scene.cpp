@@ -222,7 +222,7 @@ void BuildMetaScene() {
     Camera* camera =
         MakeMainCamera({0.f, 9.f, -11.f}, {0.f, 0.5f, 0.f}, Color{0.45f, 0.7f, 0.95f, 1.f});
     camera->gameObject()->AddComponent<CameraBrain>()->defaultBlendTime = 0.8f;
-    MakeSun();
+    MakeSun(*camera, true);
     SoundLibrary::MakeSceneAudio();
 
     GameObject* base = GameObject::Create("BaseObject");
