@@ -25,15 +25,17 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    /// The pick-up lines ("<kind> taken by <fighter>") of each seed's run, the runs side by side.
-    std::vector<std::vector<std::string>> PickUps(int first, int last) const {
+    /// The pick-up lines ("<kind> taken by <fighter>") of each seed's run in `cohort`, the runs
+    /// side by side.
+    std::vector<std::vector<std::string>> PickUps(const std::string& cohort, int first,
+                                                  int last) const {
         std::vector<std::unique_ptr<FILE, int (*)(FILE*)>> runs;
         for (int seed = first; seed <= last; ++seed) {
-            const auto data = folder_ / ("data" + std::to_string(seed));
+            const auto data = folder_ / (cohort + std::to_string(seed));
             const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
-                                        "' --headless --autoplay --cohort ShootingBricks --seed " +
-                                        std::to_string(seed) + " --data-dir '" + data.string() +
-                                        "' 2>/dev/null";
+                                        "' --headless --autoplay --cohort " +
+                                        cohort + " --seed " + std::to_string(seed) +
+                                        " --data-dir '" + data.string() + "' 2>/dev/null";
             runs.emplace_back(popen(command.c_str(), "r"), pclose);
         }
         std::vector<std::vector<std::string>> taken;
@@ -57,13 +59,17 @@ TEST_F(PowerUpMatchTest, SeededMatchesLogPickUpsOfManyKindsTakenByHeroAndEnemies
     std::set<std::string> kinds;
     bool heroTook = false;
     bool enemyTook = false;
-    int seed = 1;
-    for (const std::vector<std::string>& lines : PickUps(1, 3)) {
-        EXPECT_FALSE(lines.empty()) << "seed " << seed++;
-        for (const std::string& line : lines) {
-            kinds.insert(line.substr(0, line.find(kBy)));
-            heroTook = heroTook || line.find(std::string(kBy) + "Hero") != std::string::npos;
-            enemyTook = enemyTook || line.find(std::string(kBy) + "Enemy") != std::string::npos;
+    // The driver takes most pick-ups where it can throw, so the enemies' share comes from the
+    // default cohort as well.
+    for (const std::string cohort : {"ShootingBricks", "Control1"}) {
+        int seed = 1;
+        for (const std::vector<std::string>& lines : PickUps(cohort, 1, 3)) {
+            EXPECT_FALSE(lines.empty()) << cohort << " seed " << seed++;
+            for (const std::string& line : lines) {
+                kinds.insert(line.substr(0, line.find(kBy)));
+                heroTook = heroTook || line.find(std::string(kBy) + "Hero") != std::string::npos;
+                enemyTook = enemyTook || line.find(std::string(kBy) + "Enemy") != std::string::npos;
+            }
         }
     }
     EXPECT_GE(kinds.size(), 5u);
