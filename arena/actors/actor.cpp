@@ -17,6 +17,7 @@
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/castles/circle_shape.h"
+#include "arena/castles/pour_step.h"
 #include "arena/castles/projectile.h"
 #include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/game_manager.h"
@@ -183,9 +184,8 @@ void Actor::UpdateDropFlags() {
     for (const Ref<Castle>& ref : Castles) {
         Castle* castle = ref.Get();
         if (castle == nullptr) continue;
-        // Set on every other frame only, so each intake pass starts from a fresh mark.
-        castle->isActorInsideDropArea =
-            IsInsideDropCircle(*castle) && !castle->isActorInsideDropArea && !BackStack.empty();
+        castle->isActorInsideDropArea = PourStep::NextInsideMark(
+            IsInsideDropCircle(*castle), castle->isActorInsideDropArea, *this);
     }
 }
 
@@ -525,9 +525,7 @@ void Actor::ReleaseBlock(Block& block) {
     if (block.collider) block.collider->SetEnabled(true);
     if (Level* arena = level.Get()) {
         block.JoinLevel(arena);
-        if (std::find(arena->ActiveBlocks.begin(), arena->ActiveBlocks.end(), block.transform()) ==
-            arena->ActiveBlocks.end())
-            arena->ActiveBlocks.emplace_back(block.transform());
+        arena->ListOnGround(*block.transform());
     }
 }
 
@@ -627,10 +625,6 @@ void Actor::HitByArrow(Collider& other) {
         if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayPlayerHit();
     Debug::Log("Arrow hit => " + gameObject()->name);
     GetDamage(false, hero, false);
-}
-
-bool Actor::IsHero() const {
-    return dynamic_cast<const Hero*>(this) != nullptr;
 }
 
 void Actor::SetWalking(bool on) {
@@ -854,9 +848,7 @@ void Actor::FlyOn(Block& block, const Vector3& dir) {
                 brick->SetBackToLevelMat();
                 if (Level* arena = Level::Singleton()) {
                     brick->JoinLevel(arena);
-                    if (std::find(arena->ActiveBlocks.begin(), arena->ActiveBlocks.end(),
-                                  brick->transform()) == arena->ActiveBlocks.end())
-                        arena->ActiveBlocks.emplace_back(brick->transform());
+                    arena->ListOnGround(*brick->transform());
                 }
             });
 }
@@ -990,32 +982,20 @@ Routine Actor::IlookForNeutralized() {
         for (std::size_t i = 0; level && i < level->NeutralizedCastles.size(); ++i) {
             Castle* castle = level->NeutralizedCastles[i].Get();
             if (castle == nullptr || !IsInsideDropCircle(*castle)) continue;
-            auto* enemy = dynamic_cast<Enemy*>(this);
-            if (enemy != nullptr) enemy->StopForPour();
-            if (BackStack.size() == 1) SetRig(false);
-            if (BackStack.empty()) {
-                if (enemy != nullptr && enemy->agent && enemy->agent->isStopped) {
-                    enemy->GoBackToCollect();
-                    enemy->ResumeAfterPour();
-                }
-                continue;
-            }
+            if (!PourStep::HaltAndOfferBrick(*this)) continue;
             if (PourIntoNeutral(*castle)) {
                 // The castle left the list: the next one moved into its place waits a pass.
                 co_await AfterCapture();
             }
-            co_await WaitForSeconds(Castle::kPourSeconds);
-            if (enemy != nullptr) enemy->ResumeAfterPour();
+            co_await WaitForSeconds(PourStep::kSeconds);
+            ResumeAfterPour();
         }
         co_await NextFrame();
     }
 }
 
 bool Actor::PourIntoNeutral(Castle& castle) {
-    const bool hero = dynamic_cast<Hero*>(this) != nullptr;
-    castle.StackCount += hero ? kHeroNeutralBrick : kEnemyNeutralBrick;
-    if (hero)
-        if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayStoneDropClip(true, 1.f);
+    castle.StackCount += IsHero() ? kHeroNeutralBrick : kEnemyNeutralBrick;
     castle.TakeBrick(*this);
     if (castle.StackBar)
         castle.StackBar->SetHealth(castle.StackCount - Castle::kNeutralCount,
@@ -1027,7 +1007,7 @@ bool Actor::PourIntoNeutral(Castle& castle) {
 
 Routine Actor::AfterCapture() {
     co_await WaitForSeconds(1.f);
-    if (dynamic_cast<Hero*>(this) == nullptr) co_return;
+    if (!IsHero()) co_return;
     UpgradeInterstitial::Request();
     if (M_Events* events = M_Events::I()) events->NeutraizedCastle(UserDataManager::SavedLevel());
 }
@@ -1060,7 +1040,7 @@ void Actor::Capture(Castle& castle) {
     castle.StartIntake();
     Castles.emplace_back(&castle);
     if (level) std::erase(level->NeutralizedCastles, &castle);
-    const bool hero = dynamic_cast<Hero*>(this) != nullptr;
+    const bool hero = IsHero();
     if (CohortFlags::IsOn(AB::Tutorial) && PlayerPrefs::GetInt("FirstCastle", 0) == 0) {
         if (castle.indicator) castle.indicator->SetActive(false);
         if (hero) PlayerPrefs::SetInt("FirstCastle", 1);

@@ -213,7 +213,13 @@ public:
     /// One hit: the damage roll, the knock-off, and at zero health the death.
     void GetDamage(bool notDrop, bool isEffectEnable, bool isLightening);
     float AttackRange() const;
-    bool IsHero() const;
+    virtual bool IsHero() const { return false; }
+    /// Halts the fighter while a castle takes its bricks (an enemy's agent; a hero steers itself).
+    virtual void StopForPour() {}
+    /// Lets a fighter halted for a pour go on.
+    virtual void ResumeAfterPour() {}
+    /// Sends the fighter off for more bricks.
+    virtual void GoBackToCollect() {}
     /// Moves the fighter by `offset` over a few frames, through its character controller when it
     /// has one (the hero), else by its transform (an enemy's agent follows).
     void Shove(const Vector3& offset);

@@ -35,6 +35,7 @@ public:
     /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
     static Hero* Singleton();
 
+    bool IsHero() const override { return true; }
     void Awake() override;
     void Start() override;
     void Update() override;
