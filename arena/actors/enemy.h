@@ -77,6 +77,11 @@ private:
     void OnTriggerEnter(Collider* other) override;
     void RetuneSpeed();
     void SetDestination(const Vector3& target);
+    /// The agent's speed.
+    void SetMoveSpeed(float speed) override;
+    /// A dead enemy's agent stays off.
+    void SetWalking(bool on) override;
+    void AngerOnHit() override;
 
     HandlerKey kickOff_;
 };

@@ -202,6 +202,10 @@ void Hero::CheckRevive() {
     isAlive = false;
 }
 
+void Hero::SetMoveSpeed(float speed) {
+    if (JoystickController* joystick = JoystickController::singleton.Get()) joystick->Speed = speed;
+}
+
 void Hero::FallOrDie() {
     if (CanRevive())
         CheckRevive();

@@ -50,6 +50,9 @@ public:
     void FallOrDie();
 
 private:
+    void OnHealthOut() override { FallOrDie(); }
+    /// The joystick's speed.
+    void SetMoveSpeed(float speed) override;
     void ReadHealth();
     /// Puts on the hat and costume the shop has equipped.
     void Dress();
