@@ -32,6 +32,7 @@
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "shell/button_base.h"
+#include "tournament/button_popup_close.h"
 #include "tournament/leader_board_system.h"
 #include "tournament/m_tournament.h"
 
@@ -170,10 +171,11 @@ const engine::Component* InvitationButton() {
     const game::M_Tournament* tournament = game::M_Tournament::I();
     if (tournament == nullptr || !tournament->popupIsOpen || !tournament->PopupContainer)
         return nullptr;
-    const engine::Transform* later = tournament->PopupContainer->Find("Card/Close");
-    const auto* button =
-        later != nullptr ? later->gameObject()->GetComponent<game::ButtonBase>() : nullptr;
-    return Pressable(button) ? button : nullptr;
+    for (const auto* later : engine::FindObjectsOfType<game::ButtonPopupClose>())
+        if (later->transform()->IsChildOf(tournament->PopupContainer.Get()) &&
+            Pressable(later->CurrentButton.Get()))
+            return later->CurrentButton.Get();
+    return nullptr;
 }
 
 const engine::Component* MenuButton() {

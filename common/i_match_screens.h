@@ -14,6 +14,8 @@ public:
     virtual void ShowGameOver() = 0;
     virtual void ShowWinGame() = 0;
     virtual void ShowTimeIsUp() = 0;
+    /// Stores a tournament battle's result; a match outside the tournament stores nothing.
+    virtual void StoreTournamentResult(bool /*won*/) {}
     /// Shows or hides the in-match HUD.
     virtual void ShowInGameHud(bool show) = 0;
     /// Slides in the defeat banner with `text`.

@@ -1,4 +1,5 @@
 #include "scenes/game_scene.h"
+#include "scenes/costume_looks.h"
 
 #include <iterator>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/handle_level_asset_reference.h"
 
+#include "arena/actors/appearance.h"
 #include "arena/match/layer_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "meta/hud/shorcut_manager.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/m_references.h"
 #include "scenes/actor_rig.h"
 #include "scenes/buff_prefabs.h"
 #include "scenes/camera_rig.h"
@@ -169,6 +172,10 @@ void BuildGameScene(const GameSceneOptions& options) {
     BuffPrefabs::MakeMeteorController(nullptr);
     MakeEffects();
     PowerUpFx::Make();
+    GameObject::Create("M_References")->AddComponent<game::M_References>()->newCharacterPrefab = {
+        "NewCharacter", [](engine::Transform* parent) {
+            return CostumeLooks::BuildCharacter(game::Appearance::kFirstCharacter, parent);
+        }};
     GameObject* match = GameObject::Create("GameManager");
     auto* gameManager = match->AddComponent<game::GameManager>();
     gameManager->UIManager = screens;

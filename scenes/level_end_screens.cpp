@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/button_disabler.h"
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "scenes/level_end_settings.h"
@@ -54,8 +55,10 @@ const Prefab& RowPrefab() {
             Fill(outline, Color{1.f, 1.f, 1.f, 0.25f});
             outline->SetAsFirstSibling();
             slot->m_Outline = outline->gameObject();
+            // The glow lights the row behind its content, so the flag keeps its colours.
             RectTransform* glow = Stretch("Validation", rect);
             Fill(glow, Color{0.4f, 1.f, 0.4f, 0.3f});
+            glow->SetSiblingIndex(1);
             slot->m_FXValidation.emplace_back(glow->gameObject());
             return rect->gameObject();
         }};
@@ -93,6 +96,9 @@ void MakeLeaderboard(game::UIManager& ui, Transform* canvas) {
     system->button->onClick.Add([ui = Ref<game::UIManager>(&ui)] {
         if (ui && ui->NextButton) ui->NextButton->OnClickEvent.Invoke();
     });
+    auto* disabler = screen->gameObject()->AddComponent<game::ButtonDisabler>();
+    disabler->button = system->button;
+    disabler->TaptoContinue = system->TaptoContinue;
     system->LeaderBoard = viewRect->gameObject();
     viewRect->gameObject()->SetActive(false);
     system->RewardCardScreen = ui.EndCardItemSelection;

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "meta/rewards/button_claim.h"
 #include "meta/rewards/button_claim_skin.h"
+#include "meta/rewards/button_extra_reward.h"
 #include "meta/rewards/button_lose_it_skin.h"
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/unlock_system.h"
@@ -69,6 +70,8 @@ void ClaimParts(RectTransform* variant, Ref<Slider>& bar, Ref<Text>& caption, Re
     auto* claim =
         PageButton<Claim>("Claim", before, {{0.5f, 0.32f}, {0.5f, 0.5f}, {0, 0}, {560, 150}}, "");
     caption = LabelIn("Caption", claim->transform(), "Claim 2x", 58.f, kButtonText);
+    claim->Extra =
+        BuildExtraReward(claim->transform(), {{1.f, 1.f}, {0.5f, 0.5f}, {-10, -10}, {130, 130}});
     RectTransform* after = Stretch("PostRewarded", variant);
     LabelIn("Claimed", after, "CLAIMED!", 70.f);
     pre = before->gameObject();
@@ -78,6 +81,20 @@ void ClaimParts(RectTransform* variant, Ref<Slider>& bar, Ref<Text>& caption, Re
 }
 
 }  // namespace
+
+game::ButtonExtraReward* BuildExtraReward(Transform* parent, const Place& place) {
+    RectTransform* widget = Rect("Extra", parent, place);
+    auto* extra = widget->gameObject()->AddComponent<game::ButtonExtraReward>();
+    RectTransform* badge = Stretch("Badge", widget);  // child 0, shown once an item is picked
+    Fill(badge, Color{1.f, 1.f, 1.f, 0.95f});
+    extra->image =
+        Fill(Rect("Icon", badge, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}}), Color::white);
+    LabelIn("Plus", Rect("PlusPlace", badge, {{0.f, 1.f}, {0.5f, 0.5f}, {10, -10}, {50, 50}}), "+",
+            48.f, kButtonText);
+    badge->gameObject()->SetActive(false);
+    widget->gameObject()->SetActive(false);
+    return extra;
+}
 
 void BuildUnlockPage(game::UnlockSystem& page) {
     GameObject* root = page.gameObject();

@@ -4,12 +4,18 @@
 // variants' "CLAIM"; "NEXT" (ButtonNextLevel) on either leads on without a video.
 #pragma once
 
+#include "engine/core/transform.h"
+#include "scenes/ui_kit.h"
+
 namespace game {
+class ButtonExtraReward;
 class UnlockSystem;
-}
+}  // namespace game
 
 namespace scenes {
 
 void BuildUnlockPage(game::UnlockSystem& page);
+/// The bonus item widget (hidden until a rewarded screen shows it): a badge with the item's icon.
+game::ButtonExtraReward* BuildExtraReward(engine::Transform* parent, const Place& place);
 
 }  // namespace scenes

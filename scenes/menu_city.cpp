@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
 #include "meta/city/upgrade_button_force.h"
+#include "meta/rewards/xp_level_bar.h"
 #include "scenes/level_builder.h"
 #include "scenes/material_library.h"
 #include "scenes/menu_widgets.h"
@@ -81,6 +82,21 @@ void BuildStages(game::CityManager& city, const CityData& data, Transform* world
     }
 }
 
+// The player's experience level beside the money: a badge with the level and a thin fill bar.
+void BuildXPLevelBar(Transform* hud) {
+    RectTransform* root = Rect("XPLevelBar", hud, {{0.5f, 1.f}, {280.f, -60.f}, {150.f, 80.f}});
+    Paint(root, kPanelColor);
+    auto* xp = root->gameObject()->AddComponent<game::XPLevelBar>();
+    xp->LvlText = LabelIn("LvlText", Rect("Level", root, {{0.5f, 0.6f}, {0.f, 0.f}, {150.f, 50.f}}),
+                          "0", 40.f);
+    RectTransform* track = Rect("Track", root, {{0.5f, 0.f}, {0.f, 14.f}, {120.f, 14.f}});
+    Paint(track, Color{0.2f, 0.22f, 0.3f, 1.f});
+    xp->Bar = Paint(Stretch("Bar", track), Color{0.3f, 0.55f, 1.f, 1.f});
+    xp->Bar->type = Image::Type::Filled;
+    xp->Bar->fillMethod = Image::FillMethod::Horizontal;
+    xp->Bar->SetFillAmount(0.f);
+}
+
 void BuildProgress(game::CityManager& city, Transform* hud) {
     RectTransform* bar = Rect("Progress", hud, {{0.5f, 1.f}, {0.f, -150.f}, {760.f, 90.f}});
     Paint(bar, kPanelColor);
@@ -100,6 +116,7 @@ void BuildProgress(game::CityManager& city, Transform* hud) {
     Paint(money, kPanelColor);
     Paint(Rect("Coin", money, {{0.f, 0.5f}, {45.f, 0.f}, {60.f, 60.f}}), Color::white, "Coin");
     city.MoneyText = LabelIn("MoneyText", money, "0", 50.f);
+    BuildXPLevelBar(hud);
 }
 
 void BuildButtons(game::CityManager& city, Transform* hud, GameObject* cityHud) {

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/rewards/confetti_and_money_canvas.h"
 #include "meta/rewards/m_particle_coin.h"
 #include "scenes/shop_view.h"
 
@@ -72,6 +73,7 @@ void BuildCoinBurst() {
 
     GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas", container->transform());
     canvasObject->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    canvasObject->AddComponent<game::ConfettiAndMoneyCanvas>();
     GameObject* picture =
         GameObject::Create<RectTransform>("CanvasRawImage", canvasObject->transform());
     auto* rect = static_cast<RectTransform*>(picture->transform());

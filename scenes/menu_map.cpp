@@ -147,6 +147,7 @@ game::LevelMap* BuildLevelMap(Transform* canvas) {
     map->Scroll = list;
     map->Heights = static_cast<int>(kRowHeight);
     map->CloudPrefab = &kCloud;
+    map->ItemSource = &game::LevelMap::ShopItems;
     BuildRewardPanel(*map, root);
     return map;
 }

@@ -10,6 +10,9 @@
 #include "engine/ui/text.h"
 #include "scenes/menu_widgets.h"
 #include "shell/button_base.h"
+#include "tournament/button_close_tournament_page.h"
+#include "tournament/button_open_tournament_page.h"
+#include "tournament/button_popup_close.h"
 #include "tournament/button_tournament_battle.h"
 #include "tournament/m_tournament.h"
 #include "tournament/match_image.h"
@@ -51,6 +54,13 @@ game::MatchImage* MatchIcon(Transform* row, int i) {
     return icon;
 }
 
+// A page button: a UI button with its caption and the component that acts on the tournament.
+template <typename Component>
+Component* PageButton(const std::string& name, Transform* parent, const Place& place,
+                      const std::string& caption, const Color& color = kButton) {
+    return UiButton(name, parent, place, caption, color)->AddComponent<Component>();
+}
+
 void BuildBattleArea(game::M_Tournament& tournament, Transform* panel) {
     RectTransform* holder = Rect("BattleArea", panel, {{0.5f, 0.32f}, {0.f, 0.f}, {600.f, 160.f}});
     tournament.ButtonTournamentBattleRectTransform = holder;
@@ -85,6 +95,9 @@ void BuildPage(game::M_Tournament& tournament, Transform* root) {
     Paint(money, kPanelColor);
     Paint(Rect("Coin", money, {{0.f, 0.5f}, {45.f, 0.f}, {60.f, 60.f}}), Color::white, "Coin");
     tournament.TotalMoneyText = LabelIn("Text", money, "0", 50.f);
+    PageButton<game::ButtonCloseTournamentPage>("ButtonCloseTournamentPage", panel,
+                                                {{0.5f, 0.2f}, {0.f, 0.f}, {360.f, 110.f}}, "CLOSE",
+                                                Color{0.6f, 0.6f, 0.65f, 1.f});
 }
 
 void BuildPopup(game::M_Tournament& tournament, Transform* root) {
@@ -101,16 +114,11 @@ void BuildPopup(game::M_Tournament& tournament, Transform* root) {
           "Win 3 battles in a row\nand take 1000 coins!", 48.f);
     tournament.TournamentPopupTimeSpanText =
         Label(Rect("Time", card, {{0.5f, 0.48f}, {0.f, 0.f}, {600.f, 80.f}}), "23:59:59", 56.f);
-    game::ButtonBase* open =
-        MenuButton("OpenPage", card, {{0.5f, 0.28f}, {0.f, 0.f}, {520.f, 140.f}}, "JOIN");
-    open->OnClickEvent.Add([t = Ref<game::M_Tournament>(&tournament)] {
-        if (t) t->Open();
-    });
-    game::ButtonBase* close = MenuButton("Close", card, {{0.5f, 0.1f}, {0.f, 0.f}, {360.f, 110.f}},
-                                         "LATER", Color{0.6f, 0.6f, 0.65f, 1.f});
-    close->OnClickEvent.Add([t = Ref<game::M_Tournament>(&tournament)] {
-        if (t) t->ClosePopup();
-    });
+    PageButton<game::ButtonOpenTournamentPage>("ButtonOpenTournamentPage", card,
+                                               {{0.5f, 0.28f}, {0.f, 0.f}, {520.f, 140.f}}, "JOIN");
+    PageButton<game::ButtonPopupClose>("ButtonPopupClose", card,
+                                       {{0.5f, 0.1f}, {0.f, 0.f}, {360.f, 110.f}}, "LATER",
+                                       Color{0.6f, 0.6f, 0.65f, 1.f});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/menu_widgets.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -48,6 +49,15 @@ game::ButtonBase* MenuButton(const std::string& name, Transform* parent, const P
     auto* button = rect->gameObject()->AddComponent<game::ButtonBase>();
     button->AnimationObject = rect;
     return button;
+}
+
+GameObject* UiButton(const std::string& name, Transform* parent, const Place& place,
+                     const std::string& caption, const Color& color) {
+    RectTransform* rect = Rect(name, parent, place);
+    Paint(rect, color, "Button", true);
+    LabelIn("Label", rect, caption, 56.f, kButtonText);
+    rect->gameObject()->AddComponent<engine::Button>();
+    return rect->gameObject();
 }
 
 }  // namespace scenes::menu

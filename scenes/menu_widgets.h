@@ -11,6 +11,7 @@
 #include "scenes/ui_colors.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -43,6 +44,9 @@ engine::Text* LabelIn(const std::string& name, engine::Transform* parent, const 
                       float fontSize, const engine::Color& color = engine::Color::white);
 /// A yellow game button with an optional caption.
 game::ButtonBase* MenuButton(const std::string& name, engine::Transform* parent, const Place& place,
+                             const std::string& caption, const engine::Color& color = kButton);
+/// A standard UI button with a caption; the caller adds the component that handles its click.
+engine::GameObject* UiButton(const std::string& name, engine::Transform* parent, const Place& place,
                              const std::string& caption, const engine::Color& color = kButton);
 
 }  // namespace scenes::menu

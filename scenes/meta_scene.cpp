@@ -19,6 +19,7 @@
 #include "meta/level_map/level_map.h"
 #include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/rewards/m_money.h"
 #include "scenes/menu_city.h"
 #include "scenes/menu_coin_burst.h"
 #include "scenes/menu_map.h"
@@ -31,6 +32,8 @@
 #include "scenes/sprite_library.h"
 #include "shell/adds_manager.h"
 #include "shell/button_base.h"
+#include "shell/button_rewarded_cancelled.h"
+#include "shell/button_rewarded_watched.h"
 #include "tournament/m_tournament.h"
 
 namespace scenes {
@@ -195,6 +198,22 @@ void BuildBoosts(game::MainMenuUIManager& menu, Transform* canvas) {
     panel->gameObject()->SetActive(false);
 }
 
+// The stand-in rewarded panel of "M_Ads": never shown by the game, its two buttons answer
+// watched or cancelled.
+void BuildRewardedPlaceholder(Transform* canvas) {
+    auto* ads = GameObject::Create("M_Ads")->AddComponent<game::M_Ads>();
+    RectTransform* panel = Stretch("RewardedAdsContainer", canvas);
+    Paint(panel, Color{0.f, 0.f, 0.f, 0.85f}, "Panel", true);
+    UiButton("Button_RewardedWatched", panel, {{0.5f, 0.55f}, {0.f, 0.f}, {520.f, 140.f}},
+             "WATCHED")
+        ->AddComponent<game::Button_RewardedWatched>();
+    UiButton("Button_RewardedCancelled", panel, {{0.5f, 0.45f}, {0.f, 0.f}, {520.f, 140.f}},
+             "CANCEL", Color{0.6f, 0.6f, 0.65f, 1.f})
+        ->AddComponent<game::Button_RewardedCancelled>();
+    panel->gameObject()->SetActive(false);
+    ads->RewardedAdsContainer = panel->gameObject();
+}
+
 }  // namespace
 
 void BuildMetaScene() {
@@ -242,8 +261,9 @@ void BuildMetaScene() {
     menu->fakePlayPos = playSpot;
     menuObject->SetActive(true);
     (void)city;
+    GameObject::Create("M_Money")->AddComponent<game::M_Money>();
     GameObject::Create("AddsManager")->AddComponent<game::AddsManager>();
-    GameObject::Create("M_Ads")->AddComponent<game::M_Ads>();
+    BuildRewardedPlaceholder(menuCanvas->rectTransform());
     MakeOpeningCover(menuCanvas->rectTransform());
 }
 

@@ -56,7 +56,7 @@ void RegisterLocalizationSettings() {
     auto settings = std::make_shared<QuellonLocalizationSettings>();
     settings->Localize = true;
     settings->PrimaryLanguage = "en";
-    settings->SupportedLanguages = "en,fr,de,es,it,pt,ru,tr,ja,ko,zhcn,zhtw";
+    settings->SupportedLanguages = "en,fr,de,id,es,it,pt,ru,tr,ja,ko,zhcn,zhtw";
     settings->Dictionary = R"([{"en":"Play","fr":"Jouer","de":"Spielen"}])";
     Resources::Register<QuellonLocalizationSettings>("QuellonLocalizationSettings",
                                                      std::move(settings));

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/rewards/button_extra_reward.h"
+#include "scenes/level_end_unlock_page.h"
 #include "scenes/ui_kit.h"
 #include "shell/rv_loading_sprite.h"
 
@@ -52,6 +54,7 @@ game::ReviveControlle* BuildReviveScreen(Transform* hud) {
     spinner->RVButton = revive->ReviveButton;
     spinner->EventName = game::ReviveControlle::kPlacement;
     revive->ReviveIcon = icon->gameObject();
+    revive->Extra = BuildExtraReward(screen, {{0.5f, 0.4f}, {0.5f, 0.5f}, {380, 60}, {150, 150}});
 
     RectTransform* decline =
         Rect("NoThanksButton", screen, {{0.5f, 0.28f}, {0.5f, 0.5f}, {0, 0}, {520, 110}});

@@ -75,7 +75,7 @@ void RVLoadingSprite::DoCheckRV() {
         if (HandleInteractivity) SetClickable(false);
     }
     _suscribed = true;
-    Kestrane::SubscribeOnRewardedVideoLoaded([](bool) {});
+    Kestrane::SubscribeOnRewardedVideoLoaded(ReadyHandler());
 }
 
 void RVLoadingSprite::SetClickable(bool clickable) {
@@ -98,6 +98,12 @@ void RVLoadingSprite::OnRVReady1(bool success) {
     _suscribed = false;
 }
 
+std::function<void(bool)> RVLoadingSprite::ReadyHandler() {
+    return [self = Ref<RVLoadingSprite>(this)](bool success) {
+        if (self) self->OnRVReady(success);
+    };
+}
+
 void RVLoadingSprite::OnRVReady(bool success) {
     _suscribed = false;
     if (!success) return;
@@ -109,7 +115,7 @@ void RVLoadingSprite::OnRVReady(bool success) {
 void RVLoadingSprite::OnDisable() {
     if (_currentTween.IsActive()) _currentTween.Kill();
     _spinning = false;
-    if (_suscribed) Kestrane::UnSubscribeOnRewardedVideoLoaded([](bool) {});
+    if (_suscribed) Kestrane::UnSubscribeOnRewardedVideoLoaded(ReadyHandler());
 }
 
 void RVLoadingSprite::OnEnableFalse() {

@@ -6,6 +6,7 @@
 // withdraws the ready notice.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/prelude.h"
@@ -41,6 +42,8 @@ public:
     bool Spinning() const { return _spinning; }
 
 private:
+    /// `OnRVReady` as the facade's loaded handler, holding this spinner by a Ref.
+    std::function<void(bool)> ReadyHandler();
     void RestoreImage();
     void SetClickable(bool clickable);
 

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/io/player_prefs.h"
+#include "engine/tween/transform_tweens.h"
 #include "shell/analytics_storage_helper.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
@@ -62,11 +63,11 @@ Routine LeaderboardLayoutView::ShowAsync(int previousScore, int newScore, std::s
 
 int LeaderboardLayoutView::GetRankEarned(int /*newScore*/) const {
     const int level = SavedLevel();
-    if (level > kHighLevel) return Random::Range(10, 100);
-    const int r = Random::Range(-1, 2);
+    if (level > kHighLevel) return Random::Range(10, 99);
+    const int r = Random::Range(-1, 1);
     const auto a = static_cast<int>(
         std::ceil(static_cast<float>(kHighLevel - level) / 10.f * 0.5f + static_cast<float>(r)));
-    return std::max(a, 3) * Random::Range(10, 25);
+    return std::max(a, 3) * Random::Range(10, 24);
 }
 
 int LeaderboardLayoutView::GetNextRank(int newScore) const {
@@ -79,12 +80,28 @@ Routine LeaderboardLayoutView::FillLayout(int previousScore, int newScore, std::
     CreateSlots(previousScore, playerName, playerFlag);
     FocusOnSlotIndex(m_PlayerRank < PlayerSlotIndex() ? 2 : 1);
     if (m_PlayerRank >= 2 && m_PlayerSlot) {
-        m_PlayerSlot->transform()->SetParent(transform(), true);
-        m_PlayerSlot->transform()->SetAsLastSibling();
+        LiftPlayerSlot();
         co_await LaunchAnimation(previousScore, newScore);
     } else {
         co_await WaitForSecondsRealtime(kTopRankWaitMs / 1000.f);
     }
+}
+
+// Moves the player's row out of the column to draw over it, keeping its place on screen: a UI
+// rectangle keeps its anchored position across a new parent, so the shift is put back by hand.
+void LeaderboardLayoutView::LiftPlayerSlot() {
+    auto* row = dynamic_cast<RectTransform*>(m_PlayerSlot->transform());
+    auto* view = dynamic_cast<RectTransform*>(transform());
+    if (row == nullptr || view == nullptr) return;
+    Vector3 before[4];
+    row->GetWorldCorners(before);
+    row->SetParent(view, true);
+    row->SetAsLastSibling();
+    Vector3 after[4];
+    row->GetWorldCorners(after);
+    const Vector2 shift =
+        view->WorldToLocal(Vector2(before[0])) - view->WorldToLocal(Vector2(after[0]));
+    row->SetAnchoredPosition(row->anchoredPosition() + shift);
 }
 
 void LeaderboardLayoutView::CreateSlots(int previousScore, const std::string& playerName,
@@ -194,8 +211,9 @@ Routine LeaderboardLayoutView::MoveRowsDown(float seconds) {
     place(1.f);
 }
 
+// With a single row in the list the bottom row is the top one: it is recycled in place.
 void LeaderboardLayoutView::SwitchLastSlotIndex() {
-    if (m_Slots.size() < 2 || !m_Slots.back() || !m_Slots.front()) return;
+    if (m_Slots.empty() || !m_Slots.back() || !m_Slots.front()) return;
     LeaderboardPlayerSlot* top = m_Slots.front().Get();
     if (top->Rank() < 2) return;
     Ref<LeaderboardPlayerSlot> bottom = m_Slots.back();
@@ -234,6 +252,24 @@ void LeaderboardLayoutView::StoreRank() {
     if (!rankPending_) return;
     rankPending_ = false;
     PlayerPrefs::SetInt(kRankKey, newRank);
+}
+
+void LeaderboardLayoutView::Dispose() {
+    TransformTweens::Scale(transform(), 0.f, kDisposeSeconds);
+    FocusOnSlotIndex(m_PlayerRank >= PlayerSlotIndex() ? 1 : 0);
+    for (const Ref<LeaderboardPlayerSlot>& slot : m_Slots)
+        if (slot) Destroy(slot->gameObject());
+    if (m_PlayerSlot) Destroy(m_PlayerSlot->gameObject());
+    m_Slots.clear();
+    previousRank = newRank = -1;
+}
+
+Vector2 LeaderboardLayoutView::m_ParentSlotSizeDelta() const {
+    return m_SlotParent ? m_SlotParent->sizeDelta() : Vector2{};
+}
+
+void LeaderboardLayoutView::SetParentSlotSizeDelta(Vector2 size) {
+    if (m_SlotParent) m_SlotParent->SetSizeDelta(size);
 }
 
 void LeaderboardLayoutView::Hide() {

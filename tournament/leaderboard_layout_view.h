@@ -33,6 +33,7 @@ public:
     static constexpr const char* kRankKey = "LeaderboardPlayerRank";
     static constexpr int kStepWaitMs = 300;
     static constexpr int kTopRankWaitMs = 1500;
+    static constexpr float kDisposeSeconds = 0.25f;
 
     Ref<RectTransform> m_SlotParent;
     /// The row template; its root carries a LeaderboardPlayerSlot.
@@ -74,6 +75,10 @@ public:
     void RefreshPlayerRank(int newPlayerRank);
     void FocusOnSlotIndex(int indexDelta);
     void Hide();
+    /// Shrinks the view away over 0.25 s and clears every row and both ranks.
+    void Dispose();
+    Vector2 m_ParentSlotSizeDelta() const;
+    void SetParentSlotSizeDelta(Vector2 size);
     void SendShowLeaderboardEvent() const { SendEvent("show_leaderboard"); }
     void SendHideLeaderboardEvent() const { SendEvent("hide_leaderboard"); }
     void SendEvent(const std::string& eventName) const;
@@ -86,6 +91,7 @@ private:
     void InitSlot(LeaderboardPlayerSlot& slot, Vector2 position, int rank, bool isPlayer,
                   const std::string& name, const std::string& flag, int score);
     Routine MoveRowsDown(float seconds);
+    void LiftPlayerSlot();
     void StoreRank();
 
     bool rankPending_ = false;

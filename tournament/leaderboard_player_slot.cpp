@@ -1,5 +1,8 @@
 #include "tournament/leaderboard_player_slot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 
@@ -100,6 +103,22 @@ Routine LeaderboardPlayerSlot::Grow(Ref<LeaderboardPlayerSlot> row, Vector3 targ
         co_await NextFrame();
     }
     if (row) row->transform()->SetLocalScale(target);
+}
+
+Routine LeaderboardPlayerSlot::ChangeRank(int rank, bool animate, float duration) {
+    if (!animate) SetRank(rank);
+    return CountRank(Ref<LeaderboardPlayerSlot>(this), rank, animate ? duration : 0.f);
+}
+
+Routine LeaderboardPlayerSlot::CountRank(Ref<LeaderboardPlayerSlot> row, int rank, float duration) {
+    const int start = row ? row->Rank() : rank;
+    for (float t = 0.f; t < duration && row; t += Time::deltaTime()) {
+        const float shown = static_cast<float>(start) +
+                            static_cast<float>(rank - start) * std::clamp(t / duration, 0.f, 1.f);
+        if (row->m_RankTxt) row->m_RankTxt->SetText("#" + std::to_string(std::lround(shown)));
+        co_await NextFrame();
+    }
+    if (row) row->SetRank(rank);
 }
 
 void LeaderboardPlayerSlot::UpdateScore(int score) {

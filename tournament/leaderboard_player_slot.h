@@ -50,12 +50,15 @@ public:
     Routine Scale(Vector3 target, float duration);
     void UpdateScore(int score);
     void OnValidation();
+    /// Sets the rank; with `animate`, the shown number first counts to it over `duration`.
+    Routine ChangeRank(int rank, bool animate, float duration);
 
 private:
     RectTransform* Rect();
     void SetColors(const LeaderboardBackgroundColors& colors);
     static Routine Move(Ref<LeaderboardPlayerSlot> row, Vector2 target, float duration);
     static Routine Grow(Ref<LeaderboardPlayerSlot> row, Vector3 target, float duration);
+    static Routine CountRank(Ref<LeaderboardPlayerSlot> row, int rank, float duration);
 
     Ref<RectTransform> m_RectTransform;
 };

@@ -128,7 +128,11 @@ std::string M_Tournament::CountdownText(int64_t seconds, const std::string& patt
     // Signed parts, as a clock set back before the begin shows figures above 23:59:59.
     const int64_t hours = seconds / 3600 % 24;
     const int64_t minutes = seconds / 60 % 60;
-    return fmt::format(fmt::runtime(pattern), 23 - hours, 59 - minutes, 59 - seconds % 60);
+    // The pattern's "{n:00}" asks for at least two digits, which the formatter spells "{n:02}".
+    std::string spec = pattern;
+    for (size_t at = spec.find(":00}"); at != std::string::npos; at = spec.find(":00}", at))
+        spec.replace(at, 4, ":02}");
+    return fmt::format(fmt::runtime(spec), 23 - hours, 59 - minutes, 59 - seconds % 60);
 }
 
 void M_Tournament::LateUpdate() {
@@ -140,12 +144,12 @@ void M_Tournament::LateUpdate() {
         Refresh();
     }
     if (!popupIsOpen && !IsOpen) return;
-    const std::string clock = CountdownText(span, "{0:02}:{1:02}:{2:02}");
+    const std::string clock = CountdownText(span, "{0:00}:{1:00}:{2:00}");
     if (popupIsOpen) SetText(TournamentPopupTimeSpanText, clock);
     if (IsOpen) {
         SetText(TournamentTimeSpanText, clock);
         SetText(ButtonTournamentTimeSpan,
-                CountdownText(span, QuellonLocalizer::Localize("Starts in  {0:02}:{1:02}:{2:02}")));
+                CountdownText(span, QuellonLocalizer::Localize("Starts in  {0:00}:{1:00}:{2:00}")));
     }
 }
 

@@ -2,14 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
 namespace game {
 namespace {
 
+// Lengths are in characters (code points), not bytes: "É" is one character.
+int CharacterCount(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+    }));
+}
+
 bool Fits(const std::string& text, int minCount, int maxCount) {
-    const int length = static_cast<int>(text.size());
+    const int length = CharacterCount(text);
     return length > minCount && (maxCount == -1 || length < maxCount);
 }
 

@@ -8,6 +8,7 @@
 #include "arena/match/level.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
+#include "engine/render/render_settings.h"
 #include "shell/cover_lift.h"
 #include "shell/m_events.h"
 #include "shell/user_data_manager.h"
@@ -24,6 +25,7 @@ int SavedLevel() {
 
 void GameInstaller::Awake() {
     singleton = this;
+    RenderSettings::current().shadowProjection = ShadowProjection::StableFit;
     if (game::Level* standing = FindObjectOfType<game::Level>()) {
         StartTestMode(*standing);
     } else if (isDepotraSpawn) {

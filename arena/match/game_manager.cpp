@@ -85,6 +85,7 @@ bool GameManager::ClaimEnd() {
 void GameManager::LooseGame() {
     if (!ClaimEnd()) return;
     GameEnd = true;
+    if (UIManager) UIManager->StoreTournamentResult(false);
     Ended("Lose");
     SaveProgress(false);
     if (UIManager) UIManager->ShowGameOver();
@@ -100,6 +101,7 @@ void GameManager::TimeIsUp() {
 Routine GameManager::WinGame() {
     if (!ClaimEnd()) co_return;
     if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Win);
+    if (UIManager) UIManager->StoreTournamentResult(true);
     Time::SetTimeScale(kWinSlowMotion);
     const Ref<Hero> hero(Hero::Singleton());
     const Ref<Transform> cameraTarget(GameObject::Create("CameraTarget")->transform());

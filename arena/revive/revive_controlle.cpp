@@ -17,7 +17,7 @@ namespace game {
 void ReviveControlle::Start() {
     isRewived = false;
     singleton = this;
-    if (Extra) Extra->SetActive(CohortFlags::IsOn(AB::ExtraRewards));
+    if (Extra) Extra->ShowBonus(CohortFlags::IsOn(AB::ExtraRewards));
     if (ReviveCanvas) ReviveCanvas->SetActive(false);
     const Ref<ReviveControlle> self(this);
     if (ReviveButton)
@@ -86,6 +86,7 @@ void ReviveControlle::ReviveOnCallBack(bool b) {
     }
     state_ = OfferState::Revived;
     isRewived = true;
+    if (Extra && CohortFlags::IsOn(AB::ExtraRewards)) Extra->GivePrice();
     StartCoroutine(Revive());
 }
 

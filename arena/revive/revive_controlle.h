@@ -9,6 +9,7 @@
 // time, also when the screen goes with the scene while a video plays.
 #pragma once
 
+#include "common/i_bonus_item.h"
 #include "common/prelude.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
@@ -34,8 +35,8 @@ public:
     Ref<Button> ReviveButton;
     /// The no-thanks button: the player lets the hero die at once.
     Ref<Button> DeclineButton;
-    /// The bonus-skin widget, shown under `ExtraRewards`.
-    Ref<GameObject> Extra;
+    /// The bonus-skin widget, shown under `ExtraRewards` and granted with a watched video.
+    Ref<IBonusItem> Extra;
     Ref<GameObject> ReviveIcon;
     Ref<Text> CountDownText;
     /// The running countdown; empty when no offer is open.

@@ -1,4 +1,5 @@
-// RenderSettings: the scene-wide look the front end applies — fog and ambient light.
+// RenderSettings: the scene-wide look the front end applies — fog, ambient light and how shadow
+// maps are fitted to the view once lights cast shadows.
 //
 // One per engine, held by the RenderRegistry; `RenderSettings::current()` reaches it. Distances in
 // world units from the camera; `fogDensity` is per world unit (exponential modes only).
@@ -9,6 +10,9 @@
 namespace engine {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
+/// Close fit hugs the visible area (sharper, but shimmers as the camera moves); stable fit keeps
+/// the shadow map fixed in size and snapped to texels, so shadow edges hold still.
+enum class ShadowProjection { CloseFit, StableFit };
 
 struct RenderSettings {
     bool fog = false;
@@ -19,6 +23,7 @@ struct RenderSettings {
     float fogDensity = 0.01f;      ///< exponential modes
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.f};
     float ambientIntensity = 1.f;
+    ShadowProjection shadowProjection = ShadowProjection::CloseFit;
 
     /// The running engine's settings.
     static RenderSettings& current();

@@ -99,11 +99,17 @@ void CityManager::ChooseCamera() {
     activeFirstCamera = Step < kSecondCameraStep ? FirstCamera : FirstCamera2;
 }
 
-void CityManager::ProgressDisplay() {
+void CityManager::ProgressDisplay(std::function<void()> onFilled) {
     SetText(LvlText, std::to_string(Step));
-    if (RectTransform* fill = RectTransformFill.Get())
-        TransformTweens::ScaleX(fill, static_cast<float>(Step) / kProgressSteps, kFillSeconds);
     SetText(RectTransformFillText, ProgressText(Step));
+    RectTransform* fill = RectTransformFill.Get();
+    if (fill == nullptr) {
+        if (onFilled) onFilled();
+        return;
+    }
+    Tween tween =
+        TransformTweens::ScaleX(fill, static_cast<float>(Step) / kProgressSteps, kFillSeconds);
+    if (onFilled) tween.OnComplete(std::move(onFilled));
 }
 
 void CityManager::Update() {
@@ -144,8 +150,10 @@ void CityManager::ShowInterface(bool show) {
     }
     UiTweens::Fade(group, 1.f, kFadeSeconds).OnComplete([self = Ref<CityManager>(this)] {
         if (!self) return;
-        self->ProgressDisplay();
-        if (self->cg) self->cg->blocksRaycasts = true;
+        // The interface takes presses again only once the fill has reached its new step.
+        self->ProgressDisplay([self] {
+            if (self && self->cg) self->cg->blocksRaycasts = true;
+        });
         Show(self->activeFirstCamera, true);
     });
 }

@@ -11,6 +11,8 @@
 // coming back restores the city's interface and lets purchases start again.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -90,7 +92,8 @@ private:
     Routine Purchase();
     void OnUpgradeClick();
     void OnPlayClick();
-    void ProgressDisplay();
+    /// Shows the step; `onFilled` runs when the fill bar has reached it.
+    void ProgressDisplay(std::function<void()> onFilled = {});
     void PlayStepAnimation(int step);
     void ShowInterface(bool show);
 

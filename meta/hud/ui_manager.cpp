@@ -144,7 +144,6 @@ void UIManager::InitializePlayers() {
 Routine UIManager::GameOver() {
     Show(InGameUI, false);
     if (M_Tournament::BattlePlayIsClick() == 1) {
-        M_Tournament::SetMatchStatus(M_Tournament::CurrentMatchIndex(), MatchStatus::Lose);
         GoTo(QuellonScene::MetaScene, "FS_OnFailTournement", false);
         co_return;
     }
@@ -155,10 +154,16 @@ Routine UIManager::GameOver() {
     PlaySound(AudioType::Fail);
 }
 
+// Only the match's own win and loss write a result: a battle ended at time-up leaves none.
+void UIManager::StoreTournamentResult(bool won) {
+    if (M_Tournament::BattlePlayIsClick() == 1)
+        M_Tournament::SetMatchStatus(M_Tournament::CurrentMatchIndex(),
+                                     won ? MatchStatus::Win : MatchStatus::Lose);
+}
+
 Routine UIManager::WinGame() {
     Show(InGameUI, false);
     if (M_Tournament::BattlePlayIsClick() == 1) {
-        M_Tournament::SetMatchStatus(M_Tournament::CurrentMatchIndex(), MatchStatus::Win);
         GoTo(QuellonScene::MetaScene, "FS_OnWinTournement", false);
         co_return;
     }

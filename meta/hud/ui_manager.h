@@ -117,6 +117,7 @@ public:
     void ShowGameOver() override { StartCoroutine(GameOver()); }
     void ShowWinGame() override { StartCoroutine(WinGame()); }
     void ShowTimeIsUp() override { StartCoroutine(ITimeIsUp()); }
+    void StoreTournamentResult(bool won) override;
     void ShowInGameHud(bool show) override {
         if (InGameUI) InGameUI->SetActive(show);
     }

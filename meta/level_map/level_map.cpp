@@ -16,6 +16,9 @@
 #include "meta/level_map/chest_behaviour.h"
 #include "meta/level_map/island_container.h"
 #include "meta/level_map/level_map_island.h"
+#include "meta/rewards/reward_candidates.h"
+#include "meta/shop/m_shop.h"
+#include "meta/shop/shop_item_button.h"
 #include "shell/audio_manager.h"
 #include "shell/button_base.h"
 #include "shell/quellon_localizer.h"
@@ -149,6 +152,15 @@ void LevelMap::InitializeRewardChest() {
     }
 }
 
+std::vector<ChestItem> LevelMap::ShopItems(bool brickSkins) {
+    std::vector<ChestItem> items;
+    for (const Ref<ShopItemButton>& button : RewardCandidates::Collect(brickSkins))
+        items.push_back({button->IconImage ? button->IconImage->sprite : std::string{}, [button] {
+                             if (button) button->Grant();
+                         }});
+    return items;
+}
+
 void LevelMap::SetReward(const ChestItem& item) {
     coinSpawn_ = false;
     if (RewardImage) RewardImage->sprite = item.icon;
@@ -171,7 +183,13 @@ void LevelMap::GivePrice(RewardType rewardType, const ChestItem* item) {
     }
     if (AudioManager* audio = AudioManager::Singleton.Get())
         audio->Play(AudioType::CoinCollected, false, 0.f, 1.f);
-    if (UserDataManager) UserDataManager->AddMoney(50 * static_cast<int>(rewardType));
+    const int amount = 50 * static_cast<int>(rewardType);
+    if (M_Shop* shop = M_Shop::I()) {
+        shop->MoneyCounterAnimation(shop->Money(), shop->Money() + amount, Vector3::zero);
+        shop->AddMoney(amount);
+    } else if (UserDataManager) {
+        UserDataManager->AddMoney(amount);
+    }
 }
 
 void LevelMap::GetIt() {

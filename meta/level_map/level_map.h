@@ -78,6 +78,9 @@ public:
     /// owned. Empty (coins only) until the shop provides its pages.
     std::function<std::vector<ChestItem>(bool brickSkins)> ItemSource;
 
+    /// The shop's candidates, read afresh from its pages' current button statuses.
+    static std::vector<ChestItem> ShopItems(bool brickSkins);
+
     static LevelMap* I();
 
     void Awake() override;

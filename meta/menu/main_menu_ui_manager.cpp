@@ -307,12 +307,8 @@ void MainMenuUIManager::TakeBoost(bool brick) {
         boost.placement);
 }
 
+// The boost is spent once its video answers, watched or not; only a watched one pays it.
 void MainMenuUIManager::OnBoostVideo(bool brick, bool watched) {
-    if (!watched) {
-        // No reward for a video that was not watched: the offer rolls again.
-        RestartCounter(brick);
-        return;
-    }
     Boost& boost = BoostOf(brick);
     if (Button* button = ButtonOf(brick)) {
         Transform* t = button->transform();
@@ -322,7 +318,7 @@ void MainMenuUIManager::OnBoostVideo(bool brick, bool watched) {
             t->GetChild(i)->gameObject()->SetActive(false);
     }
     boost.taken = true;
-    PlayerPrefs::SetInt(boost.key, brick ? brickvalue : faster);
+    if (watched) PlayerPrefs::SetInt(boost.key, brick ? brickvalue : faster);
 }
 
 void MainMenuUIManager::OnVideoLoaded() {

@@ -5,8 +5,8 @@
 // Start boosts: two rewarded videos before the next match. Their values roll like slot counters
 // every 0.15 s while a video is available; the value shown when the video is taken is stored for
 // the hero under "BrickBuff" (extra bricks) and "FasterBuff" (extra seconds of speed) once the
-// video reports it was watched. Both keys are 0 at every menu start. With no video available the
-// counters stop at "+0" and the buttons do nothing.
+// video reports it was watched. Either answer spends the boost for this visit. Both keys are 0 at
+// every menu start. With no video available the counters stop at "+0" and the buttons do nothing.
 //
 // Tabs: each click cancels a tab routine still waiting, so what is shown follows the last click.
 #pragma once

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "common/i_bonus_item.h"
 #include "common/prelude.h"
+#include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
@@ -14,7 +16,7 @@ namespace game {
 
 class ShopItemButton;
 
-class ButtonExtraReward : public MonoBehaviour {
+class ButtonExtraReward : public MonoBehaviour, public IBonusItem {
 public:
     std::vector<Ref<ShopItemButton>> buttons;
     Ref<Image> image;
@@ -23,7 +25,8 @@ public:
     void OnEnable() override;
     void Initialize(ShopItemButton& picked);
     /// Grants the picked item once; nothing without one.
-    void GivePrice();
+    void GivePrice() override;
+    void ShowBonus(bool shown) override { gameObject()->SetActive(shown); }
 };
 
 }  // namespace game

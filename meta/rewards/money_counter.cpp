@@ -47,8 +47,11 @@ void MoneyCounter::Pay(int amount) {
 }
 
 void MoneyCounter::Count(int from, int to) const {
-    if (!TotalMoneyText) return;
-    Ref<Text> label = TotalMoneyText;
+    CountLabel(TotalMoneyText, from, to, kCountSeconds);
+}
+
+void MoneyCounter::CountLabel(const Ref<Text>& label, int from, int to, float seconds) {
+    if (!label) return;
     Tweens::Kill(label.Get());
     auto shown = std::make_shared<float>(static_cast<float>(from));
     label->SetText(std::to_string(from));
@@ -57,7 +60,7 @@ void MoneyCounter::Count(int from, int to) const {
                           *shown = v;
                           if (label) label->SetText(std::to_string(static_cast<int>(v)));
                       },
-                      static_cast<float>(to), kCountSeconds)
+                      static_cast<float>(to), seconds)
         .SetEase(Ease::OutSine)
         .SetTarget(label.Get())
         .OnComplete([label, to] {

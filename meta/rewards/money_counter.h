@@ -24,6 +24,8 @@ struct MoneyCounter {
 
     /// Grants coins through the shop (so its display hears of them), else to the record.
     static void Pay(int amount);
+    /// Counts `label` from `from` up to `to` over `seconds`, showing the bare integer.
+    static void CountLabel(const Ref<Text>& label, int from, int to, float seconds);
 
     void Count(int from, int to) const;
     void CountWithCoins(int from, int to, Vector3 beginPosition) const;

@@ -7,8 +7,11 @@
 namespace game {
 
 std::vector<Ref<ShopItemButton>> RewardCandidates::Collect() {
+    return Collect(Random::Range(0, 1000) % 2 == 1);
+}
+
+std::vector<Ref<ShopItemButton>> RewardCandidates::Collect(bool bricks) {
     std::vector<Ref<ShopItemButton>> candidates;
-    const bool bricks = Random::Range(0, 1000) % 2 == 1;
     M_Shop* shop = M_Shop::I();
     const size_t index = bricks ? kBrickPage : kHatPage;
     if (shop == nullptr || shop->CurrentSCPages.size() <= index || !shop->CurrentSCPages[index])

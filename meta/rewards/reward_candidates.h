@@ -18,6 +18,8 @@ public:
     static constexpr int kBrickPage = 2;
 
     static std::vector<Ref<ShopItemButton>> Collect();
+    /// The brick skins ready for a video (`bricks`) or the locked hats, not yet granted.
+    static std::vector<Ref<ShopItemButton>> Collect(bool bricks);
     /// Owned as if twenty videos had been watched for it, not equipped; the button is refreshed.
     static void Grant(ShopItemButton& item);
 };

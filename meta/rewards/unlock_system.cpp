@@ -240,7 +240,7 @@ void UnlockSystem::PayMultiplied(const Ref<Text>& rewardText, const Ref<GameObje
     const int base = BaseReward();
     // A claim before the first swing step finds no band yet; it never takes coins away.
     const int m = std::max(selectedMultiplier, kMinMultiplier);
-    SetLabel(rewardText, std::to_string(base * m));
+    MoneyCounter::CountLabel(rewardText, base, base * m, kRewardCountSeconds);
     const UserDataManager* data = UserDataManager::Singleton();
     const int before = data != nullptr ? data->UserData.Progress.Money : 0;
     const Vector3 from = rewardText ? rewardText->transform()->position() : Vector3{};

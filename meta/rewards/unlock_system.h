@@ -47,6 +47,7 @@ public:
     static constexpr float kCompleteSeconds = 1.f;
     static constexpr float kRevealDelay = 1.f;
     static constexpr float kRevealSeconds = 0.5f;
+    static constexpr float kRewardCountSeconds = 2.f;
 
     /// The unlockable costumes of a costume table: its items that are not `IsDefault`, in order.
     static std::vector<Costume> CostumesOf(const std::vector<ShopItemData>& items);

@@ -8,6 +8,8 @@
 #include "engine/io/player_prefs.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 #include "meta/shop/m_shop.h"
 #include "shell/audio_groups.h"
 #include "shell/m_events.h"
@@ -17,8 +19,23 @@ namespace {
 
 constexpr const char* kClickCountKey = "ButtonRandomUnlockClickCount";
 
+constexpr float kRoomSeconds = 0.5f;
+// How far the category tabs slide away while a draw runs, so none can be pressed.
+constexpr float kTabSlide = 300.f;
+
 void ShowMark(ShopItemButton& button, bool shown) {
     if (button.SelectedItemContainer) button.SelectedItemContainer->SetActive(shown);
+}
+
+RectTransform* Tabs() {
+    M_Shop* shop = M_Shop::I();
+    return shop != nullptr ? dynamic_cast<RectTransform*>(shop->SCPaginationContainer.Get())
+                           : nullptr;
+}
+
+void ShowBackdrop(const Ref<SCPage>& page, bool shown) {
+    if (page && page->ItemContainerBackgroundRectTransform)
+        page->ItemContainerBackgroundRectTransform->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -52,8 +69,33 @@ void ButtonRandomUnlock::OnEnable() {
 void ButtonRandomUnlock::OnDisable() {
     if (CurrentButton) CurrentButton->onClick.Remove(this, &ButtonRandomUnlock::Click);
     M_Shop::OnTotalMoneyRefresh.Remove(this, &ButtonRandomUnlock::Refresh);
-    // The coins are spent: the drawn item is granted even if its show was cut short.
+    // The coins are spent: the drawn item is granted even if its show was cut short, and the
+    // page is put back as a finished draw leaves it.
     if (drawn_) Reveal();
+    RestoreRoom(false);
+}
+
+void ButtonRandomUnlock::MakeRoom() {
+    ShowBackdrop(currentPage, true);
+    RectTransform* tabs = Tabs();
+    if (tabs == nullptr) return;
+    tabsHome_ = tabs->anchoredPosition().y;
+    roomMade_ = true;
+    Tweens::Kill(tabs);
+    UiTweens::AnchorPosY(tabs, tabsHome_ + kTabSlide, kRoomSeconds).SetEase(Ease::OutExpo);
+}
+
+void ButtonRandomUnlock::RestoreRoom(bool animated) {
+    if (!animated) ShowBackdrop(currentPage, false);
+    if (!roomMade_) return;
+    roomMade_ = false;
+    RectTransform* tabs = Tabs();
+    if (tabs == nullptr) return;
+    Tweens::Kill(tabs);
+    if (animated)
+        UiTweens::AnchorPosY(tabs, tabsHome_, kRoomSeconds).SetEase(Ease::OutExpo);
+    else
+        tabs->SetAnchoredPosition({tabs->anchoredPosition().x, tabsHome_});
 }
 
 std::vector<ShopItemButton*> ButtonRandomUnlock::Candidates() const {
@@ -99,9 +141,8 @@ void ButtonRandomUnlock::Click() {
 }
 
 Routine ButtonRandomUnlock::Draw(std::vector<Ref<ShopItemButton>> candidates) {
-    if (currentPage && currentPage->ItemContainerBackgroundRectTransform)
-        currentPage->ItemContainerBackgroundRectTransform->gameObject()->SetActive(true);
-    co_await WaitForSeconds(0.5f);
+    MakeRoom();
+    co_await WaitForSeconds(kRoomSeconds);
     if (currentPage)
         if (ShopItemButton* equipped = currentPage->FindButton(currentPage->SelectedItemIndex()))
             equipped->ShowUnselected();
@@ -123,16 +164,28 @@ Routine ButtonRandomUnlock::Draw(std::vector<Ref<ShopItemButton>> candidates) {
     }
     Ref<ShopItemButton> picked = drawn_;
     Reveal();
-    if (picked) {
-        Tweens::Kill(picked->transform());
-        picked->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
-        TransformTweens::PunchScale(picked->transform(), {0.1f, 0.1f, 0.1f}, 0.25f, 10, 1.f);
-    }
-    co_await WaitForSeconds(0.75f);
-    if (currentPage && currentPage->ItemContainerBackgroundRectTransform)
-        currentPage->ItemContainerBackgroundRectTransform->gameObject()->SetActive(false);
+    if (picked) ShowReveal(*picked);
+    co_await WaitForSeconds(0.5f);
+    RestoreRoom(true);
+    co_await WaitForSeconds(0.25f);
+    ShowBackdrop(currentPage, false);
     Refresh();
     if (M_Events* events = M_Events::I()) events->RandomUnlockButtonClick();
+}
+
+// The picked button turns back upright and bounces; its icon grows in with two full turns.
+void ButtonRandomUnlock::ShowReveal(ShopItemButton& picked) {
+    Transform* button = picked.transform();
+    Tweens::Kill(button);
+    TransformTweens::LocalRotate(button, Vector3::zero, 0.1f).SetEase(Ease::OutExpo);
+    TransformTweens::PunchScale(button, {0.1f, 0.1f, 0.1f}, 0.25f, 10, 1.f);
+    if (!picked.IconContainer) return;
+    Transform* icon = picked.IconContainer->transform();
+    Tweens::Kill(icon);
+    icon->SetLocalScale(Vector3::zero);
+    TransformTweens::Scale(icon, 1.f, 0.5f).SetEase(Ease::OutExpo);
+    TransformTweens::LocalRotate(icon, {0.f, 0.f, 720.f}, 0.5f, RotateMode::FastBeyond360)
+        .SetEase(Ease::OutExpo);
 }
 
 void ButtonRandomUnlock::Reveal() {

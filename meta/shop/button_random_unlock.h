@@ -4,6 +4,7 @@
 //
 // One draw at a time: a click while a draw runs is refused, so nothing is paid twice. The winner
 // is chosen when the draw is paid and is granted even when the page goes away mid-animation.
+// A draw cut short (the page or the shop closed) puts the page back at once.
 // Items already owned (a granted LevelNumber item shown locked below its level) are never drawn.
 #pragma once
 
@@ -42,10 +43,17 @@ private:
     /// The page's buttons that a draw may pick: locked and not owned.
     std::vector<ShopItemButton*> Candidates() const;
     Routine Draw(std::vector<Ref<ShopItemButton>> candidates);
+    /// Shows the backdrop and slides the category tabs away for the draw.
+    void MakeRoom();
+    /// Puts the tabs back over 0.5 s, or at once together with hiding the backdrop.
+    void RestoreRoom(bool animated);
+    void ShowReveal(ShopItemButton& picked);
     void Reveal();
 
     Ref<SCPage> currentPage;
     Ref<ShopItemButton> drawn_;
+    bool roomMade_ = false;
+    float tabsHome_ = 0.f;
 };
 
 }  // namespace game

@@ -245,7 +245,7 @@ void ShopItemButton::Click() {
 }
 
 void ShopItemButton::ShowRewardedVideo(const std::string& placement) {
-    if (!Kestrane::IsRewardedVideoAvailable()) {
+    if (!Kestrane::IsRewardedVideoAvailable() || !M_Shop::ConnectionWorks()) {
         ClickWarningEffect("No video", true);
         return;
     }

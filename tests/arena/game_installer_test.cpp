@@ -10,6 +10,7 @@
 #include "arena/match/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/render/render_settings.h"
 #include "tests/support/test_world.h"
 
 namespace game {
@@ -34,7 +35,9 @@ TEST_F(GameInstallerTest, StandingLevelBootsInTestModeWithoutTheLoader) {
                        }};
     int raised = 0;
     world.log().Clear();
+    EXPECT_EQ(RenderSettings::current().shadowProjection, ShadowProjection::CloseFit);
     Instantiate(scene);
+    EXPECT_EQ(RenderSettings::current().shadowProjection, ShadowProjection::StableFit);
     EXPECT_TRUE(child->activeSelf());
     EXPECT_TRUE(manager->isTestMode);
     EXPECT_TRUE(world.log().Contains("Level in place: loading covers lift"));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ab.h"
+#include "common/i_bonus_item.h"
+
 #include "ads/qv_ad_inner_core.h"
 #include "ads/set_reward_listener.h"
 #include "ads/vantor_ad_manager.h"
@@ -99,6 +102,27 @@ TEST_F(ReviveTest, WithoutAVideoTheButtonIsDeadAndNoThanksLosesAtOnce) {
     revive->OnDecline();
     EXPECT_FALSE(revive->isRewived);
     EXPECT_FALSE(hero->isAlive);
+}
+
+class CountingBonus : public MonoBehaviour, public IBonusItem {
+public:
+    void ShowBonus(bool) override {}
+    void GivePrice() override { ++given; }
+    int given = 0;
+};
+
+TEST_F(ReviveTest, UnderExtraRewardsAWatchedVideoGrantsTheBonusItem) {
+    UseCohort(AB::ExtraRewards);
+    auto* bonus = GameObject::Create("Extra")->AddComponent<CountingBonus>();
+    revive->Extra = bonus;
+    VideoReady(true);
+    hero->_MaxHealth = 100;
+    Fell();
+    ASSERT_TRUE(revive->ReviveButton->interactable());
+    revive->ReviveButton->onClick.Invoke();
+    EXPECT_EQ(bonus->given, 0);
+    AnswerVideo(true);
+    EXPECT_EQ(bonus->given, 1);
 }
 
 TEST_F(ReviveTest, AWatchedVideoRevivesOnceAndTheNextZeroIsFinal) {

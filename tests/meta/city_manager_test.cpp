@@ -99,7 +99,11 @@ TEST_F(CityTest, APurchaseTakesThePriceSavesTheStepAtOnceAndRaisesTheNextStage) 
     // Saved before the animation runs.
     EXPECT_EQ(data->UserData.Progress.Money, 50);
     EXPECT_EQ(PlayerPrefs::GetInt("Step"), 1);
-    world.StepSeconds(4.f);
+    // The interface is back (faded in at 3.95 s) but takes no press until the fill ends (4.25 s).
+    world.StepSeconds(3.5f);
+    EXPECT_FLOAT_EQ(city->cg->alpha, 1.f);
+    EXPECT_FALSE(city->cg->blocksRaycasts);
+    world.StepSeconds(0.5f);
     EXPECT_TRUE(city->IsAvailable());
     EXPECT_TRUE(city->cg->blocksRaycasts);
     EXPECT_FLOAT_EQ(city->cg->alpha, 1.f);

@@ -122,7 +122,7 @@ TEST_F(MainMenuTest, WithoutAVideoTheBoostsStopAtZeroAndTheirClicksDoNothing) {
     EXPECT_FALSE(menu->brickTaken());
 }
 
-TEST_F(MainMenuTest, ABoostReachesTheNextMatchOnlyWhenItsVideoWasWatched) {
+TEST_F(MainMenuTest, ABoostIsSpentByItsVideoAndPaidOnlyWhenItWasWatched) {
     UseTestAds();
     Make();
     world.StepSeconds(1.f);
@@ -134,8 +134,10 @@ TEST_F(MainMenuTest, ABoostReachesTheNextMatchOnlyWhenItsVideoWasWatched) {
     EXPECT_EQ(menu->BrickCount->text(), "+" + std::to_string(shown));
     AnswerVideo(false);
     EXPECT_EQ(PlayerPrefs::GetInt("BrickBuff"), 0);
-    EXPECT_FALSE(menu->brickTaken());
-    EXPECT_TRUE(menu->BrickButton->interactable());
+    EXPECT_TRUE(menu->brickTaken());
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(menu->BrickButton->interactable());
+    EXPECT_EQ(menu->BrickCount->text(), "+" + std::to_string(shown));
 
     QVAdInnerCore::RewardLoaded = true;
     world.StepSeconds(0.5f);

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/meta/shop_fixture.h"
 
 namespace game {
@@ -61,6 +63,41 @@ TEST_F(ShopTest, ADrawCutShortByClosingTheShopStillGrantsItsItem) {
     const int picked = PlayerPrefs::GetInt("ShopCategoryData00");
     EXPECT_NE(picked, 0);
     EXPECT_TRUE(Item(0, picked).IsOpen());
+}
+
+TEST_F(ShopTest, ADrawMakesRoomAndEveryWayOutPutsThePageBack) {
+    SetMoney(1000);
+    auto* tabs = static_cast<RectTransform*>(
+        GameObject::Create<RectTransform>("Tabs", shop->transform())->transform());
+    shop->SCPaginationContainer = tabs;
+    auto* backdrop = static_cast<RectTransform*>(
+        GameObject::Create<RectTransform>("Backdrop", Page(0).transform())->transform());
+    backdrop->gameObject()->SetActive(false);
+    Page(0).ItemContainerBackgroundRectTransform = backdrop;
+    const auto midDraw = [&] {
+        RandomUnlock(0).Click();
+        world.StepSeconds(0.6f);
+        EXPECT_TRUE(backdrop->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 300.f);
+    };
+    midDraw();
+    world.StepSeconds(kDrawSeconds);
+    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 0.f);
+    const int picked = PlayerPrefs::GetInt("ShopCategoryData00");
+    EXPECT_EQ(Item(0, picked).IconContainer->transform()->localScale(), Vector3::one);
+
+    // Cut short by closing the shop, and by the page going away.
+    midDraw();
+    shop->Close();
+    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 0.f);
+    shop->Open();
+    world.StepFrame();
+    midDraw();
+    Page(0).gameObject()->SetActive(false);
+    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 0.f);
 }
 
 TEST_F(ShopTest, OwnedItemsAreNeverDrawnAndAPageWithoutLockedItemsChargesNothing) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ads/m_connection.h"
+#include "common/ab.h"
+#include "common/i_cohort_source.h"
 #include "engine/io/player_prefs.h"
 #include "meta/shop/button_shop_open.h"
+#include "shell/kestrane.h"
 #include "tests/meta/shop_fixture.h"
 
 namespace game {
@@ -91,6 +95,23 @@ TEST_F(ShopTest, LockedItemsWarnAndReleaseTheLock) {
         EXPECT_FALSE(M_Shop::ButtonsLocked) << c.id;
     }
     EXPECT_EQ(Item(0, 3).WatchedRVCount(), 0);
+}
+
+class ConnectivityCohort : public MonoBehaviour, public ICohortSource {
+public:
+    int CurrentCohort() const override { return static_cast<int>(AB::Connectivity); }
+};
+
+TEST_F(ShopTest, OfflineInTheConnectivityCohortAVideoClickSaysSoAndShowsNoVideo) {
+    GameObject::Create("M_AB")->AddComponent<ConnectivityCohort>();
+    auto* monitor = GameObject::Create("M_Connection")->AddComponent<M_Connection>();
+    monitor->lastConnectionResult = ConnectionResult::CannotReachWebsite;
+    LoadRewarded();
+    ASSERT_TRUE(Kestrane::IsRewardedVideoAvailable());
+    Item(0, 3).Click();
+    EXPECT_TRUE(world.log().Contains("Shop notification: No Internet Connection"));
+    EXPECT_EQ(sdk.Count("showReward"), 0);
+    EXPECT_FALSE(M_Shop::ButtonsLocked);
 }
 
 TEST_F(ShopTest, WatchingTheLastVideoEquipsTheItemAndEarlierOnesCountOnTheBadge) {

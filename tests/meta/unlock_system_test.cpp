@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/canvas_group.h"
@@ -74,6 +76,13 @@ TEST_F(UnlockSystemTest, EveryOpeningPaysTheBaseAndAClaimPaysBaseTimesTheBand) {
     // Claimed before the bar took a step: the band is never below 2.
     page->ClaimRewardedWatched();
     EXPECT_EQ(Money(), 200);
+    // The reward counts up from the base over 2 s.
+    EXPECT_EQ(page->RewardText->text(), "100");
+    world.StepSeconds(1.f);
+    const int halfway = std::stoi(page->RewardText->text());
+    EXPECT_GT(halfway, 100);
+    EXPECT_LT(halfway, 200);
+    world.StepSeconds(1.1f);
     EXPECT_EQ(page->RewardText->text(), "200");
 
     OpenAfterWinning(4);
@@ -86,6 +95,7 @@ TEST_F(UnlockSystemTest, EveryOpeningPaysTheBaseAndAClaimPaysBaseTimesTheBand) {
     EXPECT_FLOAT_EQ(page->MultiplierSlider->value(), stoppedAt);
     page->ClaimRewardedWatched();
     EXPECT_EQ(Money(), 300 + 400);
+    world.StepSeconds(2.1f);
     EXPECT_EQ(page->RewardText->text(), "500");
 }
 

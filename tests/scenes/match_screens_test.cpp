@@ -8,11 +8,14 @@
 #include <string>
 
 #include "arena/actors/enemy.h"
+#include "arena/actors/new_character.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/game_timer.h"
 #include "arena/match/level.h"
+#include "arena/revive/revive_controlle.h"
 #include "engine/core/game_object.h"
+#include "engine/core/objects.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
@@ -20,10 +23,15 @@
 #include "engine/io/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/hud/ui_manager.h"
+#include "meta/rewards/button_claim.h"
+#include "meta/rewards/button_disabler.h"
+#include "meta/rewards/button_extra_reward.h"
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
+#include "meta/rewards/m_references.h"
 #include "meta/shop/m_shop.h"
+#include "meta/shop/shop_item_button.h"
 #include "scenes/level_builder.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
@@ -32,6 +40,7 @@
 #include "tournament/fake_names.h"
 #include "tournament/leader_board_system.h"
 #include "tournament/leaderboard_layout_view.h"
+#include "tournament/m_tournament.h"
 #include "tournament/searching_players.h"
 
 namespace scenes {
@@ -158,6 +167,18 @@ TEST_F(MatchScreensTest, TheLoseScreenShowsTheTimeSurvivedAndRetriesInTheMenu) {
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
 }
 
+TEST_F(MatchScreensTest, TheMatchSceneHoldsTheCostumeTemplateAndTheContinueSwitch) {
+    OpenMatch();
+    game::M_References* references = game::M_References::I();
+    ASSERT_NE(references, nullptr);
+    GameObject* character = Instantiate(references->newCharacterPrefab);
+    ASSERT_NE(character, nullptr);
+    EXPECT_NE(character->GetComponent<game::NewCharacter>(), nullptr);
+    auto* disabler = ui->LeaderBoardSystem->GetComponent<game::ButtonDisabler>();
+    ASSERT_NE(disabler, nullptr);
+    EXPECT_EQ(disabler->button.Get(), ui->LeaderBoardSystem->button.Get());
+}
+
 TEST_F(MatchScreensTest, TheHomeButtonLeavesARunningMatchForTheMenu) {
     OpenMatch();
     RunToKickOff();
@@ -180,6 +201,20 @@ TEST_F(MatchScreensTest, ATournamentLossGoesStraightBackToTheMenu) {
         },
         600));
     EXPECT_FALSE(shown);
+    EXPECT_EQ(game::M_Tournament::GetMatchStatus(game::M_Tournament::CurrentMatchIndex()),
+              game::MatchStatus::Lose);
+}
+
+TEST_F(MatchScreensTest, ATournamentFirstPlaceAtTimeUpStoresNoResult) {
+    OpenMatch(3.f);
+    PlayerPrefs::SetInt("BattlePlayIsClick", 1);
+    PlayerPrefs::SetInt("CurrentMatchIndex", 0);
+    RunToKickOff();
+    ui->Level->PlayerCastle->StackCount = 40.f;
+    ASSERT_TRUE(world.RunUntil([] { return Time::timeScale() == 0.f; }, 1000));
+    Press(ui->TımeIsUpWinButton);
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+    EXPECT_EQ(game::M_Tournament::GetMatchStatus(0), game::MatchStatus::NotPlayed);
 }
 
 TEST_F(MatchScreensTest, TheNextButtonReplaysTheGameBelowLevelThree) {
@@ -297,6 +332,27 @@ TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) 
     ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
     ContinueFromLeaderboard();
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+TEST_F(LevelEndChainTest, UnderExtraRewardsTheClaimAndTheReviveScreenShowABonusItem) {
+    game::Kestrane::settings.cohort = "ExtraRewards";
+    game::Kestrane::settings.abTests = "ExtraRewards";
+    game::UnlockSystem* page = Win(4);
+    ASSERT_EQ(page->CurrentPage, game::UnlockSystem::PageType::Progress);
+    auto* claim = page->ProgressContainer->GetComponentInChildren<game::ButtonClaim>();
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->Extra);
+    EXPECT_TRUE(claim->Extra->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(claim->Extra->item);
+    EXPECT_EQ(claim->Extra->image->sprite, claim->Extra->item->IconImage->sprite);
+    EXPECT_TRUE(claim->Extra->transform()->GetChild(0)->gameObject()->activeSelf());
+
+    game::ReviveControlle* revive = game::ReviveControlle::singleton.Get();
+    ASSERT_NE(revive, nullptr);
+    ASSERT_TRUE(revive->Extra);
+    auto* bonus = dynamic_cast<game::ButtonExtraReward*>(revive->Extra.Get());
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ads/m_ads.h"
 #include "ads/m_connection.h"
 #include "engine/core/engine.h"
 #include "engine/core/objects.h"
@@ -13,16 +15,24 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
+#include "meta/level_map/chest_behaviour.h"
 #include "meta/level_map/level_map.h"
 #include "meta/level_map/level_map_island.h"
 #include "meta/menu/main_menu_settings.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/rewards/confetti_and_money_canvas.h"
+#include "meta/rewards/m_money.h"
 #include "meta/rewards/m_particle_coin.h"
+#include "meta/rewards/xp_level_bar.h"
 #include "meta/shop/m_shop.h"
+#include "meta/shop/sc_page.h"
+#include "meta/shop/shop_item_button.h"
 #include "scenes/level_builder.h"
 #include "shell/button_base.h"
 #include "shell/kestrane.h"
@@ -212,6 +222,121 @@ TEST_F(MetaSceneTest, TheSettingsPopUpOpensTogglesTheSoundAndClosesWithTheMouse)
     Press(settings->CloseButton);
     world.StepSeconds(0.5f);
     EXPECT_FALSE(settings->Bg->gameObject()->activeInHierarchy());
+}
+
+TEST_F(MetaSceneTest, TheFirstChestGivesAShopHatAndACoinChestPaysThroughTheShop) {
+    SaveRecord(8, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(1.f);
+    Press(game::MainMenuUIManager::Instance->MapButton);
+    world.StepSeconds(1.f);
+    game::LevelMap* map = game::LevelMap::I();
+    ASSERT_NE(map, nullptr);
+    const auto chestOf = [&](int level) -> game::ChestBehaviour* {
+        std::vector<game::LevelMapIsland*> islands;
+        map->GetComponentsInChildren(islands, true);
+        for (game::LevelMapIsland* island : islands)
+            if (island->LevelNumber == level) return island->chest();
+        return nullptr;
+    };
+    const std::vector<game::ChestItem> hats = game::LevelMap::ShopItems(false);
+    ASSERT_FALSE(hats.empty());
+    game::ShopItemButton* firstLocked = nullptr;
+    for (const Ref<game::ShopItemButton>& button :
+         game::M_Shop::I()->CurrentSCPages[0]->ShopItemButtons)
+        if (!firstLocked && button->CurrentButtonStatus == game::ButtonStatus::Locked)
+            firstLocked = button.Get();
+    ASSERT_FALSE(firstLocked->IsSold());
+    world.random().PushInt(9999);  // a
+    world.random().PushInt(2);     // b even: the hats not yet owned
+    world.random().PushInt(0);     // the first of them
+    ASSERT_NE(chestOf(5), nullptr);
+    chestOf(5)->OnPointerClick({});
+    EXPECT_FALSE(map->coinSpawn());
+    EXPECT_EQ(map->RewardImage->sprite, hats[0].icon);
+    EXPECT_TRUE(firstLocked->IsSold());
+    EXPECT_TRUE(firstLocked->IsOpen());
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 0);
+    world.StepSeconds(1.5f);
+    Press(map->GetItButton);
+    world.StepSeconds(1.f);
+
+    int refreshes = 0;
+    game::M_Shop::OnTotalMoneyRefresh.Add([&] { ++refreshes; });
+    world.random().PushInt(0);  // a: coins
+    world.random().PushInt(0);
+    world.random().PushInt(2);  // k: 150
+    ASSERT_NE(chestOf(7), nullptr);
+    chestOf(7)->OnPointerClick({});
+    EXPECT_TRUE(map->coinSpawn());
+    EXPECT_EQ(game::UserDataManager::Singleton()->UserData.Progress.Money, 150);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(MetaSceneTest, TheTournamentPageAndItsPopupCloseWithTheirOwnButtons) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(1.f);
+    game::M_Tournament* tournament = game::M_Tournament::I();
+    ASSERT_NE(tournament, nullptr);
+    const auto press = [&](const char* name) {
+        auto* button = GameObject::Find(name)->GetComponent<Button>();
+        ASSERT_TRUE(button->interactable()) << name;
+        Vector3 corners[4];
+        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
+        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        world.StepFrames(3);
+    };
+    tournament->OpenPopup();
+    world.StepSeconds(1.f);
+    GameObject* join = GameObject::Find("ButtonOpenTournamentPage");
+    ASSERT_NE(join, nullptr);
+    const Vector3 pulse = join->transform()->localScale();
+    EXPECT_GT(pulse.y, 1.f);  // pulsing: y and z grow more than x
+    EXPECT_GT(pulse.y, pulse.x);
+    press("ButtonPopupClose");
+    EXPECT_FALSE(GameObject::Find("ButtonPopupClose")->GetComponent<Button>()->interactable());
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(tournament->CanvasPopup->gameObject()->activeSelf());
+
+    tournament->OpenPopup();
+    world.StepSeconds(1.f);
+    press("ButtonOpenTournamentPage");
+    world.StepSeconds(1.f);
+    EXPECT_TRUE(tournament->IsOpen);
+    press("ButtonCloseTournamentPage");
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(tournament->IsOpen);
+    EXPECT_FALSE(tournament->Page_00->gameObject()->activeInHierarchy());
+}
+
+TEST_F(MetaSceneTest, TheMenuPlacesItsSmallWidgets) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(0.5f);
+    EXPECT_NE(game::M_Money::I(), nullptr);
+    EXPECT_NE(FindObjectOfType<game::ConfettiAndMoneyCanvas>(true), nullptr);
+    auto* xp = FindObjectOfType<game::XPLevelBar>();
+    ASSERT_NE(xp, nullptr);
+    EXPECT_TRUE(xp->gameObject()->activeInHierarchy());
+    EXPECT_EQ(xp->LvlText->text(), "0");  // a new record has no experience points
+    EXPECT_FLOAT_EQ(xp->Bar->fillAmount(), 0.f);
+}
+
+TEST_F(MetaSceneTest, TheStandInRewardedPanelAnswersWatchedOrCancelled) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    game::M_Ads* ads = game::M_Ads::I();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->RewardedAdsContainer);
+    EXPECT_FALSE(ads->RewardedAdsContainer->activeSelf());
+    std::vector<bool> answers;
+    game::M_Ads::OnRewardedReturn.Add([&](bool watched) { answers.push_back(watched); });
+    ads->RewardedAdsContainer->SetActive(true);
+    world.StepFrame();
+    for (const char* name : {"Button_RewardedWatched", "Button_RewardedCancelled"})
+        GameObject::Find(name)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -12,6 +16,7 @@
 #include "scenes/level_builder.h"
 #include "shell/kestrane.h"
 #include "shell/m_ab.h"
+#include "shell/quellon_localizer.h"
 #include "shell/scene_transition.h"
 #include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
@@ -61,6 +66,31 @@ TEST_F(OpeningRoadTest, ANewPlayerGoesToTheGameBehindTheStandardCover) {
     EXPECT_TRUE(world.RunUntil(
         [] { return !game::SceneTransition::Singleton->StandartTransition->IsFrozen(); }, 300));
     EXPECT_TRUE(world.log().Contains("Level in place: loading covers lift"));
+}
+
+// Every language the system's locale can map to is one the opening supports: none stops the
+// localisation set-up.
+TEST_F(OpeningRoadTest, EverySystemLanguageStartsTheLocalisation) {
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        kept.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(variable);
+    }
+    for (const char* locale : {"id_ID.UTF-8", "en_US", "fr_FR", "de_DE", "it_IT", "ja_JP", "ko_KR",
+                               "pt_BR", "ru_RU", "es_ES", "tr_TR", "zh_CN", "zh_TW"}) {
+        setenv("LANG", locale, 1);
+        world.log().Clear();
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrames(2);
+        EXPECT_FALSE(world.log().ContainsError("Unsupported language")) << locale;
+        EXPECT_TRUE(game::QuellonLocalizer::GetCurrentLanguage().has_value()) << locale;
+    }
+    for (const auto& [variable, value] : kept)
+        if (value)
+            setenv(variable, value->c_str(), 1);
+        else
+            unsetenv(variable);
 }
 
 TEST_F(OpeningRoadTest, TheShopIsShownAndACoverLeavingTheGameClosesTheUnlockPage) {

@@ -11,7 +11,9 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/shop/button_random_unlock.h"
 #include "meta/shop/m_shop.h"
+#include "meta/shop/sc_page.h"
 #include "meta/shop/sc_pagination.h"
 #include "scenes/level_builder.h"
 #include "tests/engine/app/window_test_fixture.h"
@@ -75,6 +77,24 @@ TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     EXPECT_GT(Share(bricks, 0.36, 0.17, 0.64, 0.42,
                     [](Color32 c) { return c.r > 150 && c.g > 80 && c.g < c.r - 40 && c.b < 110; }),
               0.05);
+
+    // A random draw: the backdrop over the grid and the category tabs slid up out of reach;
+    // the page comes back whole once the draw is over.
+    auto* draw = shop.CurrentSCPages[2]->GetComponentInChildren<game::ButtonRandomUnlock>();
+    ASSERT_NE(draw, nullptr);
+    draw->Click();
+    ASSERT_TRUE(draw->IsDrawing());
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage drawing = Shoot();
+    Keep("shop_drawing.png");
+    const auto tabBand = [](const engine::testing::PngImage& shot) {
+        return Share(shot, 0.05, 0.09, 0.95, 0.15, [](Color32 c) { return c.r > 200; });
+    };
+    EXPECT_LT(tabBand(drawing), tabBand(bricks) - 0.1);
+    world.StepSeconds(5.f);
+    const engine::testing::PngImage after = Shoot();
+    Keep("shop_after_draw.png");
+    EXPECT_NEAR(tabBand(after), tabBand(bricks), 0.05);
 }
 
 }  // namespace

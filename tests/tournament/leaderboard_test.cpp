@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -111,16 +113,115 @@ TEST_F(LeaderboardTest, LongClimbKeepsCloseToItsDuration) {
     EXPECT_LT(took, 9.f);
 }
 
-TEST_F(LeaderboardTest, ClimbDrawFollowsTheLevel) {
-    world.random().PushInt(1);
-    world.random().PushInt(24);
-    EXPECT_EQ(view->GetRankEarned(0), 16 * 24);
-    data->UserData.Progress.Level = 301;
-    for (int i = 0; i < 200; ++i) {
-        const int earned = view->GetRankEarned(0);
-        EXPECT_GE(earned, 10);
-        EXPECT_LE(earned, 99);
+// Answers every draw with the top of its range and keeps the ranges asked for.
+class TopOfRange final : public engine::RandomSource {
+public:
+    int RangeInt(int min, int max) override {
+        ranges.emplace_back(min, max);
+        return max - 1;
     }
+    float RangeFloat(float min, float) override { return min; }
+    std::vector<std::pair<int, int>> ranges;
+};
+
+TEST_F(LeaderboardTest, ClimbDrawExcludesTheTopOfEachRange) {
+    TopOfRange top;
+    engine::Random::SetSource(&top);
+    struct Case {
+        int level;
+        int earned;
+        std::vector<std::pair<int, int>> ranges;
+    };
+    const Case cases[] = {
+        {1, 15 * 23, {{-1, 1}, {10, 24}}},  // ceil(14.95 + 0)
+        {300, 3 * 23, {{-1, 1}, {10, 24}}},
+        {301, 98, {{10, 99}}},
+    };
+    for (const Case& c : cases) {
+        top.ranges.clear();
+        data->UserData.Progress.Level = c.level;
+        EXPECT_EQ(view->GetRankEarned(0), c.earned) << c.level;
+        EXPECT_EQ(top.ranges, c.ranges) << c.level;
+    }
+    engine::Random::SetSource(&world.random());
+}
+
+// The rows' places on screen, top first: (world y of the centre, rank).
+std::vector<std::pair<float, int>> Column(const LeaderboardLayoutView& view) {
+    std::vector<std::pair<float, int>> column;
+    std::vector<Ref<LeaderboardPlayerSlot>> rows = view.m_Slots;
+    rows.push_back(view.m_PlayerSlot);
+    for (const Ref<LeaderboardPlayerSlot>& row : rows) {
+        Vector3 corners[4];
+        static_cast<RectTransform*>(row->transform())->GetWorldCorners(corners);
+        column.emplace_back((corners[0].y + corners[1].y) / 2.f, row->Rank());
+    }
+    std::sort(column.begin(), column.end(), std::greater<>());
+    return column;
+}
+
+TEST_F(LeaderboardTest, ThePlayersRowSettlesInItsPlaceBetweenItsNeighbours) {
+    struct Case {
+        int slotCount;
+        int startRank;
+    };
+    for (const Case& c : {Case{5, 1000}, Case{7, 2500}}) {
+        view->m_LeaderboardData.slotCount = c.slotCount;
+        PlayerPrefs::SetInt(LeaderboardLayoutView::kRankKey, c.startRank);
+        ShowAll();
+        const auto column = Column(*view);
+        const float pitch = 100.f + view->m_LeaderboardData.margin;
+        for (size_t i = 1; i < column.size(); ++i) {
+            EXPECT_EQ(column[i].second, column[i - 1].second + 1) << c.slotCount << " row " << i;
+            EXPECT_NEAR(column[i - 1].first - column[i].first, pitch, 0.01f)
+                << c.slotCount << " row " << i;
+        }
+        EXPECT_EQ(view->m_PlayerSlot->Rank(), view->newRank);
+        for (const Ref<LeaderboardPlayerSlot>& row : view->m_Slots) Destroy(row->gameObject());
+        Destroy(view->m_PlayerSlot->gameObject());
+        view->m_Slots.clear();
+        view->m_SlotParent->SetSizeDelta({100, 100});
+        world.StepFrame();
+    }
+}
+
+TEST_F(LeaderboardTest, WithTwoRowsTheOtherRowIsRecycledInPlace) {
+    view->m_LeaderboardData.slotCount = 2;
+    ShowAll();
+    ASSERT_EQ(view->m_Slots.size(), 1u);
+    EXPECT_LT(view->m_Slots[0]->Rank(), view->newRank);
+}
+
+TEST_F(LeaderboardTest, ARowCountsToANewRankOrTakesItAtOnce) {
+    ShowAll();
+    LeaderboardPlayerSlot& row = *view->m_Slots.front();
+    const int from = row.Rank();
+    row.ChangeRank(from + 7, false, 1.f);
+    EXPECT_EQ(row.m_RankTxt->text(), "#" + std::to_string(from + 7));
+    row.StartCoroutine(row.ChangeRank(from + 107, true, 1.f));
+    world.StepSeconds(0.5f);
+    const int shown = std::stoi(row.m_RankTxt->text().substr(1));
+    EXPECT_GT(shown, from + 7);
+    EXPECT_LT(shown, from + 107);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(row.Rank(), from + 107);
+    EXPECT_EQ(row.m_RankTxt->text(), "#" + std::to_string(from + 107));
+}
+
+TEST_F(LeaderboardTest, DisposeShrinksTheViewAndClearsItsRowsAndRanks) {
+    ShowAll();
+    const Ref<LeaderboardPlayerSlot> player = view->m_PlayerSlot;
+    const Ref<LeaderboardPlayerSlot> row = view->m_Slots.front();
+    view->SetParentSlotSizeDelta({400, 900});
+    EXPECT_EQ(view->m_ParentSlotSizeDelta(), (Vector2{400, 900}));
+    view->Dispose();
+    world.StepSeconds(0.3f);
+    EXPECT_TRUE(view->m_Slots.empty());
+    EXPECT_FALSE(player);
+    EXPECT_FALSE(row);
+    EXPECT_EQ(view->previousRank, -1);
+    EXPECT_EQ(view->newRank, -1);
+    EXPECT_EQ(view->transform()->localScale(), Vector3::zero);
 }
 
 TEST_F(LeaderboardTest, ShowingCutShortStillStoresItsRankAndEnds) {

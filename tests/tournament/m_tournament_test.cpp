@@ -106,6 +106,13 @@ TEST(TournamentClockTest, WritesAndReadsIsoLocalTimeAndRefusesAnythingElse) {
         EXPECT_FALSE(TournamentClock::Parse(bad).has_value()) << bad;
 }
 
+TEST(TournamentCountdownTest, TwoZeroPlacesPadEachFigureToTwoDigits) {
+    const int64_t span = 20 * 3600 + 52 * 60 + 54;  // 3 h 7 min 5 s left
+    EXPECT_EQ(M_Tournament::CountdownText(span, "{0:00}:{1:00}:{2:00}"), "03:07:05");
+    EXPECT_EQ(M_Tournament::CountdownText(span, "Starts in  {0:00}:{1:00}:{2:00}"),
+              "Starts in  03:07:05");
+}
+
 TEST_F(TournamentTest, TheFirstRunBeginsNowWithTournamentOneAndAFullDayOnTheClock) {
     Make();
     EXPECT_EQ(PlayerPrefs::GetString("TournamentBeginTimeString"), "2026-12-27T17:05:09");

@@ -25,6 +25,15 @@ TEST_F(RandomPickersTest, StringBoundsAreExclusiveAndBadBoundsWarn) {
     for (int i = 0; i < 20; ++i) EXPECT_NE(pool.GetRandomString(2, -1), "ab");
 }
 
+TEST_F(RandomPickersTest, LengthsCountCharactersNotBytes) {
+    // "É" is two bytes, "Zoë" four, "日本" six: one, three and two characters.
+    const PseudoPool accented{"accented", {"\u00c9"}};
+    EXPECT_EQ(accented.GetRandomString(1, -1), "");
+    const PseudoPool mixed{"mixed", {"Zo\u00eb", "\u65e5\u672c"}};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(mixed.GetRandomString(2, 4), "Zo\u00eb");
+    EXPECT_EQ(mixed.GetRandomString(1, 3), "\u65e5\u672c");
+}
+
 TEST_F(RandomPickersTest, MissingOrEmptyPoolsGiveNothing) {
     const PseudoPool shortNames{"short", {"a", "b"}};
     EXPECT_EQ(RandomizePseudo::GetRandomPseudo(nullptr, 1, -1), "");
