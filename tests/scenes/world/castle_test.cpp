@@ -12,7 +12,7 @@
 #include "scenes/effect_prefabs.h"
 #include "shell/converter.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game {
 namespace {
