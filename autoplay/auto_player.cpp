@@ -7,12 +7,12 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/revive/revive_controlle.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable.h"
-#include "arena/revive/revive_controlle.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

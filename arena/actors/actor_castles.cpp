@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "arena/actors/pour_step.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/castles/circle_shape.h"
-#include "arena/castles/pour_step.h"
-#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/level.h"
+#include "arena/match/upgrade_interstitial.h"
 #include "common/cohort_flags.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"

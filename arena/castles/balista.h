@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/castles/pour_step.h"
+#include "arena/actors/pour_step.h"
 #include "common/prelude.h"
 #include "engine/anim/animator.h"
 #include "engine/core/mono_behaviour.h"

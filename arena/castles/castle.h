@@ -20,9 +20,9 @@
 
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
+#include "arena/actors/pour_step.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/circle_shape.h"
-#include "arena/castles/pour_step.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "common/prelude.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/particle_manager.h"
+#include "arena/match/upgrade_interstitial.h"
 #include "arena/pickups/collectable.h"
 #include "common/particle_type.h"
 #include "engine/io/player_prefs.h"

@@ -1,4 +1,4 @@
-#include "arena/castles/pour_step.h"
+#include "arena/actors/pour_step.h"
 
 #include "arena/actors/actor.h"
 #include "engine/audio/haptics.h"
