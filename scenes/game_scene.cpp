@@ -84,11 +84,11 @@ void MakeNearMissRing(GameObject& hero) {
 void MakeHero(engine::Transform* parent) {
     GameObject* object = GameObject::Create("Hero", parent);
     object->tag = "Player";
-    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), {0.2f, 0.45f, 0.95f, 1.f});
+    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), LevelBuilder::kHeroColor);
     // The one-shot sounds without a source of their own play here.
     SoundLibrary::AddSource(*object);
     auto* hero = object->AddComponent<game::Hero>();
-    hero->color = engine::Color{0.2f, 0.45f, 0.95f, 1.f};
+    hero->color = LevelBuilder::kHeroColor;
     hero->renderer = body->GetComponent<engine::MeshRenderer>();
     ActorRig::Fit(*hero);
     object->layer = engine::LayerMask::NameToLayer("Fighter");

@@ -154,6 +154,7 @@ LevelData ReadLevel(const Json& json) {
     level.minSpawnTime = json.value("minSpawnTime", level.minSpawnTime);
     level.maxSpawnTime = json.value("maxSpawnTime", level.maxSpawnTime);
     level.player = ReadActor(json.at("player"));
+    level.player.color = LevelBuilder::kHeroColor;
     level.enemies = ReadActors(json, "enemies");
     level.inactiveEnemies = ReadActors(json, "inactiveEnemies");
     // The matchmaking screen and the HUD standings have five slots.
@@ -203,6 +204,31 @@ void MakeObstacles(const LevelData& data, Transform* root) {
     }
 }
 
+/// Four walls standing just outside the ground's edge, so no fighter walks off the ground it
+/// sees. They carry no renderer: whatever marks the edge is drawn on top of them.
+void MakeBoundary(const LevelData& data, Transform* root) {
+    GameObject* boundary = GameObject::Create("Boundary", root);
+    const int layer = engine::LayerMask::NameToLayer("Boundary");
+    const float thick = LevelBuilder::kBoundaryThickness;
+    const float halfX = data.groundSize.x / 2 + thick / 2;
+    const float halfZ = data.groundSize.z / 2 + thick / 2;
+    const float y = LevelBuilder::kGroundTop + LevelBuilder::kBoundaryHeight / 2;
+    const struct {
+        Vector3 center, size;
+    } walls[] = {
+        {{-halfX, y, 0}, {thick, LevelBuilder::kBoundaryHeight, 2 * halfZ + thick}},
+        {{halfX, y, 0}, {thick, LevelBuilder::kBoundaryHeight, 2 * halfZ + thick}},
+        {{0, y, -halfZ}, {2 * halfX + thick, LevelBuilder::kBoundaryHeight, thick}},
+        {{0, y, halfZ}, {2 * halfX + thick, LevelBuilder::kBoundaryHeight, thick}},
+    };
+    for (const auto& wall : walls) {
+        GameObject* object = GameObject::Create("Wall", boundary->transform());
+        object->layer = layer;
+        object->transform()->SetPosition(wall.center);
+        object->AddComponent<engine::BoxCollider>()->SetSize(wall.size);
+    }
+}
+
 GameObject* MakeGround(const LevelData& data, Transform* root) {
     const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
     // Unpainted grey: the level paints it in its zone's material when it wakes.
@@ -215,6 +241,7 @@ GameObject* MakeGround(const LevelData& data, Transform* root) {
     // source, so the obstacles stay siblings and keep their own scale.
     ground->AddComponent<engine::NavMeshSurface>()->collectObjects = engine::CollectObjects::All;
     MakeObstacles(data, root);
+    MakeBoundary(data, root);
     return ground;
 }
 
@@ -431,7 +458,18 @@ void LogMissingLevels(const std::filesystem::path& folder) {
 
 std::filesystem::path LevelBuilder::AssetsDir() {
     if (const char* overridden = std::getenv("STACKFORT_ASSETS_DIR")) return overridden;
-    return STACKFORT_ASSETS_DIR;
+    // Installed, the assets stand beside the program (bin/../share/stackfort/assets); a build
+    // tree's program reads the source tree's.
+    static const std::filesystem::path found = [] {
+        std::error_code error;
+        const std::filesystem::path program =
+            std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::filesystem::path installed =
+            program.parent_path().parent_path() / "share" / "stackfort" / "assets";
+        if (!error && std::filesystem::is_directory(installed, error)) return installed;
+        return std::filesystem::path(STACKFORT_ASSETS_DIR);
+    }();
+    return found;
 }
 
 int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {

@@ -2,9 +2,10 @@
 // folder and registers them in the asset catalogue under their keys ("NLVL1".."NLVL6", "NTUT",
 // "ENV1".."ENV11"), with the brick skins and the zone table they read.
 //
-// The assets folder is STACKFORT_ASSETS_DIR (set at build time), or the environment variable of
-// that name when it is set. A file that cannot be read or has a bad shape is logged by name and
-// its level is left out; the others still load.
+// The assets folder is the environment variable STACKFORT_ASSETS_DIR when it is set, else
+// share/stackfort/assets beside the program's bin folder when the program is installed, else the
+// source tree's (STACKFORT_ASSETS_DIR, set at build time). A file that cannot be read or has a bad
+// shape is logged by name and its level is left out; the others still load.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +27,12 @@ public:
     /// The zone scenery's round ground lies just below the arena's, out to this radius.
     static constexpr float kEnvironmentGroundTop = -0.05f;
     static constexpr float kEnvironmentGroundRadius = 45.f;
+    /// The invisible walls along the arena's edge ("Boundary" of each level, layer "Boundary"),
+    /// standing on the ground just outside it.
+    static constexpr float kBoundaryHeight = 4.f;
+    static constexpr float kBoundaryThickness = 1.f;
+    /// The hero's colour: its body, its castle, its standings row and its name. No enemy wears it.
+    static constexpr engine::Color kHeroColor{0.2f, 0.8f, 0.3f, 1.f};
     /// An actor's capsule body is 2 m tall, its feet at the actor's position.
     static constexpr float kActorBodyHalfHeight = 1.f;
 

@@ -39,8 +39,8 @@ const Prefab kChest{
     "MapChest", [](Transform* parent) {
         RectTransform* root = Rect("Chest", parent, {{0.5f, 0.5f}, {95.f, 60.f}, {110.f, 90.f}});
         auto* chest = root->gameObject()->AddComponent<game::ChestBehaviour>();
-        chest->renderer = Paint(root, Color::white, "Panel", true);
-        chest->renderer->color = Color{0.75f, 0.45f, 0.15f, 1.f};
+        // Drawn white: the picture carries the colours and the behaviour tints it when opened.
+        chest->renderer = Paint(root, Color::white, "Chest", true);
         RectTransform* lid = Rect("Lid", root, {{0.5f, 1.f}, {0.f, 10.f}, {120.f, 30.f}});
         Paint(lid, Color{0.95f, 0.8f, 0.2f, 1.f});
         chest->OpenLid = Show(lid, false)->gameObject();

@@ -83,6 +83,20 @@ std::shared_ptr<Texture2D> Lock() {
     return texture;
 }
 
+/// A wooden chest with gold bands and a lock plate; the map tints it when opened.
+std::shared_ptr<Texture2D> Chest() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    const Color gold = Rgb(236, 176, 52);
+    canvas.FillRoundedRect({6.f, 28.f, 116.f, 94.f}, 14.f, Rgb(84, 46, 18));
+    canvas.FillRoundedRect({12.f, 34.f, 104.f, 32.f}, 10.f, Rgb(200, 124, 54));  // the lid
+    canvas.FillRoundedRect({12.f, 70.f, 104.f, 46.f}, 8.f, Rgb(168, 94, 38));
+    for (float x : {30.f, 86.f}) canvas.FillRect({x, 34.f, 12.f, 82.f}, gold);
+    canvas.FillRoundedRect({50.f, 54.f, 28.f, 30.f}, 6.f, gold);
+    canvas.FillCircle({64.f, 66.f}, 5.f, Rgb(70, 40, 16));
+    return texture;
+}
+
 std::shared_ptr<Texture2D> Heart() {
     auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
     PixelCanvas canvas(*texture);
@@ -177,6 +191,14 @@ std::shared_ptr<Texture2D> LoadingWheel() {
 }
 
 /// White at the top shading to a light grey at the bottom.
+/// A see-through white: a dim that is faded "fully in" still shows what lies behind it.
+std::shared_ptr<Texture2D> Shade() {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    PixelCanvas canvas(*texture);
+    canvas.FillRect({0.f, 0.f, 4.f, 4.f}, Color(1.f, 1.f, 1.f, 0.6f));
+    return texture;
+}
+
 std::shared_ptr<Texture2D> Backdrop() {
     constexpr int kHeight = 256;
     auto texture = std::make_shared<Texture2D>(4, kHeight);
@@ -211,11 +233,13 @@ void SpriteLibrary::Register() {
     Add("Star", Star());
     Add("Lock", Lock());
     Add("Heart", Heart());
+    Add("Chest", Chest());
     Add("Brick", Brick());
     Add("Hat", Hat());
     Add("Shirt", Shirt());
     Add("LoadingWheel", LoadingWheel());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
+    Add("Shade", Shade());
     Add("Backdrop", Backdrop());
 }
 

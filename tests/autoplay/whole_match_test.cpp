@@ -346,5 +346,27 @@ TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMat
     EXPECT_EQ(record.find("\"Money\":0,"), std::string::npos) << record;
 }
 
+// Asked for a window where none can open, the run is headless all the same: it plays its match to
+// the end rather than the short demo of a run that never asked.
+TEST_F(DrivenProgramTest, WithoutADisplayADrivenRunPlaysItsMatchesHeadless) {
+    std::filesystem::create_directories(folder_);
+    const auto log = folder_ / "log.txt";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
+        "' --autoplay --cohort ShootingBricks --seed 3 --data-dir '" +
+        (folder_ / "data").string() + "' > '" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(log);
+    std::string end;
+    bool headless = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("Running headless: no window") != std::string::npos) headless = true;
+        if (end.empty() && line.find("Arena digest => result=") != std::string::npos) end = line;
+    }
+    EXPECT_TRUE(headless);
+    EXPECT_EQ(end.find("result=Running"), std::string::npos) << end;
+    EXPECT_NE(end.find("result="), std::string::npos) << "no match end";
+}
+
 }  // namespace
 }  // namespace autoplay
