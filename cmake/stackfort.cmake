@@ -31,11 +31,15 @@ function(stackfort_library name dir)
   target_link_libraries(${name} ${scope} ${ARG_DEPS})
 endfunction()
 
-# One GoogleTest executable from every *_test.cpp below DIR. Tests given the same LOCK never run
-# at the same time (the window tests share one display).
+# One GoogleTest executable from every *_test.cpp below DIR, but those below EXCLUDE (a folder
+# below DIR that another executable takes). Tests given the same LOCK never run at the same time
+# (the window tests share one display).
 function(stackfort_test name dir)
-  cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK;EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/${dir}/${ARG_EXCLUDE}/")
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -1,9 +1,9 @@
 #include "scenes/actor_rig.h"
 
+#include "arena/actors/collector.h"
 #include "arena/actors/hero.h"
 #include "arena/actors/hit_box.h"
 #include "arena/actors/rig_builder.h"
-#include "arena/pickups/collector.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/capsule_collider.h"

@@ -1,6 +1,6 @@
 #include "scenes/revive_screen.h"
 
-#include "arena/revive/revive_controlle.h"
+#include "arena/actors/revive/revive_controlle.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -52,8 +52,8 @@ void UserDataManager::Awake() {
     OnLocalDataLoaded.Invoke(true);
 }
 
-void UserDataManager::Save() {
-    _prefsManager.SaveUserData(UserData);
+bool UserDataManager::Save() {
+    return _prefsManager.SaveUserData(UserData);
 }
 
 void UserDataManager::SetMusic(bool setting) {

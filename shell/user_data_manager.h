@@ -29,7 +29,8 @@ public:
     /// Loads or creates the record (replaces the base registration hook).
     void Awake() override;
 
-    void Save();
+    /// False when the save file could not be written (logged); the record stays as it is.
+    bool Save();
     void SetMusic(bool setting);
     void AddMoney(int amount);
     void AddXP(int amount);

@@ -11,6 +11,14 @@
 // Under `ShootingBricks` a fighter scans for the enemies and enemy castles in its attack range that
 // the player can see (`IlookForEnemy`), and while `isAttack` is set throws its top brick at the
 // nearest (`ILookForAttack`). A hit rolls damage, knocks bricks off and at zero health kills.
+//
+// The class is split by concern; each section of the declarations below has its own source:
+//   Life     actor.cpp          set-up, the frame, contacts, death and the defeat text
+//   Kind     hero.h, enemy.h    the virtual calls a hero and an enemy each answer in their own way
+//   Stack    actor_stack.cpp    collecting, carrying, dropping and batches of bricks
+//   Combat   actor_combat.cpp   targets, throws, hits, damage and shoves
+//   Castles  actor_castles.cpp  drop circles, the neutral-castle scan, capture and release
+//   Buffs    actor_buffs.cpp    power-ups, their countdowns and what they change
 #pragma once
 
 #include <string>
@@ -166,6 +174,7 @@ public:
     Transform* transform() const override { return MonoBehaviour::transform(); }
     Actor* AsActor() override { return this; }
 
+    // --- Life (actor.cpp) ---
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -175,30 +184,36 @@ public:
     void OnTriggerEnter(Collider* other) override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The base death: the standings, the defeat banner, the stack dropped, the castles neutral.
+    virtual void Die();
+    /// The defeat banner's text for this fighter.
+    std::string DefeatText() const;
 
-    /// Applies one power-up to the fighter; a dead enemy takes none.
-    virtual void CollectableEffect(Collectabletype type);
-    /// The buff routines; the caller starts them on the fighter. Each counts its buff's seconds
-    /// down in game time, then ends the buff.
-    Routine CheckSpeedUps();
-    Routine CheckShieldUps();
-    Routine CheckMagnet();
-    Routine CheckLightingUps();
-    /// Slows every other living fighter while it runs.
-    Routine CheckSnailUps();
-    /// Calls the meteor shower; ends a frame later.
-    Routine CheckMeteor();
-    /// Opens the power-up cards, unless the match has ended.
-    void CheckQuestion();
+    // --- Kind: what a hero and an enemy each answer in their own way ---
+    virtual bool IsHero() const { return false; }
+    /// Halts the fighter while a castle takes its bricks (an enemy's agent; a hero steers itself).
+    virtual void StopForPour() {}
+    /// Lets a fighter halted for a pour go on.
+    virtual void ResumeAfterPour() {}
+    /// Sends the fighter off for more bricks.
+    virtual void GoBackToCollect() {}
+    /// Touched by another fighter.
+    virtual void Bump(Actor& /*other*/) {}
+
+    // --- Stack (actor_stack.cpp) ---
     /// Takes a touched ground brick onto the back; a brick already taken is ignored.
     virtual void Collect(Collider* other, Block* block);
     /// Drops the whole stack; with `returnblockRandom` one of the dropped bricks, else nullptr.
     Block* DropCubes(bool returnblockRandom);
     /// Adds `count` new bricks from the pool on top of the stack, spawned at `p`.
     Routine DoubleMultiplier(Vector3 p, int count);
-    /// The base death: the standings, the defeat banner, the stack dropped, the castles neutral.
-    virtual void Die();
+    /// The top carried brick, taken off the stack; nullptr when it is empty.
+    Block* PopBrick();
+    /// Lets a carried brick fall to the ground, collectable again once it settles.
+    void ReleaseBlock(Block& block);
+    void SetRig(bool on);
 
+    // --- Combat (actor_combat.cpp) ---
     /// The endless scan of `Level.Damageable` that keeps `DamagablesInRange`.
     Routine IlookForEnemy();
     /// The endless throwing routine.
@@ -213,15 +228,13 @@ public:
     /// One hit: the damage roll, the knock-off, and at zero health the death.
     void GetDamage(bool notDrop, bool isEffectEnable, bool isLightening);
     float AttackRange() const;
-    bool IsHero() const;
     /// Moves the fighter by `offset` over a few frames, through its character controller when it
     /// has one (the hero), else by its transform (an enemy's agent follows).
     void Shove(const Vector3& offset);
-    /// Touched by another fighter.
-    virtual void Bump(Actor& /*other*/) {}
-    /// The defeat banner's text for this fighter.
-    std::string DefeatText() const;
 
+    // --- Castles (actor_castles.cpp) ---
+    /// Within `castle`'s current drop circle.
+    bool IsInsideDropCircle(const Castle& castle) const;
     /// The sum of `StackCount` over every castle of the fighter, neutral or not.
     float GetBiggestCastle() const;
     /// The scan that feeds and captures the neutral castles the fighter stands in.
@@ -231,27 +244,44 @@ public:
     /// Every owned castle turns neutral and white.
     void ReleaseCastles();
 
-    /// The top carried brick, taken off the stack; nullptr when it is empty.
-    Block* PopBrick();
-    /// Lets a carried brick fall to the ground, collectable again once it settles.
-    void ReleaseBlock(Block& block);
-    void SetRig(bool on);
-    /// Within `castle`'s current drop circle.
-    bool IsInsideDropCircle(const Castle& castle) const;
+    // --- Buffs (actor_buffs.cpp) ---
+    /// Applies one power-up to the fighter; a dead enemy takes none.
+    virtual void CollectableEffect(Collectabletype type);
+    /// The buff routines; the caller starts them on the fighter. Each counts its buff's seconds
+    /// down in game time, then ends the buff.
+    Routine CheckSpeedUps();
+    Routine CheckShieldUps();
+    Routine CheckMagnet();
+    Routine CheckLightingUps();
+    /// Slows every other living fighter while it runs.
+    Routine CheckSnailUps();
+    /// Calls the meteor shower; ends a frame later.
+    Routine CheckMeteor();
+    /// Opens the power-up cards, unless the match has ended.
+    void CheckQuestion();
 
 private:
-    /// The "Dodge" pop-up of a shielded fighter.
-    void ShowShield() const;
+    // --- Life ---
+    void StartHatOutline();
+
+    // --- Kind ---
+    /// Health ran out: the base fighter dies.
+    virtual void OnHealthOut() { Die(); }
+    /// A routine or tween of this fighter is waiting on: the agent of an enemy halts or resumes.
+    virtual void SetWalking(bool /*on*/) {}
+    /// The hero's joystick speed or an enemy's agent speed.
+    virtual void SetMoveSpeed(float /*speed*/) {}
+    /// A brick thrown at an enemy angers it.
+    virtual void AngerOnHit() {}
+
+    // --- Stack ---
     void SteadyStackRig();
-    void UpdateDropFlags();
     void UpdatePickUpRadius();
     void FlyToMagnet(Block& block, const Vector3& slot);
-    /// True when the brick captured the castle.
-    bool PourIntoNeutral(Castle& castle);
-    Routine AfterCapture();
-    /// The captured castle's archers, active or not, dressed anew as this fighter's and shown.
-    void DressArchers(Castle& castle);
-    void StartHatOutline();
+
+    // --- Combat ---
+    /// The "Dodge" pop-up of a shielded fighter.
+    void ShowShield() const;
     /// Keeps or drops a listed castle; true when it stays.
     bool KeepsCastle(Castle& castle) const;
     bool InRangeList(const IDamageable* d) const;
@@ -266,16 +296,23 @@ private:
     Routine LightningStun();
     Routine Slide(Vector3 offset);
     void KnockOff();
-    /// A routine or tween of this fighter is waiting on: the agent of an enemy halts or resumes.
-    void SetWalking(bool on);
 
+    // --- Castles ---
+    /// Element 0 of `Castles`, or nullptr.
+    Castle* HomeCastle() const;
+    void UpdateDropFlags();
+    /// True when the brick captured the castle.
+    bool PourIntoNeutral(Castle& castle);
+    Routine AfterCapture();
+    /// The captured castle's archers, active or not, dressed anew as this fighter's and shown.
+    void DressArchers(Castle& castle);
+
+    // --- Buffs ---
     void ApplyEffect(Collectabletype type);
     void Heal();
     /// Subtracts the frame time from `seconds` each frame until it is used up or a death ends
     /// the buffs of `epoch`.
     Routine RunDown(float& seconds, int epoch);
-    /// The hero's joystick speed or an enemy's agent speed.
-    void SetMoveSpeed(float speed);
     void SetAnimatorSpeed(float speed);
     /// Marks or restores every other living fighter.
     void SlowOthers(bool slow);

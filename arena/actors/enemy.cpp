@@ -254,6 +254,18 @@ void Enemy::ResumeAfterPour() {
     if (animator) animator->SetBool("Run", true);
 }
 
+void Enemy::SetMoveSpeed(float speed) {
+    if (agent) agent->speed = speed;
+}
+
+void Enemy::SetWalking(bool on) {
+    if (agent) agent->SetEnabled(on && isAlive);
+}
+
+void Enemy::AngerOnHit() {
+    anger = std::clamp(anger + 5.f, 0.f, 100.f);
+}
+
 void Enemy::Die() {
     if (!isAlive) return;
     if (level && level->Enemies.size() == 1 && level->Enemies[0].Get() == this && GameManager)

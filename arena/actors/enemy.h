@@ -52,7 +52,7 @@ public:
     /// Draws and puts on the enemy's hat; without one the plain hat takes the enemy's colour.
     void SetHat();
     /// Sends the enemy to a random brick on the ground.
-    void GoBackToCollect();
+    void GoBackToCollect() override;
     /// Drops its stack after a bump; with `backPermille` in 1000 it walks back to one of the bricks
     /// (at `height`), otherwise it goes collecting.
     void DropAndWalkBack(int backPermille, float height);
@@ -61,9 +61,9 @@ public:
     /// The endless attack phases.
     Routine LookForAttack();
     /// Halts the agent while a castle takes its bricks.
-    void StopForPour();
+    void StopForPour() override;
     /// Lets a halted agent go on.
-    void ResumeAfterPour();
+    void ResumeAfterPour() override;
 
 private:
     void OnKickOff();
@@ -77,6 +77,11 @@ private:
     void OnTriggerEnter(Collider* other) override;
     void RetuneSpeed();
     void SetDestination(const Vector3& target);
+    /// The agent's speed.
+    void SetMoveSpeed(float speed) override;
+    /// A dead enemy's agent stays off.
+    void SetWalking(bool on) override;
+    void AngerOnHit() override;
 
     HandlerKey kickOff_;
 };

@@ -5,12 +5,12 @@
 
 #include "arena/actors/appearance.h"
 #include "arena/actors/enemy.h"
+#include "arena/actors/revive/revive_controlle.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable.h"
-#include "arena/revive/revive_controlle.h"
 #include "common/cohort_flags.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
@@ -200,6 +200,10 @@ void Hero::CheckRevive() {
     Fall();
     if (ReviveControlle* revive = ReviveControlle::singleton.Get()) revive->CheckRevive();
     isAlive = false;
+}
+
+void Hero::SetMoveSpeed(float speed) {
+    if (JoystickController* joystick = JoystickController::singleton.Get()) joystick->Speed = speed;
 }
 
 void Hero::FallOrDie() {

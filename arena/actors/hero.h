@@ -35,6 +35,7 @@ public:
     /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
     static Hero* Singleton();
 
+    bool IsHero() const override { return true; }
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -49,6 +50,9 @@ public:
     void FallOrDie();
 
 private:
+    void OnHealthOut() override { FallOrDie(); }
+    /// The joystick's speed.
+    void SetMoveSpeed(float speed) override;
     void ReadHealth();
     /// Puts on the hat and costume the shop has equipped.
     void Dress();

@@ -5,10 +5,9 @@
 #include "arena/actors/hero.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/drop_intake.h"
-#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/level.h"
 #include "arena/match/particle_manager.h"
+#include "arena/match/upgrade_interstitial.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"
 #include "engine/anim/animation_messages.h"
@@ -92,8 +91,7 @@ void Balista::UpdateDropFlag() {
     const bool inside =
         Vector3::Distance(owner->transform()->position(), DropCollider->transform()->position()) <
         WorldRadius(*DropCollider);
-    // Alternates while inside, so each intake pass sees a fresh mark.
-    isActorInsideDropArea = inside && !isActorInsideDropArea && !owner->BackStack.empty();
+    isActorInsideDropArea = PourStep::NextInsideMark(inside, isActorInsideDropArea, *owner);
 }
 
 void Balista::ChooseTarget() {
@@ -113,25 +111,17 @@ void Balista::ChooseTarget() {
 }
 
 Routine Balista::ILookForPoorDown() {
-    for (;;) {
-        Actor* owner = ActorBelong.Get();
-        if (owner == nullptr || !owner->isAlive) {
-            co_await NextFrame();
-            continue;
-        }
-        auto* enemy = dynamic_cast<Enemy*>(owner);
-        if (isActorInsideDropArea) {
-            JoystickController* joystick = JoystickController::singleton.Get();
-            if (enemy == nullptr && joystick != nullptr && !joystick->isStop) {
-                co_await NextFrame();
-                continue;
-            }
-            if (DropIntake::Begin(*owner)) TakeBrick(*owner);
-            co_await WaitForSeconds(kPourSeconds);
-        }
-        if (enemy != nullptr && ActorBelong.Get() == enemy) enemy->ResumeAfterPour();
-        co_await NextFrame();
-    }
+    return PourStep::Intake(*this, nullptr);
+}
+
+Actor* Balista::PourOwner() const {
+    return ActorBelong.Get();
+}
+
+bool Balista::ReadyToPour(const Actor& owner) const {
+    if (!isActorInsideDropArea) return false;
+    const JoystickController* joystick = JoystickController::singleton.Get();
+    return !owner.IsHero() || joystick == nullptr || joystick->isStop;
 }
 
 void Balista::TakeBrick(Actor& owner) {

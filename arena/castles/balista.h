@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/actors/pour_step.h"
 #include "common/prelude.h"
 #include "engine/anim/animator.h"
 #include "engine/core/mono_behaviour.h"
@@ -27,11 +28,10 @@ class Actor;
 class Block;
 class Castle;
 
-class Balista : public MonoBehaviour {
+class Balista : public MonoBehaviour, public PourTarget {
 public:
     static constexpr int kBuildBricks = 10;
     static constexpr int kFullCount = 20;
-    static constexpr float kPourSeconds = 0.075f;
     static constexpr float kAimSeconds = 2.f;
     static constexpr float kJumpPower = 5.f;
     static constexpr float kStackSeconds = 0.5f;
@@ -93,6 +93,11 @@ public:
     /// The firing clip's event: lobs the top stacked brick at the target.
     void Fire();
     void DeActivate();
+
+    Actor* PourOwner() const override;
+    /// The owner is inside with bricks; the hero must also stand still.
+    bool ReadyToPour(const Actor& owner) const override;
+    void TakePouredBrick(Actor& owner) override { TakeBrick(owner); }
 
 private:
     bool OwnerAlive() const;

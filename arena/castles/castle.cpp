@@ -7,15 +7,15 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/pour_step.h"
 #include "arena/camera_input/camera_manager.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/circle_shape.h"
-#include "arena/castles/drop_intake.h"
-#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/match/particle_manager.h"
+#include "arena/match/upgrade_interstitial.h"
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable.h"
 #include "common/cohort_flags.h"
@@ -60,15 +60,6 @@ int SavedLevel() {
 Vector3 Max(const Vector3& a, const Vector3& b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
-
-/// Clears the castle's running-loop mark when the loop's frame goes, however it ends.
-struct IntakeMark {
-    explicit IntakeMark(bool& mark) : mark_(mark) { mark_ = true; }
-    ~IntakeMark() { mark_ = false; }
-    IntakeMark(const IntakeMark&) = delete;
-    IntakeMark& operator=(const IntakeMark&) = delete;
-    bool& mark_;
-};
 
 }  // namespace
 
@@ -144,26 +135,22 @@ Vector3 Castle::RingScaleFor(int index) const {
 }
 
 Routine Castle::ILookForPoorDown() {
-    IntakeMark mark(intakeRunning_);
-    for (;;) {
-        Actor* owner = ActorBelong.Get();
-        if (owner == nullptr || !owner->isAlive) {
-            co_await NextFrame();
-            continue;
-        }
-        auto* enemy = dynamic_cast<Enemy*>(owner);
-        if (isActorInsideDropArea && !StateChanging) {
-            if (DropIntake::Begin(*owner)) {
-                StackCount += enemy == nullptr ? HeroBlockValue : EnemyBlockValue;
-                TakeBrick(*owner);
-                calculate(false);
-                EnableCastle(false);
-            }
-            co_await WaitForSeconds(kPourSeconds);
-        }
-        if (enemy != nullptr && ActorBelong.Get() == enemy) enemy->ResumeAfterPour();
-        co_await NextFrame();
-    }
+    return PourStep::Intake(*this, &intakeRunning_);
+}
+
+Actor* Castle::PourOwner() const {
+    return ActorBelong.Get();
+}
+
+bool Castle::ReadyToPour(const Actor& /*owner*/) const {
+    return isActorInsideDropArea && !StateChanging;
+}
+
+void Castle::TakePouredBrick(Actor& owner) {
+    StackCount += owner.IsHero() ? HeroBlockValue : EnemyBlockValue;
+    TakeBrick(owner);
+    calculate(false);
+    EnableCastle(false);
 }
 
 void Castle::TakeBrick(Actor& owner) {

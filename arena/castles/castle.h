@@ -8,11 +8,11 @@
 //   level  1     2       3        4         5         6
 //   count  ..30  ..70    ..120    ..180     ..250     above 250
 //
-// An owner standing in the drop circle has its bricks poured one per 0.075 s (plus a frame or two)
-// by the castle's one intake loop. When the owner dies the castle turns neutral (−20, level 1,
-// listed in `Level.NeutralizedCastles`) until a fighter captures it; a neutral castle ignores
-// damage and is never a target. Above 260 each poured brick widens the level-6 attack circle and
-// each hit narrows it, never below the model's recorded world scale.
+// An owner standing in the drop circle has its bricks poured one per PourStep::kSeconds (plus a
+// frame or two) by the castle's one intake loop. When the owner dies the castle turns neutral (−20,
+// level 1, listed in `Level.NeutralizedCastles`) until a fighter captures it; a neutral castle
+// ignores damage and is never a target. Above 260 each poured brick widens the level-6 attack
+// circle and each hit narrows it, never below the model's recorded world scale.
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@
 
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
+#include "arena/actors/pour_step.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/circle_shape.h"
 #include "arena/match/game_manager.h"
@@ -39,13 +40,12 @@ namespace game {
 class Actor;
 class Archer;
 
-class Castle : public MonoBehaviour, public IDamageable {
+class Castle : public MonoBehaviour, public IDamageable, public PourTarget {
 public:
     static constexpr int kLevels = 6;
     static constexpr float kNeutralCount = -20.f;
     static constexpr float kGrowthStart = 260.f;
     static constexpr float kGrowthStep = 0.4f;
-    static constexpr float kPourSeconds = 0.075f;
     static constexpr float kChangeSeconds = 0.5f;
     static constexpr float kRingSeconds = 0.3f;
     static constexpr float kPourJumpPower = 5.f;
@@ -118,6 +118,11 @@ public:
     bool IsNeutral() const;
     /// The archers on the castle's level models.
     std::vector<Archer*> Archers(bool includeInactive) const;
+
+    Actor* PourOwner() const override;
+    bool ReadyToPour(const Actor& owner) const override;
+    /// Counts the brick in, takes it and shows the castle's new level.
+    void TakePouredBrick(Actor& owner) override;
 
 private:
     void KickOff();

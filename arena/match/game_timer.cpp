@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "arena/actors/revive/revive_controlle.h"
 #include "arena/match/game_manager.h"
-#include "arena/revive/revive_controlle.h"
 #include "common/cohort_flags.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/half_time_ui.h"
+#include "arena/match/upgrade_interstitial.h"
 #include "common/prelude.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/ref.h"

@@ -320,13 +320,18 @@ bool Level::ReactivateFullPile() {
         const std::vector<Transform*> bricks = pile->transform()->children();
         for (Transform* brick : bricks) {
             brick->SetLocalScale(Vector3::zero);
-            ActiveBlocks.emplace_back(brick);
+            ListOnGround(*brick);
         }
         pile->gameObject()->SetActive(true);
         for (Transform* brick : bricks) AdoptGrowingBrick(*brick);
         return true;
     }
     return false;
+}
+
+void Level::ListOnGround(Transform& brick) {
+    if (std::find(ActiveBlocks.begin(), ActiveBlocks.end(), &brick) == ActiveBlocks.end())
+        ActiveBlocks.emplace_back(&brick);
 }
 
 void Level::FillPile(Pile& pile) {
@@ -336,7 +341,7 @@ void Level::FillPile(Pile& pile) {
         if (brick == nullptr) break;
         brick->transform()->SetParent(pile.transform());
         if (auto* block = brick->GetComponent<Block>()) block->SetBackToLevelMat();
-        ActiveBlocks.emplace_back(brick->transform());
+        ListOnGround(*brick->transform());
         brick->transform()->SetLocalScale(Vector3::zero);
         brick->SetActive(true);
         AdoptGrowingBrick(*brick->transform());

@@ -70,6 +70,8 @@ public:
     Routine ISpawnBlocks();
     /// The refill of the `Update` cohort: true when its last pass reactivated a pile.
     bool SpawnUpdateABCubes();
+    /// Lists `brick` in `ActiveBlocks` unless it is listed already.
+    void ListOnGround(Transform& brick);
 
 private:
     Routine StartLevel();

@@ -389,7 +389,7 @@ void Engine::CollectTree(GameObject& node, std::vector<ObjectId>& tree) {
 bool Engine::TellDestroyed(GameObject& node) {
     bool told = false;
     for (std::size_t i = node.components_.size(); i-- > 0;) {
-        if (i >= node.components_.size()) continue;
+        if (node.StaleIndex(i, node.components_.size(), "components")) continue;
         Component& component = *node.components_[i];
         if (component.destroyed_) continue;
         told = true;

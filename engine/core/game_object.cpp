@@ -74,17 +74,25 @@ void GameObject::Propagate(bool active) {
     } else {
         const auto& children = transform_->children();
         for (std::size_t i = children.size(); i-- > 0;) {
-            if (i >= children.size()) continue;
+            if (StaleIndex(i, children.size(), "children")) continue;
             GameObject* child = children[i]->gameObject();
             if (child->activeInHierarchy_) child->Propagate(false);
         }
         activeInHierarchy_ = false;
         engine.OnObjectDeactivated(*this);
         for (std::size_t i = components_.size(); i-- > 0;) {
-            if (i >= components_.size() || activeInHierarchy_) continue;
+            if (StaleIndex(i, components_.size(), "components") || activeInHierarchy_) continue;
             engine.DeactivateComponent(*components_[i]);
         }
     }
+}
+
+bool GameObject::StaleIndex(std::size_t index, std::size_t size, const char* what) const {
+    if (index < size) return false;
+    Debug::LogError(fmt::format(
+        "'{}' lost {} while they were walked: index {} is gone ({} left); the walk goes on", name,
+        what, index, size));
+    return true;
 }
 
 void GameObject::MarkActiveTree(std::vector<ObjectId>& switched) {

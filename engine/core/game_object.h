@@ -97,6 +97,9 @@ private:
     void MarkActiveTree(std::vector<ObjectId>& switched);
     void UpdateDestroying();
     void RemoveComponent(Component* component);
+    /// Whether `index` fell off a list of `what` that a callback shrank mid-walk; logged as an
+    /// error, since the walk can no longer promise it reached every entry.
+    bool StaleIndex(std::size_t index, std::size_t size, const char* what) const;
 
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "arena/actors/revive/revive_controlle.h"
 #include "arena/castles/balista.h"
 #include "arena/pickups/collectable.h"
-#include "arena/revive/revive_controlle.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "shell/simple_pool.h"

@@ -1,6 +1,6 @@
 // The hero's one revive offer: the countdown in game time with the match clock held, the video
 // path through the test ad SDK, the no-video and no-thanks paths, and one answer per offer.
-#include "arena/revive/revive_controlle.h"
+#include "arena/actors/revive/revive_controlle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 # Fails when a source file includes a header of a folder above its own in the library order, or
-# when engine/ includes anything outside engine/. A test folder (tests/<folder>) stands where its
-# folder does. Run as: cmake -DROOT=<source dir> -P this file.
+# when engine/ includes anything outside engine/, or when a sub-folder of arena/ or meta/ includes
+# one above it in that library's own order. A test folder (tests/<folder>) stands where its folder
+# does. Run as: cmake -DROOT=<source dir> -P this file.
 set(order engine common ads shell arena tournament meta scenes autoplay app fuzz)
 
 set(violations "")
@@ -23,9 +24,55 @@ foreach(folder IN LISTS order)
   endforeach()
 endforeach()
 
+# Inside a library folder the sub-folders have an order too, lowest first; a source includes only
+# headers of its own sub-folder or of one below it. The includes that still reach up are listed
+# in upward_includes.txt ("source -> header"), each to be cut by a port: a new one fails, and so
+# does a listed one that is gone, so the list only shrinks.
+set(arena_order camera_input match pickups actors castles decor)
+set(meta_order city shop menu hud rewards level_map)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/upward_includes.txt allowed REGEX "->")
+set(upward "")
+foreach(folder arena meta)
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    string(REGEX MATCH "^${folder}/([^/]+)/" inside "${source}")
+    if(NOT inside)
+      continue()
+    endif()
+    list(FIND ${folder}_order "${CMAKE_MATCH_1}" rank)
+    if(rank LESS 0)
+      list(APPEND violations "${source}: ${CMAKE_MATCH_1} is not in ${folder}_order")
+      continue()
+    endif()
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${folder}/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+      string(REGEX MATCH "^${folder}/([^/]+)/" ignored "${header}")
+      list(FIND ${folder}_order "${CMAKE_MATCH_1}" included)
+      if(included GREATER rank)
+        set(entry "${source} -> ${header}")
+        list(APPEND upward "${entry}")
+        list(FIND allowed "${entry}" listed)
+        if(listed LESS 0)
+          list(APPEND violations "${source}: includes ${header} (${folder}/${CMAKE_MATCH_1} is above)")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+foreach(entry IN LISTS allowed)
+  list(FIND upward "${entry}" found)
+  if(found LESS 0)
+    list(APPEND violations "upward_includes.txt: \"${entry}\" no longer happens; remove it")
+  endif()
+endforeach()
+
 if(violations)
   list(JOIN violations "\n" report)
-  message(FATAL_ERROR "Includes against the library order (${order}):\n${report}")
+  message(FATAL_ERROR "Includes against the library or sub-folder order (${order}):\n${report}")
 endif()
 list(JOIN order " -> " shown)
 message(STATUS "Includes follow the library order: ${shown}")
+list(JOIN arena_order " -> " shown)
+list(LENGTH allowed still)
+message(STATUS "arena/ sub-folders follow ${shown}; meta/ likewise; ${still} listed includes still reach up")

@@ -7,7 +7,7 @@
 #include "ads/qv_ad_inner_core.h"
 #include "ads/vantor_ad_manager.h"
 #include "ads/vantor_main_thread_dispatcher.h"
-#include "arena/revive/revive_controlle.h"
+#include "arena/actors/revive/revive_controlle.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"

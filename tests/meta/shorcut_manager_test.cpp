@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/revive/revive_controlle.h"
+#include "arena/actors/revive/revive_controlle.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "tests/arena/arena_fixture.h"

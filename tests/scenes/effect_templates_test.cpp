@@ -17,7 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "scenes/health_bar_prefab.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game {
 namespace {

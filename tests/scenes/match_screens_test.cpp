@@ -10,11 +10,11 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/new_character.h"
+#include "arena/actors/revive/revive_controlle.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/game_timer.h"
 #include "arena/match/level.h"
-#include "arena/revive/revive_controlle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"

@@ -246,5 +246,16 @@ TEST_F(UserDataManagerTest, MoneyChangesSaveAndClampInsteadOfWrapping) {
               std::string::npos);
 }
 
+TEST_F(UserDataManagerTest, SaveSaysWhetherTheFileWasWritten) {
+    UserDataManager* manager = Start();
+    EXPECT_TRUE(manager->Save());
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() / "blocker");  // a folder where the file goes
+    EXPECT_FALSE(manager->Save());
+    std::filesystem::remove_all(SavePath());
+    EXPECT_TRUE(manager->Save());
+    EXPECT_EQ(SavedBytes(), NewUserFile());
+}
+
 }  // namespace
 }  // namespace game

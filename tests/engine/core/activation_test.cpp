@@ -194,5 +194,31 @@ TEST_F(ActivationTest, AnObjectMovedIntoADyingTreeIsToldAndFreedWithIt) {
     EXPECT_EQ(GameObject::Find("stray"), nullptr);
 }
 
+// Switched off, moves every earlier sibling out from under its parent.
+class SiblingEvictor : public MonoBehaviour {
+public:
+    void OnDisable() override {
+        Transform* parent = transform()->parent();
+        while (parent != nullptr && parent->childCount() > 1)
+            parent->GetChild(0)->SetParent(nullptr);
+    }
+};
+
+TEST_F(ActivationTest, SiblingsLostMidWalkAreAnErrorAndTheRestStillSwitchOff) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* first = GameObject::Create("first", parent->transform());
+    GameObject* second = GameObject::Create("second", parent->transform());
+    GameObject* third = GameObject::Create("third", parent->transform());
+    GameObject* last = GameObject::Create("last", parent->transform());
+    last->AddComponent<SiblingEvictor>();
+    parent->SetActive(false);
+    EXPECT_TRUE(world.log().ContainsError("'parent' lost children while they were walked"));
+    EXPECT_FALSE(last->activeInHierarchy());
+    for (const GameObject* evicted : {first, second, third}) {
+        EXPECT_EQ(evicted->transform()->parent(), nullptr);
+        EXPECT_TRUE(evicted->activeInHierarchy());
+    }
+}
+
 }  // namespace
 }  // namespace engine

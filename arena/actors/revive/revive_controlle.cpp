@@ -1,4 +1,4 @@
-#include "arena/revive/revive_controlle.h"
+#include "arena/actors/revive/revive_controlle.h"
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/input/finger_events.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "arena/castles/upgrade_interstitial.h"
+#include "arena/match/upgrade_interstitial.h"
 
 #include "common/prelude.h"
 #include "engine/core/objects.h"

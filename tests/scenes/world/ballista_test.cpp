@@ -13,7 +13,7 @@
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/effect_prefabs.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game::testing {
 namespace {

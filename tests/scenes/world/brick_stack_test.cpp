@@ -6,7 +6,7 @@
 #include "common/cohort_flags.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/tween/transform_tweens.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game {
 namespace {

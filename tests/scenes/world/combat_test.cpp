@@ -20,7 +20,7 @@
 #include "engine/render/camera.h"
 #include "scenes/fuse_bomb_prefab.h"
 #include "scenes/scene_camera.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game::testing {
 namespace {

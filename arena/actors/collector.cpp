@@ -1,4 +1,4 @@
-#include "arena/pickups/collector.h"
+#include "arena/actors/collector.h"
 
 #include "arena/actors/actor.h"
 #include "arena/pickups/block.h"

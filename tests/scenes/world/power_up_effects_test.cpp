@@ -29,7 +29,7 @@
 #include "scenes/buff_prefabs.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/scene_camera.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/castles/upgrade_interstitial.h"
 #include "arena/match/particle_manager.h"
+#include "arena/match/upgrade_interstitial.h"
 #include "arena/pickups/collectable.h"
 #include "common/particle_type.h"
 #include "engine/io/player_prefs.h"
@@ -12,7 +12,7 @@
 #include "scenes/effect_prefabs.h"
 #include "shell/converter.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game {
 namespace {

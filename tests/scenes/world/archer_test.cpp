@@ -19,7 +19,7 @@
 #include "scenes/effect_prefabs.h"
 #include "shell/simple_pool.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/brick_loop_fixture.h"
+#include "tests/scenes/world/brick_loop_fixture.h"
 
 namespace game::testing {
 namespace {
