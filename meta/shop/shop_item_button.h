@@ -8,6 +8,7 @@
 // go, so the shop never stays locked.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/button_status.h"
@@ -89,6 +90,8 @@ private:
     void RefreshStatus();
     void RefreshDisplay();
     void ShowRewardedVideo(const std::string& placement);
+    void Shake(std::function<void()> onUpright);
+    void ShowUnlocked();
     void HoldLock();
     void ReleaseLock();
     Routine ReleaseLockAfter(float seconds);
