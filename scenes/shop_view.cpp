@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/decor/euler_spin.h"
+#include "common/shop_notification.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -255,8 +256,17 @@ void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
 Prefab ShopView::NotificationPrefab() {
     return {"ShopNotification", [](Transform* parent) {
                 RectTransform* toast = Box("Toast", parent, {0, 0}, {1, 1});
-                Paint(toast, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
-                Write(Box("Text", toast, {0, 0}, {1, 1}), "", 44.f);
+                auto* notification = toast->gameObject()->AddComponent<ShopNotification>();
+                // It pops up in the middle and settles a little higher before it rises.
+                notification->NotificationTargetA = Box("TargetA", toast, {0, 0}, {1, 1});
+                notification->NotificationTargetB = Box("TargetB", toast, {0, 0.4f}, {1, 1.4f});
+                RectTransform* body = Box("Background", toast, {0, 0}, {1, 1});
+                notification->NotificationBackgroundImage =
+                    Paint(body, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
+                notification->AttentionText =
+                    Write(Box("Attention", body, {0.f, 0.f}, {0.12f, 1.f}), "!", 56.f, kButton);
+                notification->NotificationText =
+                    Write(Box("Text", body, {0.12f, 0.f}, {1.f, 1.f}), "", 44.f);
                 return toast->gameObject();
             }};
 }
