@@ -6,6 +6,7 @@
 #include "common/shop_notification.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
@@ -96,9 +97,16 @@ GameObject* BuildItemButton(Transform* parent) {
     item->CurrentButton = root->gameObject()->AddComponent<Button>();
     RectTransform* icon = Box("Icon", root, {0.12f, 0.16f}, {0.88f, 0.92f});
     item->IconContainer = icon->gameObject();
-    item->IconImage = Paint(Box("IconImage", icon, {0, 0}, {1, 1}), "Circle", Color::white);
+    RectTransform* fit = Box("IconFit", icon, {0, 0}, {1, 1});
+    item->IconAspectRatioFitter = fit->gameObject()->AddComponent<AspectRatioFitter>();
+    item->IconAspectRatioFitter->aspectMode = AspectRatioFitter::AspectMode::FitInParent;
+    // The shadow falls a little below and to the right, behind the icon.
+    RectTransform* shadow = Box("IconShadow", fit, {0, 0}, {1, 1});
+    shadow->SetAnchoredPosition({6.f, -8.f});
+    item->IconShadowImage = Paint(shadow, "Circle", Color{0.f, 0.f, 0.f, 0.3f});
+    item->IconImage = Paint(Box("IconImage", fit, {0, 0}, {1, 1}), "Circle", Color::white);
     item->IconBlackImage =
-        Paint(Box("IconBlack", icon, {0, 0}, {1, 1}), "Circle", Color{0.f, 0.f, 0.f, 0.55f});
+        Paint(Box("IconBlack", fit, {0, 0}, {1, 1}), "Circle", Color{0.f, 0.f, 0.f, 0.55f});
     RectTransform* question = Box("QuestionMark", root, {0, 0}, {1, 1});
     Write(question, "?", 120.f, Color{1.f, 1.f, 1.f, 0.8f});
     item->QuestionMarkContainer = question->gameObject();

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
+#include "engine/render/texture_2d.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "meta/shop/m_shop.h"
@@ -77,11 +79,15 @@ void ShopItemButton::Setup(const ShopItemData& currentShopItemData) {
 }
 
 void ShopItemButton::ApplyItemData(const ShopItemData& data) {
-    for (const Ref<Image>& image : {IconImage, IconBlackImage}) {
+    for (const Ref<Image>& image : {IconImage, IconShadowImage, IconBlackImage}) {
         if (!image) continue;
         image->sprite = data.Icon;
         if (image == IconImage) image->color = data.IconColor;
     }
+    const Texture2D* sprite = Resources::Load<Texture2D>("Sprites/" + data.Icon);
+    if (IconAspectRatioFitter && sprite != nullptr && sprite->height() > 0)
+        IconAspectRatioFitter->aspectRatio =
+            static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
     PurchaseMoney = data.PurchaseMoney;
     Id = data.Id;
     ActivationLevelCount = data.ActivationLevelCount;
