@@ -265,6 +265,7 @@ void BuildMetaScene() {
     GameObject::Create("AddsManager")->AddComponent<game::AddsManager>();
     BuildRewardedPlaceholder(menuCanvas->rectTransform());
     MakeOpeningCover(menuCanvas->rectTransform());
+    PlaceSceneLocalizer();
 }
 
 }  // namespace scenes
