@@ -172,6 +172,39 @@ TEST_F(ShopTest, TheBrickPreviewShowsTheEquippedSkinInEverySlot) {
         EXPECT_EQ(slot->GetChild(0)->gameObject()->name, "Skin1");
     }
     EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData02"), 1);
+    // Each brick drops in flat from above, one slot after another, and lands whole.
+    const auto brick = [&](int slot) { return shop->BlockPositions->GetChild(slot)->GetChild(0); };
+    EXPECT_EQ(brick(2)->localScale(), (Vector3{0.f, 2.f, 0.f}));
+    world.StepSeconds(0.1f);
+    EXPECT_GT(brick(0)->localScale().x, 0.f);
+    EXPECT_EQ(brick(2)->localScale().x, 0.f);  // still waiting its turn
+    world.StepSeconds(0.4f);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(brick(slot)->localScale(), Vector3::one) << slot;
+        EXPECT_EQ(brick(slot)->localPosition(), Vector3::zero) << slot;
+    }
+}
+
+TEST_F(ShopTest, ANewHatPreviewGrowsInWhileTheOldOneSpinsAway) {
+    Prefab hat{"Hat", [](Transform* parent) {
+                   GameObject* model = GameObject::Create("Hat1", parent);
+                   model->transform()->SetLocalScale({2.f, 2.f, 2.f});
+                   return model;
+               }};
+    Item(0, 1).PreviewGameObjectPrefab = hat;
+    Item(0, 1).Grant();
+    shop->Open();
+    world.StepSeconds(0.5f);
+    Transform& holder = *Page(0).PreviewContainer;
+    Ref<GameObject> old(holder.GetChild(0)->gameObject());
+    Item(0, 1).Click();
+    ASSERT_EQ(holder.childCount(), 1);
+    Transform* model = holder.GetChild(0);
+    EXPECT_EQ(model->localScale(), Vector3::zero);
+    EXPECT_EQ(old->transform()->parent(), holder.parent());
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(model->localScale(), (Vector3{2.f, 2.f, 2.f}));
 }
 
 TEST_F(ShopTest, AnItemWithoutIconIsLoggedAndKeepsNoRule) {
