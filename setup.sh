@@ -4,8 +4,8 @@
 #   bash setup.sh run [GAME OPTIONS]   release build, then runs stackfort with the options
 #   bash setup.sh test                 format check, sanitizer build (every header compiled on its
 #                                      own) and every test suite with the layering check, then the
-#                                      release build with its tests, every suite again, a short
-#                                      benchmark pass
+#                                      release build with its tests, every suite again, the clang
+#                                      build with every suite once more, a short benchmark pass
 #                                      and the fuzz harnesses for 30 s each
 #   bash setup.sh bench                release build, then every benchmark in full
 #   bash setup.sh fuzz [SECONDS]       clang fuzz build, then every libFuzzer harness for SECONDS
@@ -129,6 +129,7 @@ case "$command" in
     # The tree must also build with clang (its warnings differ from GCC's).
     build build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSTACKFORT_BENCH=OFF \
       -DSTACKFORT_HEADER_CHECK=OFF
+    run_tests build/clang
     run_benchmarks --benchmark_min_time=0.01
     build_fuzz
     run_fuzzers 30

@@ -40,16 +40,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool autoplay = commandLine.Has("autoplay");
+    const bool framesGiven = options.frames.has_value();
+    engine::Application app(std::move(options));
+    if (app.folderInUse()) return app.Run();  // one line, nothing set up
+    // Headless is what the run got, asked for or not: without a display no window opens.
+    const bool headless = !app.windowed();
     // A driven headless run plays its matches to their end, however many; the driver's watchdog
     // ends a stuck one.
-    const bool watched = autoplay && options.headless && !options.frames;
-    if (watched) options.demoFrames = std::numeric_limits<uint64_t>::max();
+    const bool watched = autoplay && headless && !framesGiven;
+    if (watched) app.SetDemoFrames(std::numeric_limits<uint64_t>::max());
     // Headless, one match unless asked for more; in the window it plays on until --matches.
     const int matches = commandLine.Has("matches")
                             ? static_cast<int>(*commandLine.Number("matches"))
-                            : (options.headless ? 1 : 0);
+                            : (headless ? 1 : 0);
     bool stalled = false;
-    engine::Application app(std::move(options));
     scenes::InstallGame(app, commandLine);
     if (autoplay)
         app.AddStartupHook([matches, watched, &stalled] {

@@ -7,12 +7,14 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "arena/pickups/collectable.h"
 #include "arena/revive/revive_controlle.h"
+#include "common/cohort_flags.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -42,6 +44,13 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+/// Whether `at` lies inside the circle drawn by the trigger `circle` on the ground.
+bool InsideCircle(const Vector3& at, const engine::SphereCollider& circle) {
+    Vector3 offset = at - circle.transform()->position();
+    offset.y = 0.f;
+    return offset.magnitude() < circle.radius() * circle.transform()->lossyScale().x;
+}
+
 /// True when `at` lies inside the attack circle of a living enemy's castle: its archers shoot
 /// whoever stands there.
 bool UnderHostileArchers(const game::Level& level, const Vector3& at) {
@@ -49,12 +58,7 @@ bool UnderHostileArchers(const game::Level& level, const Vector3& at) {
         if (!enemy || !enemy->isAlive) continue;
         for (const auto& castle : enemy->Castles) {
             const engine::SphereCollider* circle = castle ? castle->ActiveCollider.Get() : nullptr;
-            if (circle == nullptr) continue;
-            const Vector3 scale = circle->transform()->lossyScale();
-            const float radius = circle->radius() * std::max({scale.x, scale.y, scale.z});
-            Vector3 offset = at - circle->transform()->position();
-            offset.y = 0.f;
-            if (offset.magnitude() < radius) return true;
+            if (circle != nullptr && InsideCircle(at, *circle)) return true;
         }
     }
     return false;
@@ -77,6 +81,33 @@ const game::Block* NearestBrick(const game::Level& level, const Vector3& from) {
         if (cost < bestDistance) {
             best = block;
             bestDistance = cost;
+        }
+    }
+    return best;
+}
+
+/// The hero's ballista while it still wants bricks: open and unbuilt, or built and low on
+/// ammunition; otherwise nullptr.
+const game::Balista* OpenBallista(const game::Hero& hero) {
+    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
+    const game::Balista* ballista = home != nullptr ? home->Balista.Get() : nullptr;
+    if (ballista == nullptr || !ballista->isInitialized || !ballista->DropCollider ||
+        !ballista->gameObject()->activeInHierarchy() || ballista->ActorBelong.Get() != &hero)
+        return nullptr;
+    return !ballista->isActiveted || ballista->StackCount < AutoPlayer::kBallistaAmmo ? ballista
+                                                                                      : nullptr;
+}
+
+/// The nearest castle standing neutral, or nullptr.
+const game::Castle* NearestNeutral(const game::Level& level, const Vector3& from) {
+    const game::Castle* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& castle : level.NeutralizedCastles) {
+        if (!castle || !castle->Dropcollider) continue;
+        const float distance = Vector3::Distance(from, castle->transform()->position());
+        if (distance < bestDistance) {
+            best = castle.Get();
+            bestDistance = distance;
         }
     }
     return best;
@@ -255,33 +286,63 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     const int carried = static_cast<int>(hero.BackStack.size());
     const Vector3 here = hero.transform()->position();
     const game::Level* level = hero.level.Get();
-    const game::Enemy* prey = level != nullptr ? NearestEnemy(*level, here) : nullptr;
-    const float preyDistance =
-        prey != nullptr ? Vector3::Distance(here, prey->transform()->position()) : 0.f;
+    if (level == nullptr) return false;
+    const bool throws = game::CohortFlags::IsOn(game::AB::ShootingBricks);
+    const game::Enemy* prey = NearestEnemy(*level, here);
     const float near = kThrowMinDistance;
+    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
+    // A full stack is worth more poured at home than thrown.
+    const bool full = carried >= kFillStack && home != nullptr;
     // A far throw flies long enough for the enemy to step aside, and a brick leaves the hand
     // ahead of the hero, so one at arm's length flies past: throw from between.
-    if (EnemyTargeted(hero) && carried > kThrowReserve) {
+    if (throws && !full && EnemyTargeted(hero) && carried > kThrowReserve) {
         const float distance = Vector3::Distance(here, hero.Targeted->transform()->position());
         if (distance >= near && distance <= kThrowDistance) return false;
+    }
+    const game::Balista* ballista = OpenBallista(hero);
+    // The ballista takes bricks only from a hero standing still in its circle: lift the finger.
+    if (ballista != nullptr && carried > 0 && InsideCircle(here, *ballista->DropCollider))
+        return false;
+    // Its circle lies beside the castle's: heading there, do not stop to pour at home.
+    if (ballista != nullptr && carried >= kBallistaStack) {
+        goal = ballista->DropCollider->transform()->position();
+        return true;
+    }
+    // Standing in a drop circle the castle pours; stay until the stack is down to what the
+    // next errand needs.
+    const int keep = throws && prey != nullptr ? kHuntStack : 0;
+    if (home != nullptr && carried > keep && hero.IsInsideDropCircle(*home)) {
+        goal = here;
+        return true;
+    }
+    const game::Castle* neutral = NearestNeutral(*level, here);
+    if (neutral != nullptr && carried > 0 && hero.IsInsideDropCircle(*neutral)) {
+        goal = here;
+        return true;
     }
     if (const game::Collectable* pickUp = NearestPickUp(hero, here)) {
         goal = pickUp->transform()->position();
         return true;
     }
-    // With enough bricks to wear an enemy down, close in on the nearest one, keeping a throw's
-    // length away: a match is won by knocking the enemies out before the clock runs down.
-    if (prey != nullptr && carried >= kHuntStack) {
-        const Vector3 at = prey->transform()->position();
-        goal = preyDistance >= near ? at : here + (here - at);
+    // The lightning cloud strikes the fighters near its carrier.
+    if (hero.isCloudBuffed && prey != nullptr) {
+        goal = prey->transform()->position();
         return true;
     }
-    const game::Block* brick = level != nullptr ? NearestBrick(*level, here) : nullptr;
-    const game::Castle* home = hero.Castles.empty() ? nullptr : hero.Castles[0].Get();
-    const bool full = carried >= kFillStack || (carried > 0 && brick == nullptr);
-    if (prey == nullptr && home != nullptr && home->Dropcollider &&
-        (full || (carried > 0 && hero.IsInsideDropCircle(*home)))) {
-        goal = hero.IsInsideDropCircle(*home) ? here : home->Dropcollider->transform()->position();
+    if (neutral != nullptr && carried >= kCaptureStack) {
+        goal = neutral->Dropcollider->transform()->position();
+        return true;
+    }
+    const game::Block* brick = NearestBrick(*level, here);
+    if (home != nullptr && home->Dropcollider && (full || (carried > keep && brick == nullptr))) {
+        goal = home->Dropcollider->transform()->position();
+        return true;
+    }
+    // With enough bricks to wear an enemy down, close in on the nearest one, keeping a throw's
+    // length away: a match is won by knocking the enemies out before the clock runs down.
+    if (throws && prey != nullptr && carried >= kHuntStack) {
+        const Vector3 at = prey->transform()->position();
+        goal = Vector3::Distance(here, at) >= near ? at : here + (here - at);
         return true;
     }
     if (brick != nullptr) {
@@ -380,6 +441,9 @@ void AutoPlayer::Update() {
     ScanPickUps();
     Vector3 goal;
     if (!Decide(*hero, goal)) {
+        // A hero standing still from the kick-off has never felt a finger come up: tap once, so
+        // it throws (and stands for the ballista) as after any lift.
+        if (!held_ && !hero->isAttack && script_.Idle()) script_.Click(PressPoint());
         Lift();
         return;
     }
@@ -387,7 +451,31 @@ void AutoPlayer::Update() {
     to.y = 0.f;
     // Stick up is world +z, right is +x; within a hand's breadth the stick rests in its dead zone.
     const Vector2 flat{to.x, to.z};
-    Hold(flat.magnitude() < 0.3f ? Vector2{} : flat.normalized() * kPushPixels);
+    if (flat.magnitude() < 0.3f) {
+        Hold(Vector2{});
+        return;
+    }
+    Hold(Steer(flat.normalized(), hero->transform()->position()) * kPushPixels);
+}
+
+Vector2 AutoPlayer::Steer(Vector2 toward, const Vector3& at) {
+    const float dt = engine::Time::deltaTime();
+    if (sideStep_ > 0.f) {
+        sideStep_ -= dt;
+        return {-toward.y * sideSign_, toward.x * sideSign_};
+    }
+    // Pushing against a wall or an obstacle leaves the hero in place: step aside for a moment,
+    // one way then the other, as a player would walk round it.
+    sinceMoved_ += dt;
+    if (Vector3::Distance(at, lastMoved_) > kStuckMetres) {
+        lastMoved_ = at;
+        sinceMoved_ = 0.f;
+    } else if (sinceMoved_ > kStuckSeconds) {
+        sinceMoved_ = 0.f;
+        sideStep_ = kSideStepSeconds;
+        sideSign_ = -sideSign_;
+    }
+    return toward;
 }
 
 }  // namespace autoplay

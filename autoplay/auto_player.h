@@ -1,11 +1,12 @@
 // AutoPlayer: a match driver for demos, soak runs and benchmarks. It only feeds the engine's
 // scripted input, as a player's finger would: it holds the on-screen stick toward the nearest
 // ground brick (keeping clear of enemy castles' archer circles), turns aside for a helpful pick-up
-// close by, and once it carries a hunting stack goes after the nearest living enemy, a weakened
-// one first, lifting the finger to throw while an enemy is in range. Without enemies left to chase
-// it fills the stack and stands in the home drop circle while the castle pours. Between matches it
-// taps the button that leads on (the no-video path) on each level-end screen and the menu's play
-// button.
+// close by, and with a full stack pours it at home, where the castle's levels bring archers and
+// the ballista. It feeds the ballista by standing still in its circle, takes neutral castles once
+// it carries enough to capture one, and chases enemies while it carries the lightning cloud.
+// Where fighters throw it goes after the nearest living enemy with a hunting stack, a weakened one
+// first, lifting the finger to throw while an enemy is in range. Between matches it taps the
+// button that leads on (the no-video path) on each level-end screen and the menu's play button.
 // It lives across scene loads and can quit the run a moment after its last match ends. Watching
 // for stalls, it also quits when no match has ended for a while, so a stuck run still ends.
 #pragma once
@@ -33,6 +34,12 @@ public:
     static constexpr int kFillStack = 25;
     /// Bricks carried before the hero goes after the nearest enemy.
     static constexpr int kHuntStack = 8;
+    /// Bricks carried before the hero heads for a neutral castle: enough to take it.
+    static constexpr int kCaptureStack = 20;
+    /// Bricks carried before the hero heads for its open ballista.
+    static constexpr int kBallistaStack = 10;
+    /// Ammunition the hero keeps its built ballista stocked with.
+    static constexpr int kBallistaAmmo = 5;
     /// Bricks kept back from throwing, so a trip home is worth it.
     static constexpr int kThrowReserve = 0;
     /// The hero throws at an enemy in range from no farther than this...
@@ -49,6 +56,12 @@ public:
     static constexpr float kScanInterval = 0.25f;
     /// Screen pixels from the press to the held stick: well beyond full deflection.
     static constexpr float kPushPixels = 300.f;
+    /// A hero held on the stick that has moved less than this...
+    static constexpr float kStuckMetres = 0.3f;
+    /// ...for this many game seconds is stuck against something...
+    static constexpr float kStuckSeconds = 0.6f;
+    /// ...and steps aside for this long.
+    static constexpr float kSideStepSeconds = 0.6f;
     /// Unscaled seconds between a match's end and the end of the run.
     static constexpr float kQuitDelay = 1.f;
     /// Unscaled seconds between two taps on the screens between matches.
@@ -80,6 +93,9 @@ private:
     const game::Collectable* NearestPickUp(const game::Hero& hero,
                                            const engine::Vector3& from) const;
     void ScanPickUps();
+    /// The stick's direction toward `toward`, turned aside for a moment when the hero at `at`
+    /// has stopped moving.
+    engine::Vector2 Steer(engine::Vector2 toward, const engine::Vector3& at);
     void Hold(engine::Vector2 deflection);
     void Lift();
     engine::Vector2 PressPoint() const;
@@ -93,6 +109,10 @@ private:
     float sinceScan_ = kScanInterval;
     bool held_ = false;
     engine::Vector2 shown_;
+    engine::Vector3 lastMoved_;
+    float sinceMoved_ = 0.f;
+    float sideStep_ = 0.f;
+    float sideSign_ = 1.f;
     float endedFor_ = 0.f;
     float sinceTap_ = 0.f;
     int matchesEnded_ = 0;

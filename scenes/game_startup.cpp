@@ -1,10 +1,13 @@
 #include "scenes/game_startup.h"
 
+#include <filesystem>
+
 #include "ads/ad_resources.h"
 #include "ads/initialize.h"
 #include "ads/m_connection.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
+#include "engine/core/log.h"
 #include "scenes/level_builder.h"
 #include "scenes/material_library.h"
 #include "scenes/scene_list.h"
@@ -17,7 +20,8 @@ namespace scenes {
 void DeclareGameOptions(engine::CommandLine& commandLine) {
     commandLine.Add("cohort", "NAME", "the publisher kit's cohort (and its only running test)");
     commandLine.Add("ab-tests", "LIST", "the kit's running tests, comma-separated (\"A, B\")");
-    commandLine.Add("events", "FILE", "append analytics events to FILE as JSON lines");
+    commandLine.AddFile("events", engine::FileUse::Write,
+                        "append analytics events to FILE as JSON lines");
     commandLine.Add("dev-tools", "",
                     "developers' shortcuts in a match: Backspace wins it, Delete fells the hero "
                     "(its revive offer opens; after its one revive it dies)");
@@ -38,7 +42,9 @@ void InstallGame(engine::Application& app, const engine::CommandLine& commandLin
     SoundLibrary::Register();
     SpriteLibrary::Register();
     MaterialLibrary::Register();
-    LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
+    const std::filesystem::path assets = LevelBuilder::AssetsDir();
+    engine::Debug::Log("Game data from " + assets.string());
+    LevelBuilder::RegisterAll(assets);
     game::RegisterAdResources();
     app.AddStartupHook([] { game::Initialize::Initializes(); });
 }

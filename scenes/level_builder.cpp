@@ -431,7 +431,18 @@ void LogMissingLevels(const std::filesystem::path& folder) {
 
 std::filesystem::path LevelBuilder::AssetsDir() {
     if (const char* overridden = std::getenv("STACKFORT_ASSETS_DIR")) return overridden;
-    return STACKFORT_ASSETS_DIR;
+    // Installed, the assets stand beside the program (bin/../share/stackfort/assets); a build
+    // tree's program reads the source tree's.
+    static const std::filesystem::path found = [] {
+        std::error_code error;
+        const std::filesystem::path program =
+            std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::filesystem::path installed =
+            program.parent_path().parent_path() / "share" / "stackfort" / "assets";
+        if (!error && std::filesystem::is_directory(installed, error)) return installed;
+        return std::filesystem::path(STACKFORT_ASSETS_DIR);
+    }();
+    return found;
 }
 
 int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {

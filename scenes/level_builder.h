@@ -2,9 +2,10 @@
 // folder and registers them in the asset catalogue under their keys ("NLVL1".."NLVL6", "NTUT",
 // "ENV1".."ENV11"), with the brick skins and the zone table they read.
 //
-// The assets folder is STACKFORT_ASSETS_DIR (set at build time), or the environment variable of
-// that name when it is set. A file that cannot be read or has a bad shape is logged by name and
-// its level is left out; the others still load.
+// The assets folder is the environment variable STACKFORT_ASSETS_DIR when it is set, else
+// share/stackfort/assets beside the program's bin folder when the program is installed, else the
+// source tree's (STACKFORT_ASSETS_DIR, set at build time). A file that cannot be read or has a bad
+// shape is logged by name and its level is left out; the others still load.
 #pragma once
 
 #include <filesystem>

@@ -20,6 +20,9 @@ namespace game {
 namespace {
 
 constexpr int kHighLevel = 300;
+// Far beyond any rank a player reaches, and far enough below the int limit for the rows around
+// it: an edited stored rank is held to 1..kLowestRank.
+constexpr int kLowestRank = 1'000'000'000;
 
 int SavedLevel() {
     UserDataManager* data = UserDataManager::Singleton();
@@ -48,8 +51,9 @@ Routine LeaderboardLayoutView::ShowAsync(int previousScore, int newScore, std::s
     gameObject()->SetActive(true);
     if (m_LeaderboardData.slotCount < 2)
         Debug::LogWarning("Leaderboard: slotCount below 2, showing two rows");
-    m_PlayerRank = previousRank =
-        PlayerPrefs::GetInt(kRankKey, m_LeaderboardData.LeaderboardRankData.playerStartRank);
+    m_PlayerRank = previousRank = std::clamp(
+        PlayerPrefs::GetInt(kRankKey, m_LeaderboardData.LeaderboardRankData.playerStartRank), 1,
+        kLowestRank);
     newRank = GetNextRank(newScore);
     rankPending_ = true;
     showing_ = true;

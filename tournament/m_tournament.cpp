@@ -28,6 +28,13 @@ std::string Key(const char* stem, int count, int match) {
     return fmt::format("{}{}_{}", stem, count, match);
 }
 
+// The stored count moved on by `days`, summed in 64 bits and held within int: an edited or very
+// old count must not wrap round to a past tournament's results.
+void AdvanceTournamentCount(int64_t days) {
+    PlayerPrefs::SetInt("TournamentCount",
+                        UserDataManager::ClampedAdd(M_Tournament::TournamentCount(), days));
+}
+
 void SetActive(const Ref<Canvas>& canvas, bool active) {
     if (canvas) canvas->gameObject()->SetActive(active);
 }
@@ -90,7 +97,7 @@ void M_Tournament::ReadBeginTime() {
     Debug::LogError("M_Tournament: unreadable begin time \"" + stored +
                     "\"; a new tournament starts now");
     StoreBeginTime(TournamentClock::Now());
-    PlayerPrefs::SetInt("TournamentCount", TournamentCount() + 1);
+    AdvanceTournamentCount(1);
 }
 
 void M_Tournament::StoreBeginTime(int64_t begin) {
@@ -140,7 +147,7 @@ void M_Tournament::LateUpdate() {
     if (span > kDay) {
         const int64_t days = span / kDay;
         StoreBeginTime(TournamentBeginDateTime + days * kDay);
-        PlayerPrefs::SetInt("TournamentCount", TournamentCount() + static_cast<int>(days));
+        AdvanceTournamentCount(days);
         Refresh();
     }
     if (!popupIsOpen && !IsOpen) return;
@@ -213,14 +220,14 @@ void M_Tournament::PayPrize() {
     const int before = UserDataManager ? UserDataManager->UserData.Progress.Money : 0;
     if (Text* label = TotalMoneyText.Get()) {
         _moneyCount.Kill();
-        _moneyCount = Tweens::To<float>([label] { return std::stof("0" + label->text()); },
-                                        [label](float value) {
-                                            label->SetText(std::to_string(static_cast<int>(value)));
-                                        },
-                                        static_cast<float>(before + kPrize), 2.f)
-                          .SetDelay(1.f)
-                          .SetTarget(label)
-                          .OnStart([label, before] { label->SetText(std::to_string(before)); });
+        _moneyCount =
+            Tweens::To<float>(
+                [label] { return std::stof("0" + label->text()); },
+                [label](float value) { label->SetText(std::to_string(static_cast<int>(value))); },
+                static_cast<float>(UserDataManager::ClampedAdd(before, kPrize)), 2.f)
+                .SetDelay(1.f)
+                .SetTarget(label)
+                .OnStart([label, before] { label->SetText(std::to_string(before)); });
     }
     if (UserDataManager) UserDataManager->AddMoney(kPrize);
     TournamentRefresh.Invoke(false);

@@ -196,7 +196,9 @@ void Balista::Activate() {
     if (indicator) indicator->SetActive(false);
     if (ParticleManager* effects = ParticleManager::Singleton())
         effects->SpawnParticle(ParticleType::Smoke, transform()->position());
-    Debug::Log("Balista built => " + gameObject()->name);
+    const Actor* owner = ActorBelong.Get();
+    Debug::Log("Balista built => " + gameObject()->name + " of " +
+               (owner != nullptr ? owner->gameObject()->name : std::string("nobody")));
 }
 
 Routine Balista::CheckForFire() {

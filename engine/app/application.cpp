@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/app/command_line.h"
+#include "engine/app/quit_signals.h"
 #include "engine/app/window_front_end.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/io/curl_http_client.h"
 #include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 #include "engine/io/json_preference_store.h"
 #include "engine/io/network.h"
 #include "engine/io/persistent_folder.h"
@@ -57,12 +59,13 @@ void ApplicationOptions::Declare(CommandLine& commandLine) {
     commandLine.AddNumber("seed", "seed of the random generator (a run logs the seed it used)", 0,
                           std::numeric_limits<uint32_t>::max());
     commandLine.AddNumber("frames", "stop after N frames", 1);
-    commandLine.Add("log", "FILE", "also write the log to FILE");
-    commandLine.Add("screenshot", "FILE",
-                    "write the last frame as a PNG (needs --frames, a display)");
-    commandLine.Add("font", "FILE", "TrueType font for UI text in the window");
-    commandLine.Add("ca-file", "FILE",
-                    "PEM file of the certificate authorities HTTPS trusts (default: the system's)");
+    commandLine.AddFile("log", FileUse::Write, "also write the log to FILE");
+    commandLine.AddFile("screenshot", FileUse::Write,
+                        "write the last frame as a PNG (needs --frames, a display)");
+    commandLine.AddFile("font", FileUse::Read, "TrueType font for UI text in the window");
+    commandLine.AddFile(
+        "ca-file", FileUse::Read,
+        "PEM file of the certificate authorities HTTPS trusts (default: the system's)");
     commandLine.Add("help", "", "show this help");
 }
 
@@ -89,6 +92,47 @@ std::string ApplicationOptions::Conflict() const {
 
 Application::Application(ApplicationOptions options)
     : options_(std::move(options)), dataPath_(PersistentFolder::Resolve(options_.dataDir)) {
+    OpenLogFile();
+    OpenDataFolder();
+    seed_ = options_.seed.value_or(FreshSeed());
+    Random::InitState(seed_);
+    if (!folderInUse())  // a refused start says one thing only
+        Debug::Log(
+            fmt::format("Random seed {} (run with --seed {} to replay this run)", seed_, seed_));
+    // Before the window: SDL then leaves these signals to us.
+    quitSignals_ = std::make_unique<QuitSignals>();
+    // First: the front end decides which clock runs.
+    if (!options_.headless && !folderInUse()) OpenWindow();
+    engine_ = std::make_unique<Engine>(window_ ? static_cast<RealClock&>(steadyClock_)
+                                               : static_cast<RealClock&>(clock_));
+    engine_->AddHook(FramePhase::EndOfFrame, [] {
+        if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
+    });
+    engine_->AddHook(FramePhase::Quit, [this] {
+        if (preferences_) preferences_->FlushNow();
+    });
+    if (options_.caFile)
+        engine_->Service<Network>().SetHttpClient(
+            std::make_unique<CurlHttpClient>(*options_.caFile));
+    if (window_) window_->Attach(*engine_);
+}
+
+bool Application::folderInUse() const {
+    return folderLock_->status() == FolderLock::Status::Busy;
+}
+
+void Application::OpenDataFolder() {
+    PersistentFolder::SetPath(dataPath_);
+    folderLock_ = std::make_unique<FolderLock>(dataPath_);
+    // A folder another game holds is left as it is: its temporaries may be that game's writes in
+    // progress, and even loading the preferences can set a damaged file aside.
+    if (folderInUse()) return;
+    Files::RemoveStaleTemporaries(dataPath_);
+    preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json", &steadyClock_);
+    PlayerPrefs::SetStore(preferences_.get());
+}
+
+void Application::OpenLogFile() {
     if (options_.logFile) {
         std::shared_ptr<std::FILE> file(std::fopen(options_.logFile->c_str(), "a"),
                                         [](std::FILE* f) {
@@ -104,29 +148,12 @@ Application::Application(ApplicationOptions options)
             Debug::LogError(fmt::format("Cannot open the log file {}", *options_.logFile));
         }
     }
-    PersistentFolder::SetPath(dataPath_);
-    Files::RemoveStaleTemporaries(dataPath_);
-    preferences_ = std::make_unique<JsonPreferenceStore>(dataPath_ / "prefs.json", &steadyClock_);
-    PlayerPrefs::SetStore(preferences_.get());
-    seed_ = options_.seed.value_or(FreshSeed());
-    Random::InitState(seed_);
-    Debug::Log(fmt::format("Random seed {} (run with --seed {} to replay this run)", seed_, seed_));
-    if (!options_.headless) OpenWindow();  // first: the front end decides which clock runs
-    engine_ = std::make_unique<Engine>(window_ ? static_cast<RealClock&>(steadyClock_)
-                                               : static_cast<RealClock&>(clock_));
-    engine_->AddHook(FramePhase::EndOfFrame, [] {
-        if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
-    });
-    engine_->AddHook(FramePhase::Quit, [this] { preferences_->FlushNow(); });
-    if (options_.caFile)
-        engine_->Service<Network>().SetHttpClient(
-            std::make_unique<CurlHttpClient>(*options_.caFile));
-    if (window_) window_->Attach(*engine_);
 }
 
 Application::~Application() {
     window_.reset();
     engine_.reset();
+    quitSignals_.reset();
     PlayerPrefs::SetStore(nullptr);
     if (logSink_ != 0) Debug::RemoveSink(logSink_);
 }
@@ -144,7 +171,7 @@ void Application::OpenWindow() {
 }
 
 bool Application::Finished(uint64_t framesRun) const {
-    if (engine_->quitRequested()) return true;
+    if (engine_->quitRequested() || QuitSignals::Received()) return true;
     if (options_.frames) return framesRun >= *options_.frames;
     return !window_ && framesRun >= options_.demoFrames;
 }
@@ -174,6 +201,13 @@ int Application::Run() {
                                     dataPath_.string()));
         return kExitBadDataFolder;
     }
+    if (folderInUse()) {
+        Debug::LogError(
+            fmt::format("The data folder {} is in use by another running game; "
+                        "nothing was played",
+                        dataPath_.string()));
+        return kExitFolderInUse;
+    }
     if (options_.screenshot && !window_) {
         Debug::LogError(fmt::format("Cannot write the screenshot {}: no window could be opened",
                                     *options_.screenshot));
@@ -191,7 +225,7 @@ int Application::Run() {
             exitCode = 1;
     }
     engine_->Quit();
-    if (preferences_->IsDirty()) {
+    if (preferences_ && preferences_->IsDirty()) {
         Debug::LogError(
             fmt::format("The preferences could not be written to {}; the last copy "
                         "written is kept",

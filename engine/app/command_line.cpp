@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -36,7 +38,25 @@ std::string CheckUrls(std::string_view value) {
     }
 }
 
+// Empty when `path` suits `use`, else the reason it does not. Only the file's kind is looked at:
+// nothing is opened, so a FIFO cannot stall the check itself.
+std::string CheckFile(FileUse use, std::string_view path) {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::path(path), error);
+    if (status.type() == std::filesystem::file_type::regular) return {};
+    if (status.type() == std::filesystem::file_type::not_found)
+        return use == FileUse::Write ? std::string()
+                                     : fmt::format("an existing file, not '{}'", path);
+    return fmt::format("a regular file, not '{}'", path);
+}
+
 }  // namespace
+
+void CommandLine::AddFile(std::string name, FileUse use, std::string help) {
+    options_.push_back({std::move(name), "FILE", std::move(help)});
+    options_.back().fileUse = use;
+}
 
 void CommandLine::Add(std::string name, std::string valueName, std::string help) {
     options_.push_back({std::move(name), std::move(valueName), std::move(help)});
@@ -83,6 +103,7 @@ std::string CommandLine::CheckValue(const Option& option, std::string_view value
     if (value.empty() && option.valueName != "LIST")
         return fmt::format("a value ({}), not an empty one", option.valueName);
     if (option.valueName == "URLS") return CheckUrls(value);
+    if (option.fileUse != FileUse::None) return CheckFile(option.fileUse, value);
     if (option.valueName != "N") return {};
     const std::optional<uint64_t> number = ParseNumber(value);
     if (number && *number >= option.min && *number <= option.max) return {};

@@ -6,7 +6,9 @@
 // not name one) and is never empty, except for options whose value name is "LIST" (an empty list
 // is a list). Numbers (value name "N") are whole decimal numbers within the declared range: a
 // value out of range is an error, never cut to fit. Web addresses (value name "URLS") are one or
-// more comma-separated http:// or https:// URLs without spaces or control characters.
+// more comma-separated http:// or https:// URLs without spaces or control characters. Files (value
+// name "FILE") are regular files, or, for files the program writes, names of none yet: a FIFO, a
+// device or a folder in their place would stall or break the start.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,9 @@
 
 namespace engine {
 
+/// How the program uses a file option: reads an existing file, or writes (or appends to) one.
+enum class FileUse { None, Read, Write };
+
 class CommandLine {
 public:
     /// Declares `--name`; `valueName` empty means a flag without a value.
@@ -26,6 +31,8 @@ public:
     /// Declares `--name N`, a whole number from `min` to `max`.
     void AddNumber(std::string name, std::string help, uint64_t min = 0,
                    uint64_t max = std::numeric_limits<uint64_t>::max());
+    /// Declares `--name FILE`, a path checked for `use`.
+    void AddFile(std::string name, FileUse use, std::string help);
     /// Fills the values; returns false and sets `error()` on the first bad argument.
     bool Parse(int argc, const char* const* argv);
     const std::string& error() const { return error_; }
@@ -45,6 +52,7 @@ private:
         std::string help;
         uint64_t min = 0;
         uint64_t max = std::numeric_limits<uint64_t>::max();
+        FileUse fileUse = FileUse::None;
     };
     const Option* Find(std::string_view name) const;
     /// Empty when `value` suits `option`, else the reason it does not.

@@ -60,6 +60,9 @@ void Configure(CURL* easy, const std::string& url, double timeoutSeconds, const 
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A resolver thread stuck in getaddrinfo (DNS that never answers) is left behind, not joined,
+    // when the transfer is dropped: quitting must not wait on the network.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     if (timeoutSeconds > 0) {
         // Round up: a tiny positive timeout must not become curl's 0, which means none.
         const double ms = std::min(std::ceil(timeoutSeconds * 1000.0), 1e9);

@@ -3,7 +3,8 @@
 // TLS peer and host verification are always on; `caFile` only chooses which authorities are
 // trusted (the system's when empty). Only http and https URLs are fetched; redirects are followed
 // (at most 5) only to the scheme the request started with. A body larger than the request's
-// `maxBodyBytes` ends the transfer as a network error. Main thread only.
+// `maxBodyBytes` ends the transfer as a network error. Destruction drops the transfers under way
+// at once, even one whose name lookup hangs. Main thread only.
 #pragma once
 
 #include <memory>

@@ -68,8 +68,8 @@ Routine EndCardItem::GivePrice() {
         const int before = data != nullptr ? data->UserData.Progress.Money : 0;
         const int coins = Coins(RewardType);
         if (EndCardItemSelection)
-            EndCardItemSelection->MoneyCounterAnimation(before, before + coins,
-                                                        transform()->position());
+            EndCardItemSelection->MoneyCounterAnimation(
+                before, UserDataManager::ClampedAdd(before, coins), transform()->position());
         MoneyCounter::Pay(coins);
     }
     co_await NextFrame();

@@ -70,7 +70,7 @@ void UnlockSystem::Open(bool isLoseIt) {
     const int base = BaseReward();
     UserDataManager* data = UserDataManager::Singleton();
     const int before = data != nullptr ? data->UserData.Progress.Money : 0;
-    MoneyCounterAnimation(before, before + base);
+    MoneyCounterAnimation(before, UserDataManager::ClampedAdd(before, base));
     MoneyCounter::Pay(base);
     const int a = (data != nullptr ? data->UserData.Progress.Level : 1) - 1;
     Canvas()->SetActive(true);
@@ -240,12 +240,15 @@ void UnlockSystem::PayMultiplied(const Ref<Text>& rewardText, const Ref<GameObje
     const int base = BaseReward();
     // A claim before the first swing step finds no band yet; it never takes coins away.
     const int m = std::max(selectedMultiplier, kMinMultiplier);
-    MoneyCounter::CountLabel(rewardText, base, base * m, kRewardCountSeconds);
+    // In 64 bits: an edited reward table must not wrap the sums round.
+    MoneyCounter::CountLabel(rewardText, base, UserDataManager::ClampedAdd(0, int64_t{base} * m),
+                             kRewardCountSeconds);
     const UserDataManager* data = UserDataManager::Singleton();
     const int before = data != nullptr ? data->UserData.Progress.Money : 0;
     const Vector3 from = rewardText ? rewardText->transform()->position() : Vector3{};
-    MoneyCounterAnimation(before, before + base * (m - 1), from);
-    MoneyCounter::Pay(base * (m - 1));
+    const int extra = UserDataManager::ClampedAdd(0, int64_t{base} * (m - 1));
+    MoneyCounterAnimation(before, UserDataManager::ClampedAdd(before, extra), from);
+    MoneyCounter::Pay(extra);
     Show(pre, false);
     Show(post, true);
 }

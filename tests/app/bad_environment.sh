@@ -63,6 +63,17 @@ CASES
 "$binary" --headless --cohort "" > "$work/option.log" 2>&1
 check "option: empty cohort" 2 $? "$work/option.log" "^stackfort: "
 
+# Files given for options that are not regular files (a FIFO would stall the start on its open),
+# and a font or CA file that is not there: exit 2 with one line, at once.
+mkfifo "$work/fifo"
+for args in "--log $work/fifo" "--events $work/fifo" "--ca-file $work/fifo" "--font $work/fifo" \
+    "--log $work" "--font $work/no-such.ttf" "--ca-file $work/no-such.pem"; do
+    # shellcheck disable=SC2086
+    timeout 20 "$binary" --headless --frames 10 --data-dir "$work/options-data" $args \
+        > "$work/option.log" 2>&1
+    check "option: ${args/$work/WORK}" 2 $? "$work/option.log" "^stackfort: option .* needs (a regular|an existing) file"
+done
+
 # A data folder that is a file: exit 3, the file untouched.
 printf 'not a folder' > "$work/file"
 "$binary" --headless --frames 50 --data-dir "$work/file" > "$work/file.log" 2>&1
@@ -101,6 +112,36 @@ if unshare -rm true 2> /dev/null; then
 else
     echo "skip read-only and full data folders: no private mount namespace here"
 fi
+
+# Numbers edited to the int limit in the save file and the preferences: a won match (seed 2)
+# through the level-end chain, the leaderboard and the menu into a second adds to them without a
+# wrap (UBSan stops the run on one), and the money stays at the limit.
+tampered="$work/tampered"
+mkdir -p "$tampered"
+python3 - "$tampered" <<'PY'
+import json, struct, sys
+record = json.dumps({"UserName": "Player", "Progress": {"Money": 2147483647, "XP": 2147483647,
+    "Level": 1, "CurrnetHealth": 100, "MaxHealth": 100},
+    "User_Config": {"Music": True, "Vibration": False}}, separators=(",", ":")).encode()
+length, varint = len(record), b""
+while True:
+    byte, length = length & 0x7F, length >> 7
+    varint += bytes([byte | (0x80 if length else 0)])
+    if not length:
+        break
+with open(sys.argv[1] + "/PlayerProgress_{0}.dat", "wb") as save:
+    save.write(b"\x00" + struct.pack("<iiii", 1, -1, 1, 0) + b"\x06" + struct.pack("<i", 1) +
+               varint + record + b"\x0b")
+with open(sys.argv[1] + "/prefs.json", "w") as prefs:
+    json.dump({"UserContent": 1, "NewUI": 1, "TournamentCount": 2147483647,
+               "LeaderboardPlayerRank": 2147483647,
+               "TournamentBeginTimeString": "2000-01-01T00:00:00"}, prefs)
+PY
+"$binary" --headless --autoplay --matches 2 --cohort ShootingBricks --seed 2 \
+    --data-dir "$tampered" > "$work/tampered.log" 2>&1
+check "numbers at the int limit" 0 $? "$work/tampered.log"
+grep -q '"Money":2147483647' "$work/tampered.log" ||
+    { echo "FAIL the money left the limit"; failures=$((failures + 1)); }
 
 # Missing and damaged asset files: the program says which file is bad and plays on.
 mkdir -p "$work/no-assets"

@@ -15,6 +15,7 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -23,11 +24,14 @@
 #include "common/ab.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
+#include "engine/io/save_file_codec.h"
 #include "scenes/camera_rig.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 #include "shell/m_ab.h"
+#include "shell/prefs_manager.h"
+#include "shell/user.h"
 #include "tests/support/test_world.h"
 
 namespace autoplay {
@@ -136,29 +140,111 @@ TEST_F(WholeMatchTest, InADrivenMatchBallistasFireAndArchersHit) {
     EXPECT_GT(Logged(world, "Arrow hit => "), 0);
 }
 
-/// Runs the real program headless with the driver and returns each seed's digest line.
-std::vector<std::string> PlaySeeds(const std::filesystem::path& folder, int first, int last) {
+// A hero that stops moving while the stick is held (against a wall, an obstacle, a ballista)
+// is walked round it: the stick turns aside instead of pushing on into it for the rest of the
+// match.
+TEST_F(WholeMatchTest, AHeroHeldInPlaceIsSteeredAside) {
+    // Where fighters do not throw, the finger stays on the stick.
+    game::Kestrane::settings.cohort =
+        std::string(game::kABNames[static_cast<int>(game::AB::Control1)]);
+    game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
+    game::M_AB::Singleton()->CurrentAB = static_cast<int>(game::AB::Control1);
+    AutoPlayer::Create(1);
+    world.engine().Scenes().LoadScene("Game");
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const game::GameManager* manager = game::GameManager::Singleton();
+            return manager != nullptr && manager->isStarted;
+        },
+        120 * 30));
+    game::Hero* hero = game::Hero::Singleton();
+    const game::JoystickController* stick = game::JoystickController::singleton.Get();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(stick, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return stick->MoveDirection.magnitude() > 0.1f; }, 120 * 10));
+    const engine::Vector3 pinned = hero->transform()->position();
+    const auto pin = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            hero->transform()->SetPosition(pinned);
+            world.StepFrames(1);
+        }
+    };
+    pin(10);
+    const engine::Vector3 pushed = stick->MoveDirection;
+    ASSERT_GT(pushed.magnitude(), 0.1f);
+    float widest = 0.f;
+    for (int i = 0; i < 120 * 2; ++i) {
+        pin(1);
+        if (stick->MoveDirection.magnitude() > 0.1f)
+            widest = std::max(widest, engine::Vector3::Angle(pushed, stick->MoveDirection));
+    }
+    EXPECT_GT(widest, 60.f);
+}
+
+/// What one driven run of the real program logged.
+struct DrivenRun {
+    std::string end;  ///< the first digest line: result, match time and castle levels
+    bool castleAtFour = false;
+    bool ballistaBuilt = false;
+};
+
+/// Runs the real program headless with the driver in `cohort`, one match per seed from `first`
+/// to `last`, side by side; with `level` above 1 each run starts from a record at that level.
+std::vector<DrivenRun> PlaySeeds(const std::filesystem::path& folder, int first, int last,
+                                 const std::string& cohort = "ShootingBricks", int level = 1) {
     std::vector<std::unique_ptr<FILE, int (*)(FILE*)>> runs;
     for (int seed = first; seed <= last; ++seed) {
-        const auto data =
-            folder / ("data" + std::to_string(seed) + "-" + std::to_string(runs.size()));
+        const auto data = folder / (cohort + std::to_string(level) + "-" + std::to_string(seed) +
+                                    "-" + std::to_string(runs.size()));
+        if (level > 1) {
+            std::filesystem::create_directories(data);
+            game::User user;
+            user.Progress.Level = level;
+            std::ofstream(data / game::PrefsManager::FileName, std::ios::binary)
+                << engine::SaveFileCodec::Encode(game::ToJson(user));
+            // A player who has played before: the save file is read, not started afresh.
+            std::ofstream(data / "prefs.json") << R"({"UserContent": 1, "NewUI": 1})";
+        }
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
-                                    "' --headless --autoplay --cohort ShootingBricks --seed " +
-                                    std::to_string(seed) + " --data-dir '" + data.string() +
-                                    "' 2>/dev/null";
+                                    "' --headless --autoplay --cohort " +
+                                    cohort + " --seed " + std::to_string(seed) + " --data-dir '" +
+                                    data.string() + "' 2>/dev/null";
         runs.emplace_back(popen(command.c_str(), "r"), pclose);
     }
-    std::vector<std::string> ends;
+    std::vector<DrivenRun> ends;
     for (auto& run : runs) {
-        std::string line;
+        DrivenRun played;
         std::array<char, 4096> buffer{};
         while (run && fgets(buffer.data(), buffer.size(), run.get()) != nullptr) {
             const std::string text = buffer.data();
-            if (line.empty() && text.find("Arena digest => ") != std::string::npos) line = text;
+            if (played.end.empty() && text.find("Arena digest => ") != std::string::npos)
+                played.end = text;
+            played.castleAtFour |= text.rfind("Castle level up => PlayerCastle level 4", 0) == 0;
+            played.ballistaBuilt |= text.rfind("Balista built => Balista of Hero", 0) == 0;
         }
-        ends.push_back(line);
+        ends.push_back(played);
     }
     return ends;
+}
+
+/// Plays seeds 1 to 10, five at a time.
+std::vector<DrivenRun> PlayTenSeeds(const std::filesystem::path& folder, const std::string& cohort,
+                                    int level) {
+    std::vector<DrivenRun> runs;
+    for (int first = 1; first <= 10; first += 5)
+        for (DrivenRun& run : PlaySeeds(folder, first, first + 4, cohort, level))
+            runs.push_back(run);
+    return runs;
+}
+
+int Wins(const std::vector<DrivenRun>& runs) {
+    int wins = 0;
+    for (const DrivenRun& run : runs) {
+        EXPECT_EQ(run.end.find("result=Running"), std::string::npos) << run.end;
+        EXPECT_NE(run.end.find("result="), std::string::npos) << "no match end: " << run.end;
+        if (run.end.find("result=Win ") != std::string::npos) ++wins;
+    }
+    return wins;
 }
 
 TEST_F(WholeMatchTest, AFallenDriverTurnsTheReviveDownBeforeTheCountdownEnds) {
@@ -197,18 +283,25 @@ protected:
 };
 
 TEST_F(DrivenProgramTest, TheDriverWinsHalfTheFirstLevelsAndASeedReplaysItsMatch) {
-    std::vector<std::string> ends;
-    for (int first = 1; first <= 10; first += 5)
-        for (std::string& end : PlaySeeds(folder_, first, first + 4)) ends.push_back(end);
-    int wins = 0;
-    for (const std::string& end : ends) {
-        EXPECT_EQ(end.find("result=Running"), std::string::npos) << end;
-        EXPECT_NE(end.find("result="), std::string::npos) << "no match end: " << end;
-        if (end.find("result=Win ") != std::string::npos) ++wins;
-    }
-    EXPECT_GE(wins, 5);
+    const std::vector<DrivenRun> runs = PlayTenSeeds(folder_, "ShootingBricks", 1);
+    EXPECT_GE(Wins(runs), 5);
     // Result, match time and castle levels, all in the digest line.
-    EXPECT_EQ(PlaySeeds(folder_, 3, 3).at(0), ends.at(2));
+    EXPECT_EQ(PlaySeeds(folder_, 3, 3).at(0).end, runs.at(2).end);
+}
+
+// Where fighters do not throw, only archers fell the enemies: the driver has to pour at home to
+// raise its castle and its ballista.
+TEST_F(DrivenProgramTest, InTheDefaultCohortTheDriverRaisesItsCastleAndBallistaAndWins) {
+    const std::vector<DrivenRun> runs = PlayTenSeeds(folder_, "Control1", 1);
+    EXPECT_GE(Wins(runs), 5);
+    const auto raised = std::count_if(runs.begin(), runs.end(), [](const DrivenRun& run) {
+        return run.castleAtFour && run.ballistaBuilt;
+    });
+    EXPECT_GE(raised, 6);
+}
+
+TEST_F(DrivenProgramTest, TheDriverWinsSomeOfTheSixthLevels) {
+    EXPECT_GE(Wins(PlayTenSeeds(folder_, "ShootingBricks", 6)), 3);
 }
 
 // A won first match runs the level-end chain (unlock page, leaderboard) into the next match.
@@ -219,7 +312,7 @@ TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMat
     const auto log = folder_ / "log.txt";
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
                                 "' --headless --autoplay --matches 2 --cohort ShootingBricks "
-                                "--seed 2 --data-dir '" +
+                                "--seed 4 --data-dir '" +
                                 (folder_ / "data").string() + "' --events '" + events.string() +
                                 "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -251,6 +344,28 @@ TEST_F(DrivenProgramTest, AfterAWinTheDriverTapsThroughTheLevelEndIntoTheNextMat
     const std::string record((std::istreambuf_iterator<char>(save)), {});
     EXPECT_NE(record.find("\"Money\":"), std::string::npos);
     EXPECT_EQ(record.find("\"Money\":0,"), std::string::npos) << record;
+}
+
+// Asked for a window where none can open, the run is headless all the same: it plays its match to
+// the end rather than the short demo of a run that never asked.
+TEST_F(DrivenProgramTest, WithoutADisplayADrivenRunPlaysItsMatchesHeadless) {
+    std::filesystem::create_directories(folder_);
+    const auto log = folder_ / "log.txt";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 '" STACKFORT_BINARY
+        "' --autoplay --cohort ShootingBricks --seed 3 --data-dir '" +
+        (folder_ / "data").string() + "' > '" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(log);
+    std::string end;
+    bool headless = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("Running headless: no window") != std::string::npos) headless = true;
+        if (end.empty() && line.find("Arena digest => result=") != std::string::npos) end = line;
+    }
+    EXPECT_TRUE(headless);
+    EXPECT_EQ(end.find("result=Running"), std::string::npos) << end;
+    EXPECT_NE(end.find("result="), std::string::npos) << "no match end";
 }
 
 }  // namespace

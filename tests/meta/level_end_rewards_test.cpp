@@ -2,6 +2,8 @@
 // and the next-level button's schedule.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/button.h"
@@ -132,6 +134,14 @@ TEST_F(LevelEndRewardsTest, ClaimWithoutAVideoOnlyPlaysItsSound) {
     EXPECT_EQ(Money(), 100);
 }
 
+// An edited save at the money limit: the level-end sums neither wrap nor pass the limit.
+TEST_F(LevelEndRewardsTest, PayingAtTheMoneyLimitKeepsTheLimit) {
+    data->UserData.Progress.Money = std::numeric_limits<int>::max();
+    UnlockSystem& page = *shop->UnlockSystem;
+    page.Open(false);
+    EXPECT_EQ(Money(), std::numeric_limits<int>::max());
+}
+
 // Three cards under one parent, a continue button and a leaderboard behind them.
 class RewardCardsTest : public LevelEndRewardsTest {
 protected:
@@ -196,6 +206,16 @@ TEST_F(RewardCardsTest, CoinsOfACardByItsDraw) {
     EXPECT_EQ(EndCardItem::Coins(screen->EndCardItems[0]->RewardType), 200);
     EXPECT_EQ(EndCardItem::Coins(screen->EndCardItems[1]->RewardType), 300);
     EXPECT_EQ(EndCardItem::Coins(screen->EndCardItems[2]->RewardType), 400);
+}
+
+TEST_F(RewardCardsTest, ACardPaidAtTheMoneyLimitKeepsTheLimit) {
+    OpenScreen();
+    data->UserData.Progress.Money = std::numeric_limits<int>::max() - 10;
+    world.random().PushInt(2);  // a 400-coin card
+    screen->SetCards();
+    screen->EndCardItems[0]->StartCoroutine(screen->EndCardItems[0]->GivePrice());
+    world.StepFrames(2);
+    EXPECT_EQ(Money(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardCardsTest, EachCardPaysOnceAndTheScreenExitsOnceToTheLeaderboard) {

@@ -22,6 +22,7 @@
 #include "arena/match/level.h"
 #include "arena/match/particle_manager.h"
 #include "arena/match/zoning_scriptable_object.h"
+#include "arena/pickups/block.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_service.h"
@@ -198,9 +199,15 @@ TEST_F(GameSceneTest, ANewPlayersGroundWearsTheFirstZoneAndItsFightersStandOnIt)
     for (game::Actor* fighter : fighters) {
         SCOPED_TRACE(fighter->gameObject()->name);
         EXPECT_NEAR(fighter->transform()->position().y, groundTop, 1e-4f);
-        const engine::Bounds body =
-            fighter->GetComponentInChildren<engine::MeshRenderer>(true)->bounds();
-        EXPECT_NEAR(body.min().y, groundTop, 1e-3f);
+        // The body, not a brick it picked up where it spawned beside a pile.
+        std::vector<engine::MeshRenderer*> renderers;
+        fighter->GetComponentsInChildren(renderers, true);
+        const engine::MeshRenderer* bodyRenderer = nullptr;
+        for (const engine::MeshRenderer* renderer : renderers)
+            if (bodyRenderer == nullptr && renderer->GetComponent<game::Block>() == nullptr)
+                bodyRenderer = renderer;
+        ASSERT_NE(bodyRenderer, nullptr);
+        EXPECT_NEAR(bodyRenderer->bounds().min().y, groundTop, 1e-3f);
         // At its castle's spot: the castles stand 4 m behind the spots in every level.
         EXPECT_NEAR(engine::Vector3::Distance(fighter->transform()->position(),
                                               fighter->Castles.at(0)->transform()->position()),

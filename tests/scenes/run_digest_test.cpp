@@ -62,9 +62,9 @@ TEST_F(RunDigestTest, ASeededDrivenMatchEndsAlikeInEveryBuildTypeAndCompiler) {
     // Every build (debug or release, GCC or clang) must replay this match to the same end: an
     // order of draws left to the compiler shows here. A change of the game's play renews it.
     std::string digest;
-    const std::string end = RunEnd(3, &digest, "--autoplay --cohort ShootingBricks");
-    EXPECT_NE(end.find("result=Win time=98.744 "), std::string::npos) << end;
-    EXPECT_EQ(digest, "digest=c6977242b2a6f683\n") << end;
+    const std::string end = RunEnd(4, &digest, "--autoplay --cohort ShootingBricks");
+    EXPECT_NE(end.find("result=Win time=111.064 "), std::string::npos) << end;
+    EXPECT_EQ(digest, "digest=a35508681d8affb5\n") << end;
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #                                                  removed when the run passes)
 #   soak.sh campaign BINARY RUNS MATCHES JOBS       RUNS runs over every cohort of common/ab.h,
 #                                                  JOBS at a time, seeds 1, 2, ...
+#   soak.sh figures BINARY COHORT LEVEL SEEDS WINS RAISED FOLDER
+#                                                  one full match per seed 1..SEEDS from a record
+#                                                  at LEVEL; passes when every run passes, at least
+#                                                  WINS matches are won and in at least RAISED the
+#                                                  hero's castle reached level 4 and built its
+#                                                  ballista
 #
 # With SOAK_MATCH_SECONDS set, the run plays matches of that length (a copy of the assets folder
 # with its own match settings), to keep a bounded campaign short.
@@ -21,10 +27,37 @@ fail() {
     exit 1
 }
 
+# Writes a save file at LEVEL and the preferences of a player who has played before into DIR.
+saved_level() {
+    local dir="$1" level="$2"
+    python3 - "$dir" "$level" <<'PY' || return 1
+import json, os, struct, sys
+folder, level = sys.argv[1], int(sys.argv[2])
+record = json.dumps({"UserName": "Player", "Progress": {"Money": 0, "XP": 0, "Level": level,
+                     "CurrnetHealth": 100, "MaxHealth": 100},
+                     "User_Config": {"Music": True, "Vibration": False}},
+                    separators=(",", ":")).encode()
+size, prefix = len(record), b""
+while True:
+    prefix += bytes([(size & 0x7F) | (0x80 if size > 0x7F else 0)])
+    size >>= 7
+    if not size:
+        break
+# One string record in the binary-formatter stream layout (engine/io/save_file_codec.h).
+data = (b"\x00" + struct.pack("<iiii", 1, -1, 1, 0) + b"\x06" + struct.pack("<i", 1) + prefix +
+        record + b"\x0b")
+open(os.path.join(folder, "PlayerProgress_{0}.dat"), "wb").write(data)
+open(os.path.join(folder, "prefs.json"), "w").write('{"UserContent": 1, "NewUI": 1}')
+PY
+}
+
 run_one() {
     local binary="$1" cohort="$2" seed="$3" matches="$4" folder="$5"
     local name="$cohort seed $seed"
     rm -rf "$folder" && mkdir -p "$folder/data" || fail "$name" "cannot make $folder"
+    if [ "${SOAK_LEVEL:-1}" -gt 1 ]; then
+        saved_level "$folder/data" "$SOAK_LEVEL" || fail "$name" "cannot write a record at level $SOAK_LEVEL"
+    fi
     if [ -n "${SOAK_MATCH_SECONDS:-}" ]; then
         cp -r "${STACKFORT_ASSETS_DIR:-$root/assets}" "$folder/assets" &&
             printf '{"matchSeconds": %s}\n' "$SOAK_MATCH_SECONDS" > "$folder/assets/match.json" ||
@@ -60,7 +93,9 @@ run_one() {
         fail "$name" "sanitizer report in $folder/log"
     fi
     grep -q "Arena digest => " "$folder/log" || fail "$name" "no match was played to its end"
-    grep -q "Save User Data => " "$folder/log" || fail "$name" "no record was saved"
+    # A new player's record is saved at the start; one read back may see no save in one match.
+    [ "${SOAK_LEVEL:-1}" -gt 1 ] || grep -q "Save User Data => " "$folder/log" ||
+        fail "$name" "no record was saved"
     [ -f "$folder/data/PlayerProgress_{0}.dat" ] || fail "$name" "no save file"
     # The next start reads the save file back: a damaged one would be set aside as .bad.
     "$binary" --headless --frames 30 --seed "$seed" --data-dir "$folder/data" > "$folder/reread" 2>&1 ||
@@ -68,7 +103,13 @@ run_one() {
     for bad in "$folder"/data/*.bad; do
         [ -e "$bad" ] && fail "$name" "$(basename "$bad") was set aside"
     done
-    echo "soak ok ($name, $(grep -c "Kick-off" "$folder/log") of $matches matches, $(cat "$folder/rss"))"
+    local castle ballista=no
+    castle=$(grep -o "Castle level up => PlayerCastle level [0-9]" "$folder/log" | grep -o "[0-9]$" |
+        sort -n | tail -1)
+    grep -q "Balista built => Balista of Hero" "$folder/log" && ballista=yes
+    echo "soak ok ($name, $(grep -c "Kick-off" "$folder/log") of $matches matches," \
+        "won $(grep -c '"event":"game_finished".*"levelComplete":true' "$folder/log")," \
+        "hero castle level ${castle:-1}, hero ballista $ballista, $(cat "$folder/rss"))"
     rm -rf "$folder"
 }
 
@@ -95,8 +136,28 @@ campaign() {
     [ "$passed" -eq "$runs" ]
 }
 
+figures() {
+    local binary="$1" cohort="$2" level="$3" seeds="$4" wins="$5" raised="$6" work="$7"
+    local log="$work.log" seed
+    mkdir -p "$work" || fail "$cohort level $level" "cannot make $work"
+    for ((seed = 1; seed <= seeds; seed++)); do
+        SOAK_LEVEL="$level" "$0" run "$binary" "$cohort" "$seed" 1 "$work/$seed" &
+    done > "$log"
+    wait
+    cat "$log"
+    local passed won up
+    passed=$(grep -c "^soak ok" "$log")
+    won=$(grep -c "^soak ok.* won 1," "$log")
+    up=$(grep -cE "^soak ok.*hero castle level [4-6], hero ballista yes" "$log")
+    rm -rf "$log" "$work"
+    echo "soak figures: $cohort level $level, $seeds seeds: $passed passed, $won won," \
+        "$up with the hero's castle at level 4 and its ballista built"
+    [ "$passed" -eq "$seeds" ] && [ "$won" -ge "$wins" ] && [ "$up" -ge "$raised" ]
+}
+
 case "${1:-}" in
     run) shift; run_one "$@" ;;
     campaign) shift; campaign "$@" ;;
-    *) echo "usage: soak.sh run|campaign ..." >&2; exit 2 ;;
+    figures) shift; figures "$@" ;;
+    *) echo "usage: soak.sh run|campaign|figures ..." >&2; exit 2 ;;
 esac

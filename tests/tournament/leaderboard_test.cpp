@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -111,6 +112,27 @@ TEST_F(LeaderboardTest, LongClimbKeepsCloseToItsDuration) {
     // duration 4 plus the swell, the settle, two 0.3 s waits and the 2.5 s hold
     EXPECT_GT(took, 7.f);
     EXPECT_LT(took, 9.f);
+}
+
+// An edited stored rank is held to the board's range; nothing wraps round on the climb.
+TEST_F(LeaderboardTest, AnEditedStoredRankIsHeldToTheBoard) {
+    const int kLowest = 1'000'000'000;
+    const struct {
+        int stored;
+        int shownFrom;
+    } cases[] = {{std::numeric_limits<int>::max(), kLowest},
+                 {std::numeric_limits<int>::max() - 1, kLowest},
+                 {std::numeric_limits<int>::min(), 1},
+                 {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetInt(LeaderboardLayoutView::kRankKey, c.stored);
+        ShowAll();
+        EXPECT_EQ(view->previousRank, c.shownFrom);
+        const int stored = PlayerPrefs::GetInt(LeaderboardLayoutView::kRankKey);
+        EXPECT_GE(stored, 1);
+        EXPECT_LE(stored, c.shownFrom);
+    }
 }
 
 // Answers every draw with the top of its range and keeps the ranges asked for.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/qv_ad_inner_core.h"
 #include "ads/vantor_ad_manager.h"
 #include "ads/vantor_main_thread_dispatcher.h"
@@ -145,6 +147,22 @@ TEST_F(TournamentTest, ReopenedAfterThreeDaysAndTwoHoursANewTournamentStartsAtTh
     EXPECT_EQ(tournament->TournamentTimeSpanText->text(), "21:59:59");
 }
 
+// An edited count at the int limit stays there on rollover: no wrap round to old results.
+TEST_F(TournamentTest, ACountAtTheLimitStaysThereOnRollover) {
+    SetBegin(kNow - 3 * 86400);
+    PlayerPrefs::SetInt("TournamentCount", std::numeric_limits<int>::max() - 1);
+    Make();
+    world.StepFrame();
+    EXPECT_EQ(PlayerPrefs::GetInt("TournamentCount"), std::numeric_limits<int>::max());
+}
+
+TEST_F(TournamentTest, ACountAtTheLimitStaysThereWhenTheBeginTimeIsUnreadable) {
+    PlayerPrefs::SetString("TournamentBeginTimeString", "garbage");
+    PlayerPrefs::SetInt("TournamentCount", std::numeric_limits<int>::max());
+    Make();
+    EXPECT_EQ(PlayerPrefs::GetInt("TournamentCount"), std::numeric_limits<int>::max());
+}
+
 TEST_F(TournamentTest, AClockSetBackStartsNoTournamentAndCountsAboveADay) {
     SetBegin(kNow + 3600);
     Make();
@@ -165,6 +183,14 @@ TEST_F(TournamentTest, AnUnreadableBeginTimeIsLoggedAndANewTournamentStartsNow) 
     EXPECT_EQ(PlayerPrefs::GetInt("TournamentCount"), 5);
     EXPECT_EQ(PlayerPrefs::GetString("TournamentBeginTimeString"), "2026-12-27T17:05:09");
     EXPECT_EQ(M_Tournament::GetMatchStatus(0), MatchStatus::NotPlayed);
+}
+
+TEST_F(TournamentTest, APrizeAtTheMoneyLimitKeepsTheLimit) {
+    data->UserData.Progress.Money = std::numeric_limits<int>::max() - 1;
+    Results({MatchStatus::Win, MatchStatus::Win, MatchStatus::Win});
+    Make();
+    tournament->Open();
+    EXPECT_EQ(data->UserData.Progress.Money, std::numeric_limits<int>::max());
 }
 
 TEST_F(TournamentTest, ThreeWinsPayTheThousandCoinsOnceWithTheCountUpASecondLater) {

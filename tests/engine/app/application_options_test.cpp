@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
+#include "tests/engine/io/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -25,7 +28,10 @@ TEST(ApplicationOptions, WindowedUnlessHeadlessIsAsked) {
     const ApplicationOptions shot = Parse({"--screenshot", "out.png", "--frames", "3"});
     EXPECT_EQ(shot.screenshot, "out.png");
     EXPECT_EQ(shot.frames, 3u);
-    EXPECT_EQ(Parse({"--font", "/f.ttf"}).font, "/f.ttf");
+    test::TempFolder folder;
+    const std::string font = (folder / "f.ttf").string();
+    std::ofstream(font) << "font";
+    EXPECT_EQ(Parse({"--font", font.c_str()}).font, font);
 }
 
 TEST(ApplicationOptions, AScreenshotNeedsAFrameCountAndAWindow) {
@@ -127,12 +133,48 @@ TEST(CommandLineTest, WebAddressesAreHttpOrHttpsUrlsSeparatedByCommas) {
     }
 }
 
-TEST(ApplicationOptions, ACaFileMustBeReadable) {
-    EXPECT_EQ(Parse({}).caFile, std::nullopt);
-    const ApplicationOptions missing = Parse({"--ca-file", "/nonexistent/ca.pem"});
-    EXPECT_EQ(missing.caFile, "/nonexistent/ca.pem");
-    EXPECT_NE(missing.Conflict().find("--ca-file"), std::string::npos);
-    EXPECT_EQ(Parse({"--ca-file", "/dev/null"}).Conflict(), "");
+// A FIFO in place of a file would stall the start on its open; a folder or device is no file
+// either. Files the program writes may be new; files it reads must be there.
+TEST(ApplicationOptions, FileOptionsTakeRegularFilesOnly) {
+    test::TempFolder folder;
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string regular = (folder / "ca.pem").string();
+    std::ofstream(regular) << "pem";
+    const std::string missing = (folder / "missing").string();
+    const std::string dir = folder.Path().string();
+    struct Case {
+        const char* option;
+        std::string value;
+        const char* refusal;  // empty: taken
+    };
+    const Case cases[] = {
+        {"--log", fifo, "a regular file"},
+        {"--ca-file", fifo, "a regular file"},
+        {"--font", fifo, "a regular file"},
+        {"--screenshot", fifo, "a regular file"},
+        {"--log", dir, "a regular file"},
+        {"--ca-file", "/dev/null", "a regular file"},
+        {"--ca-file", missing, "an existing file"},
+        {"--font", missing, "an existing file"},
+        {"--log", missing, ""},
+        {"--screenshot", missing, ""},
+        {"--ca-file", regular, ""},
+        {"--log", regular, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        CommandLine commandLine;
+        ApplicationOptions::Declare(commandLine);
+        const char* arguments[] = {"stackfort", c.option, c.value.c_str()};
+        const bool parsed = commandLine.Parse(3, arguments);
+        EXPECT_EQ(parsed, c.refusal[0] == '\0') << commandLine.error();
+        if (!parsed) {
+            EXPECT_NE(commandLine.error().find(c.refusal), std::string::npos);
+        }
+    }
+    EXPECT_EQ(Parse({"--ca-file", regular.c_str()}).caFile, regular);
+    EXPECT_EQ(Parse({"--ca-file", regular.c_str()}).Conflict(), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 #include "tests/engine/io/temp_folder.h"
 
 namespace engine {
@@ -50,6 +51,28 @@ TEST_F(ApplicationStartTest, AGivenSeedIsUsedAndLogged) {
     EXPECT_TRUE(log.Contains(SeedLine(4294967295u)));
     SeededRandom replay(4294967295u);
     EXPECT_EQ(Random::Range(0, 1000), replay.RangeInt(0, 1000));
+}
+
+// Two games on one folder would each replace the other's progress: the second leaves it alone,
+// even what a start would tidy (an old temporary, a damaged preferences file set aside).
+TEST_F(ApplicationStartTest, AFolderAnotherGameHoldsIsLeftAsItIs) {
+    const FolderLock other(folder.Path());
+    ASSERT_EQ(other.status(), FolderLock::Status::Held);
+    const auto stale = folder / ".prefs.json.aB3dE9";
+    ASSERT_TRUE(Files::WriteAtomic(stale, "half a write"));
+    std::filesystem::last_write_time(
+        stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(Files::WriteAtomic(folder / "prefs.json", "not json"));
+    const auto before = folder.Entries();
+    {
+        Application second(Options());
+        EXPECT_EQ(second.Run(), Application::kExitFolderInUse);
+    }
+    EXPECT_EQ(folder.Entries(), before);
+    EXPECT_EQ(Files::ReadAll(folder / "prefs.json"), "not json");
+    EXPECT_TRUE(log.Contains(
+        fmt::format("The data folder {} is in use by another running game; nothing was played",
+                    folder.Path().string())));
 }
 
 TEST_F(ApplicationStartTest, StaleTemporariesInTheDataFolderAreRemoved) {
