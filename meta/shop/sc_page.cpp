@@ -76,14 +76,17 @@ void SCPage::ShrinkOutChildren(Transform& holder) {
     }
 }
 
+// The question mark stands in when the equipped item has no preview; true when it did.
+bool SCPage::ShowQuestionMarkWithout(const Prefab& preview, Transform& holder) {
+    if (preview) return false;
+    M_Shop* shop = M_Shop::I();
+    if (shop != nullptr && shop->QuestionMarkPrefab) Instantiate(shop->QuestionMarkPrefab, &holder);
+    return true;
+}
+
 void SCPage::ShowPreview(const Prefab& preview, Transform& holder) {
     ShrinkOutChildren(holder);
-    M_Shop* shop = M_Shop::I();
-    if (!preview) {
-        if (shop != nullptr && shop->QuestionMarkPrefab)
-            Instantiate(shop->QuestionMarkPrefab, &holder);
-        return;
-    }
+    if (ShowQuestionMarkWithout(preview, holder)) return;
     Transform* model = Instantiate(preview, &holder)->transform();
     const Vector3 scale = model->localScale();
     model->SetLocalScale(Vector3::zero);
@@ -99,12 +102,7 @@ void SCPage::DropBrick(const Prefab& preview, Transform& slot, int index) {
         old->SetParent(nullptr);  // not under the slots, which are being walked
         Destroy(old->gameObject());
     }
-    M_Shop* shop = M_Shop::I();
-    if (!preview) {
-        if (shop != nullptr && shop->QuestionMarkPrefab)
-            Instantiate(shop->QuestionMarkPrefab, &slot);
-        return;
-    }
+    if (ShowQuestionMarkWithout(preview, slot)) return;
     Transform* brick = Instantiate(preview, &slot)->transform();
     brick->SetLocalPosition({0.f, 2.f, 0.f});
     brick->SetLocalScale({0.f, 2.f, 0.f});

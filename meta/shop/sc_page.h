@@ -60,6 +60,7 @@ private:
     static constexpr float kBrickStagger = 0.075f;
 
     static void ShrinkOutChildren(Transform& holder);
+    static bool ShowQuestionMarkWithout(const Prefab& preview, Transform& holder);
     static void ShowPreview(const Prefab& preview, Transform& holder);
     static void DropBrick(const Prefab& preview, Transform& slot, int index);
     Routine OrderCostumesAtEndOfFrame();
