@@ -1,6 +1,8 @@
 // One arena-sized physics step: a 60 x 60 ground, 400 bricks (360 asleep in piles, 40 falling and
 // recycled), 6 kinematic capsules moved by their Transforms each step, carrying pick-up triggers.
-// Reports the cost per fixed step and how much of it Bullet's stepSimulation takes.
+// Reports the cost per fixed step and how much of it Bullet's stepSimulation takes; and what a
+// stack of 400 carried bricks (kinematic bodies under a moving carrier, colliders off, as a
+// fighter carries them) adds to that step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -83,6 +85,27 @@ struct Arena {
         world().Step(kStep);
     }
 
+    // A carrier's stack: bricks riding under the first capsule with their colliders off.
+    void Carry(int count) {
+        for (int i = 0; i < count; ++i) {
+            GameObject* brick = Brick({0, 0, 0});
+            brick->GetComponent<Rigidbody>()->SetIsKinematic(true);
+            brick->GetComponent<BoxCollider>()->SetEnabled(false);
+            brick->transform()->SetParent(pickers.front()->transform(), false);
+            brick->transform()->SetLocalPosition({0, 1.f + 0.25f * static_cast<float>(i), -0.5f});
+        }
+    }
+
+    /// Mean seconds per step over `count` steps.
+    double TimeSteps(int count) {
+        double total = 0.0;
+        for (int i = 0; i < count; ++i) {
+            Step();
+            total += world().lastStepStats().total;
+        }
+        return total / count;
+    }
+
     PhysicsWorld& world() { return engine->Service<PhysicsWorld>(); }
 
     VirtualClock clock;
@@ -112,6 +135,24 @@ void BM_ArenaFixedStep(benchmark::State& state) {
     state.counters["sleeping"] = sleeping;
 }
 BENCHMARK(BM_ArenaFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The same step before and after the first carrier picks up 400 bricks: a long match's hoard must
+// not make its steps dearer (`carried_over_empty` near 1).
+void BM_CarriedStack(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    double empty = 0.0, carrying = 0.0;
+    for (auto _ : state) {
+        Arena arena;
+        empty += arena.TimeSteps(500);
+        arena.Carry(400);
+        carrying += arena.TimeSteps(500);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["empty_step_us"] = empty / runs * 1e6;
+    state.counters["carrying_step_us"] = carrying / runs * 1e6;
+    state.counters["carried_over_empty"] = carrying / empty;
+}
+BENCHMARK(BM_CarriedStack)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "scenes/buff_prefabs.h"
 #include "scenes/costume_looks.h"
 #include "scenes/fighter_animation.h"
+#include "scenes/fighter_figure.h"
 #include "scenes/health_bar_prefab.h"
 #include "scenes/level_builder.h"
 
@@ -34,7 +35,8 @@ void ActorRig::Fit(game::Actor& actor) {
     // The facing a throw turns: a rig of its own, so the stick's turn of the whole fighter does not
     // undo it; the body's meshes hang under it.
     GameObject* facing = GameObject::Create("RotateRig", body);
-    if (actor.renderer) actor.renderer->transform()->SetParent(facing->transform(), false);
+    if (auto* figure = body->gameObject()->GetComponentInChildren<FighterFigure>(true))
+        figure->transform()->SetParent(facing->transform(), false);
     actor.RotateRig = facing->transform();
     CostumeLooks::FitHead(actor);
     actor.rigBuilder = body->gameObject()->AddComponent<game::RigBuilder>();

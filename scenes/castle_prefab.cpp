@@ -83,23 +83,81 @@ engine::SphereCollider* Circle(const std::string& name, Transform* parent, float
     return sphere;
 }
 
-/// Towers at the keep's corners (none at level 1, up to four), a spire at level 6.
-void AddTowers(Transform* model, int index, const ModelSize& size,
-               const std::shared_ptr<Material>& stone, const std::shared_ptr<Material>& tint) {
+const Color kDarkStone{0.56f, 0.54f, 0.52f, 1.f};
+const Color kWood{0.42f, 0.27f, 0.15f, 1.f};
+const Color kShade{0.16f, 0.15f, 0.18f, 1.f};
+
+/// The stones of one model; the owner's colour is the tint every flag and roof shares.
+struct CastlePaints {
+    std::shared_ptr<Material> stone = PrefabParts::Paint("CastleStone", kStone);
+    std::shared_ptr<Material> dark = PrefabParts::Paint("CastleDarkStone", kDarkStone);
+    std::shared_ptr<Material> wood = PrefabParts::Paint("CastleWood", kWood);
+    std::shared_ptr<Material> shade = PrefabParts::Paint("CastleShade", kShade);
+    std::shared_ptr<Material> tint;
+};
+
+/// A pole with a flag in the owner's colour standing on `base`; returns the flag.
+engine::MeshRenderer* Flag(Transform* model, const Vector3& base, float size,
+                           const CastlePaints& paints) {
+    PrefabParts::Part("Pole", model, PrimitiveType::Cylinder, base + Vector3{0, 0.6f * size, 0},
+                      {0.06f * size, 0.6f * size, 0.06f * size}, paints.wood);
+    return PrefabParts::Part("Flag", model, PrimitiveType::Cube,
+                             base + Vector3{0.3f * size, 1.f * size, 0},
+                             {0.55f * size, 0.36f * size, 0.05f * size}, paints.tint);
+}
+
+/// Merlons along the top edges of a block `width` wide whose top is at `top`, `count` a side.
+void Battlements(Transform* model, float width, float top, int count, const CastlePaints& paints) {
+    const float inset = width / 2.f - 0.15f;
+    for (int i = 0; i < count; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
+        const float x = along * (width - 0.9f);
+        for (const Vector3& at : {Vector3{x, 0, inset}, Vector3{x, 0, -inset}, Vector3{inset, 0, x},
+                                  Vector3{-inset, 0, x}})
+            PrefabParts::Part("Merlon", model, PrimitiveType::Cube, at + Vector3{0, top + 0.16f, 0},
+                              {0.3f, 0.32f, 0.3f}, paints.dark);
+    }
+}
+
+/// A round tower with a ring of stone at its top and a pointed roof in the owner's colour.
+void Tower(Transform* model, const Vector3& base, float height, float width, bool flag,
+           const CastlePaints& paints) {
+    PrefabParts::Part("Tower", model, PrimitiveType::Cylinder, base + Vector3{0, height / 2.f, 0},
+                      {width, height / 2.f, width}, paints.stone);
+    PrefabParts::Part("TowerRing", model, PrimitiveType::Cylinder,
+                      base + Vector3{0, height + 0.08f, 0}, {width * 1.2f, 0.1f, width * 1.2f},
+                      paints.dark);
+    PrefabParts::Part("Roof", model, PrimitiveType::Cone, base + Vector3{0, height + 0.6f, 0},
+                      {width * 1.25f, 0.95f, width * 1.25f}, paints.tint);
+    if (flag) Flag(model, base + Vector3{0, height + 0.9f, 0}, 0.8f, paints);
+}
+
+/// The gate and the windows on the face the camera sees.
+void Front(Transform* model, int index, const ModelSize& size, const CastlePaints& paints) {
+    const float face = -size.width / 2.f - 0.03f;
+    const float door = std::min(0.7f + 0.15f * static_cast<float>(index), size.height * 0.7f);
+    PrefabParts::Part("Gate", model, PrimitiveType::RoundedCube, {0, door / 2.f, face},
+                      {0.55f + 0.08f * static_cast<float>(index), door, 0.12f}, paints.wood);
+    PrefabParts::Part("GateArch", model, PrimitiveType::Cube, {0, door + 0.08f, face},
+                      {0.75f + 0.08f * static_cast<float>(index), 0.16f, 0.14f}, paints.dark);
+    if (index < 2) return;
+    for (const float side : {-1.f, 1.f})
+        PrefabParts::Part("Window", model, PrimitiveType::RoundedCube,
+                          {side * size.width / 4.f, size.height * 0.72f, face},
+                          {0.22f, 0.34f, 0.08f}, paints.shade);
+}
+
+/// Towers at the keep's corners (none at level 1, up to four), flags on them from level 4, a
+/// central spire at level 6.
+void AddTowers(Transform* model, int index, const ModelSize& size, const CastlePaints& paints) {
     const float half = size.width / 2.f;
     const Vector3 corners[] = {
         {half, 0, half}, {-half, 0, -half}, {-half, 0, half}, {half, 0, -half}};
     const float tower = size.height + 0.6f;
-    for (int t = 0; t < std::min(index, 4); ++t) {
-        const Vector3 base = corners[t];
-        PrefabParts::Part("Tower", model, PrimitiveType::Cylinder,
-                          base + Vector3{0, tower / 2.f, 0}, {0.8f, tower / 2.f, 0.8f}, stone);
-        PrefabParts::Part("Roof", model, PrimitiveType::Cube, base + Vector3{0, tower + 0.2f, 0},
-                          {1.f, 0.4f, 1.f}, tint);
-    }
+    for (int t = 0; t < std::min(index, 4); ++t)
+        Tower(model, corners[t], tower, 0.8f, index >= 3, paints);
     if (index == game::Castle::kLevels - 1)
-        PrefabParts::Part("Spire", model, PrimitiveType::Cylinder, {0, size.height + 1.2f, 0},
-                          {0.7f, 1.2f, 0.7f}, tint);
+        Tower(model, {0, size.height, 0}, 1.6f, 1.f, false, paints);
 }
 
 GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Color& color) {
@@ -116,17 +174,23 @@ GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Co
     box->SetCenter({0, size.height / 2.f, 0});
     model->AddComponent<engine::Animator>()->controller = ModelController();
 
-    const auto stone = PrefabParts::Paint("CastleStone", kStone);
-    const auto tint = PrefabParts::Paint("CastleTint", color);
-    PrefabParts::Part("Keep", model->transform(), PrimitiveType::Cube, {0, size.height / 2.f, 0},
-                      {size.width, size.height, size.width}, stone);
-    engine::MeshRenderer* banner = PrefabParts::Part(
-        "Banner", model->transform(), PrimitiveType::Cube, {0, size.height + 0.15f, 0},
-        {size.width * 0.7f, 0.3f, size.width * 0.7f}, tint);
-    // Material 1 is the owner's colour; the banner shows it.
-    banner->SetSharedMaterials({tint, tint});
+    CastlePaints paints;
+    paints.tint = PrefabParts::Paint("CastleTint", color);
+    Transform* look = model->transform();
+    PrefabParts::Part("Plinth", look, PrimitiveType::Cube, {0, 0.12f, 0},
+                      {size.width + 0.3f, 0.24f, size.width + 0.3f}, paints.dark);
+    PrefabParts::Part("Keep", look, PrimitiveType::Cube, {0, size.height / 2.f, 0},
+                      {size.width, size.height, size.width}, paints.stone);
+    Battlements(look, size.width, size.height, 1 + index / 2, paints);
+    Front(look, index, size, paints);
+    AddTowers(look, index, size, paints);
+    // The keep's flag flies over the spire at the last level.
+    const bool spire = index == game::Castle::kLevels - 1;
+    engine::MeshRenderer* banner =
+        Flag(look, {0, spire ? size.height + 2.5f : size.height, 0}, 1.f + 0.1f * index, paints);
+    // Material 1 is the owner's colour; the flag shows it, and every roof shares it.
+    banner->SetSharedMaterials({paints.tint, paints.tint});
     castle.castleMeshes.emplace_back(banner);
-    AddTowers(model->transform(), index, size, stone, tint);
     ArcherPrefab::Man(castle, model->transform(), index, size.width, size.height);
     model->SetActive(index == 0);
     return model;

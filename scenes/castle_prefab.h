@@ -1,8 +1,9 @@
-// CastlePrefab: the castle template. Six level models that grow from a small keep to a walled
-// keep with four towers and a spire, each with its attack circle, drop circle, bar anchor, box
-// collider on the layer "Castle" and an animator with a state "Change"; the range ring with two
-// outlines, the level bar and label, and the rebuild pop-up. Material 1 of each model's banner
-// mesh takes the owner's colour; the towers' roofs share it.
+// CastlePrefab: the castle template. Six level models that grow from a small keep with
+// battlements, a gate and a flag to a taller keep with windows, four towers with pointed roofs and
+// flags, and a central spire, each with its attack circle, drop circle, bar anchor, box collider
+// on the layer "Castle" and an animator with a state "Change"; the range ring with two outlines,
+// the level bar and label, and the rebuild pop-up. Material 1 of each model's keep flag takes the
+// owner's colour; every roof and flag of the model shares it.
 #pragma once
 
 #include <string>

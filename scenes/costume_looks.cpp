@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/render/material.h"
+#include "scenes/fighter_figure.h"
 
 namespace scenes {
 namespace {
@@ -164,17 +165,6 @@ bool Shows(const LookPiece& piece) {
     return piece.scale.x > 0.f;
 }
 
-/// The bone chain of a 2 m fighter from its hips; returns the head top.
-Transform* Bones(Transform* hips) {
-    Transform* spine = GameObject::Create("mixamorig:Spine", hips)->transform();
-    spine->SetLocalPosition({0.f, 0.4f, 0.f});
-    Transform* head = GameObject::Create("mixamorig:Head", spine)->transform();
-    head->SetLocalPosition({0.f, 0.4f, 0.f});
-    Transform* top = GameObject::Create("mixamorig:HeadTop_End", head)->transform();
-    top->SetLocalPosition({0.f, 0.2f, 0.f});
-    return top;
-}
-
 }  // namespace
 
 const HatLook& CostumeLooks::Hat(int id) {
@@ -196,17 +186,18 @@ GameObject* CostumeLooks::BuildHat(int id, Transform* parent) {
 GameObject* CostumeLooks::BuildCharacter(int id, Transform* parent) {
     GameObject* root = GameObject::Create(game::Appearance::CharacterKey(id), parent);
     const CostumeLook& look = Costume(id);
-    Transform* hips = GameObject::Create("mixamorig:Hips", root->transform())->transform();
-    // The hips stand at the feet; the body is drawn a metre up, where the fighter's is.
-    GameObject* body =
-        Piece("Torso", hips, {look.bodyShape, {1.f, 1.f, 1.f}, {0.f, 1.f, 0.f}, look.body});
-    if (look.bodyShape != P::Capsule) body->transform()->SetLocalScale({0.95f, 1.9f, 0.95f});
-    Transform* top = Bones(hips);
-    top->SetLocalPosition({0.f, 1.2f, 0.f});
-    if (Shows(look.addOn)) Piece("AddOn", hips, look.addOn);
+    // The fighter's figure in the character's shape and colour: its bones follow the fighter's.
+    const FigureBones bones =
+        FighterFigure::BuildBones(root->transform(), Colored("Torso", look.body), look.bodyShape);
+    // Add-ons are placed from the feet; they hang on the upper body to lean with it.
+    if (Shows(look.addOn)) {
+        LookPiece addOn = look.addOn;
+        addOn.offset.y -= FighterFigure::kHipHeight;
+        Piece("AddOn", bones.spine, addOn);
+    }
     auto* character = root->AddComponent<game::NewCharacter>();
-    character->hipTransform = hips;
-    character->headTopTransform = top;
+    character->hipTransform = bones.hips;
+    character->headTopTransform = bones.headTop;
     return root;
 }
 
@@ -234,12 +225,9 @@ void CostumeLooks::Register() {
 }
 
 void CostumeLooks::FitHead(game::Actor& actor) {
-    if (!actor.renderer) return;
-    Transform* body = actor.renderer->transform();
-    Transform* hips = GameObject::Create("mixamorig:Hips", body)->transform();
-    // The body capsule is 2 m tall at unit scale: its top is a metre above its centre.
-    Transform* top = Bones(hips);
-    top->SetLocalPosition({0.f, 0.2f, 0.f});
+    auto* figure = actor.GetComponentInChildren<FighterFigure>(true);
+    if (figure == nullptr) return;
+    Transform* top = figure->headTop();
     GameObject* plain = BuildHat(0, top);
     plain->name = "DefaultHat";
     actor.DefaultHat =

@@ -37,12 +37,14 @@ using namespace engine;
 constexpr int kHudSortingOrder = 10;
 constexpr int kOverlaySortingOrder = 20;
 constexpr float kRowHeight = 64.f;
+/// Room at a standings row's right end for its level figure, outside the name's own rect.
+constexpr float kFigureWidth = 80.f;
 
 const Color kPanel{0.08f, 0.1f, 0.16f, 0.75f};
 const Color kLoseBackdrop{0.35f, 0.06f, 0.08f, 0.92f};
 const Color kTimeUpBackdrop{0.06f, 0.12f, 0.3f, 0.92f};
 const Color kWinBackdrop{0.08f, 0.3f, 0.12f, 0.92f};
-const Color kOverlayBackdrop{0.05f, 0.07f, 0.14f, 1.f};
+const Color kOverlayBackdrop{0.16f, 0.24f, 0.52f, 1.f};
 
 /// A full-screen end screen with a backdrop and a title; hidden until its end comes.
 RectTransform* EndScreen(const std::string& name, Transform* parent, const Color& backdrop,
@@ -54,11 +56,13 @@ RectTransform* EndScreen(const std::string& name, Transform* parent, const Color
     return screen;
 }
 
-/// A vertical list of fixed-height lines inside `rect`.
-void List(RectTransform* rect, float sidePadding) {
+/// A vertical list of fixed-height lines inside `rect`; `figureRoom` more padding on the right
+/// holds the rows' level figures.
+VerticalLayoutGroup* List(RectTransform* rect, float sidePadding, float figureRoom = 0.f) {
     auto* layout = rect->gameObject()->AddComponent<VerticalLayoutGroup>();
     layout->childForceExpandHeight = false;
-    layout->padding = {sidePadding, sidePadding, 16.f, 16.f};
+    layout->padding = {sidePadding, sidePadding + figureRoom, 16.f, 16.f};
+    return layout;
 }
 
 Text* ListLine(const std::string& name, Transform* list, const std::string& text, float fontSize,
@@ -69,12 +73,14 @@ Text* ListLine(const std::string& name, Transform* list, const std::string& text
     return Label(rect, text, fontSize, color, TextAnchor::MiddleLeft);
 }
 
-/// A standings line: the name with its level figure at the right end.
+/// A standings line: the name, and its level figure just past the name's right end (in the list's
+/// figure room), so a long name is cut before it reaches the figure.
 Text* Row(const std::string& name, Transform* list, const std::string& text, Text** level) {
     Text* label = ListLine(name, list, text, 44.f);
     GameObject* object = label->gameObject();
-    RectTransform* figure = Rect("Level", object->transform(),
-                                 {{1.f, 0.5f}, {1.f, 0.5f}, {-12.f, 0.f}, {80.f, kRowHeight}});
+    RectTransform* figure =
+        Rect("Level", object->transform(),
+             {{1.f, 0.5f}, {1.f, 0.5f}, {kFigureWidth, 0.f}, {kFigureWidth - 12.f, kRowHeight}});
     *level = Label(figure, "1", 44.f, Color::white, TextAnchor::MiddleRight);
     return label;
 }
@@ -83,7 +89,8 @@ void MakeStandings(game::UIManager& ui, Transform* hud) {
     RectTransform* panel = Rect(
         "Standings", hud, {{0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {360.f, kRowHeight * 6 + 32}});
     Fill(panel, kPanel);
-    List(panel, 16.f);
+    // As tall as the rows shown: one per fighter of the level.
+    List(panel, 16.f, kFigureWidth)->fitToContent = true;
     for (int j = 0; j < game::UIManager::kRows; ++j) {
         Text* level = nullptr;
         ui.PlayerTmps[j] = Row("EnemyRow" + std::to_string(j + 1), panel, "", &level);
@@ -92,7 +99,7 @@ void MakeStandings(game::UIManager& ui, Transform* hud) {
     }
     Text* heroLevel = nullptr;
     ui.HeroTmp = Row("HeroRow", panel, "You", &heroLevel);
-    ui.HeroTmp->color = Color{0.55f, 1.f, 0.6f, 1.f};
+    ui.HeroTmp->color = LevelBuilder::kHeroColor;
     ui.HeroLvl = heroLevel;
 }
 
@@ -196,7 +203,7 @@ void MakeTimeUpScreen(game::UIManager& ui, Transform* canvas) {
     RectTransform* list = Rect("GameTiedList", screen,
                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {760, kRowHeight * 6 + 32}});
     Fill(list, kPanel);
-    List(list, 24.f);
+    List(list, 24.f, kFigureWidth)->fitToContent = true;
     auto* ranking = screen->gameObject()->AddComponent<game::GameTiedList>();
     for (int i = 0; i < game::GameTiedList::kRows; ++i) {
         Text* level = nullptr;
@@ -228,10 +235,10 @@ void MakeJoystick(Transform* hud) {
     stick->handleRange = 110.f;
     stick->deadZone = 0.1f;
     stick->background = Rect("Background", area, {{0.5f, 0.22f}, {0.5f, 0.5f}, {0, 0}, {260, 260}});
-    Fill(stick->background.Get(), Color{1.f, 1.f, 1.f, 0.25f});
+    Fill(stick->background.Get(), Color::white)->sprite = "StickRing";
     stick->handle =
-        Rect("Handle", stick->background.Get(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
-    Fill(stick->handle.Get(), Color{1.f, 1.f, 1.f, 0.6f});
+        Rect("Handle", stick->background.Get(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130}});
+    Fill(stick->handle.Get(), Color::white)->sprite = "StickKnob";
 }
 
 game::UIManager* MakeHud() {
@@ -265,7 +272,7 @@ void MakeMatchmakingOverlay() {
     GameObject* canvas = GameObject::Create<RectTransform>("SearchingPlayers");
     canvas->SetActive(false);
     canvas->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
-    Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop);
+    Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop)->sprite = "Backdrop";
     auto* group = canvas->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
 
@@ -279,7 +286,7 @@ void MakeMatchmakingOverlay() {
     title->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
     Label(title, "Players", 64.f);
     List(list, 48.f);
-    ListLine("Player", list, "1. You", 60.f, Color{0.55f, 1.f, 0.6f, 1.f});
+    ListLine("Player", list, "1. You", 60.f, LevelBuilder::kHeroColor);
 
     auto* overlay = canvas->AddComponent<game::SearchingPlayers>();
     overlay->CanvasGroup = group;

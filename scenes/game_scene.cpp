@@ -85,11 +85,11 @@ void MakeNearMissRing(GameObject& hero) {
 void MakeHero(engine::Transform* parent) {
     GameObject* object = GameObject::Create("Hero", parent);
     object->tag = "Player";
-    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), {0.2f, 0.45f, 0.95f, 1.f});
+    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), LevelBuilder::kHeroColor);
     // The one-shot sounds without a source of their own play here.
     SoundLibrary::AddSource(*object);
     auto* hero = object->AddComponent<game::Hero>();
-    hero->color = engine::Color{0.2f, 0.45f, 0.95f, 1.f};
+    hero->color = LevelBuilder::kHeroColor;
     hero->renderer = body->GetComponent<engine::MeshRenderer>();
     ActorRig::Fit(*hero);
     object->layer = engine::LayerMask::NameToLayer("Fighter");
@@ -160,7 +160,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     engine::Camera* camera = MakeMainCamera({0.f, 55.f, -45.f}, {0.f, 0.f, 0.f},
                                             engine::Color{0.55f, 0.75f, 0.95f, 1.f});
     CameraRig::Build(*camera);
-    MakeSun();
+    // No sun shadows in the match: under software GL they halve its frame rate.
+    MakeSun(*camera, false);
     EnsureSharedServices();
     SoundLibrary::MakeSceneAudio();
     GameObject::Create("SimpleBlockPool")->AddComponent<game::SimpleBlockPool>()->ObjectPooled =

@@ -19,7 +19,8 @@ using namespace engine;
 
 constexpr float kBarWidth = 200.f;
 constexpr float kBarHeight = 36.f;
-constexpr float kNameHeight = 44.f;
+// Tall enough to read from the game camera.
+constexpr float kNameHeight = 72.f;
 constexpr float kInset = 4.f;
 constexpr Color kBack{0.1f, 0.1f, 0.12f, 0.85f};
 constexpr Color kLow{0.9f, 0.15f, 0.1f, 1.f};
@@ -70,9 +71,10 @@ game::HealthBarBehaviour* HealthBarPrefab::MakeBar(const std::string& name, Tran
 Text* HealthBarPrefab::TopLabel(game::HealthBarBehaviour& bar, const std::string& name,
                                 const std::string& text, float x, float width, const Color& color) {
     Transform* canvas = bar.transform()->GetChild(0);
-    RectTransform* rect = Rect(
-        name, canvas, {{0.5f, 1.f}, {0.5f, 1.f}, {x, -kNameHeight / 2.f}, {width, kNameHeight}});
-    return Label(rect, text, 40.f, color);
+    // Pinned by its top edge to the canvas top: the strip above the bar, clear of it.
+    RectTransform* rect =
+        Rect(name, canvas, {{0.5f, 1.f}, {0.5f, 1.f}, {x, 0.f}, {width, kNameHeight}});
+    return Label(rect, text, kNameHeight * 0.85f, color);
 }
 
 game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {

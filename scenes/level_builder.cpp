@@ -1,5 +1,6 @@
 #include "scenes/level_builder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -40,6 +41,7 @@
 #include "scenes/ballista_prefab.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/costume_looks.h"
+#include "scenes/fighter_figure.h"
 #include "scenes/fuse_bomb_prefab.h"
 #include "scenes/power_up_prefabs.h"
 #include "scenes/sprite_library.h"
@@ -58,8 +60,14 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float kGroundThickness = 0.2f;
-constexpr int kBrickSkins = 12;
-constexpr float kKickOffPickUpLead = 3.f;  // one per brick skin of the shop table
+// The arena floor's tiles and the surround's, in metres.
+constexpr float kArenaTiles = 4.f;
+constexpr float kSurroundTiles = 9.f;
+// Scenery on the camera's side of the arena stays lower than a level-1 castle.
+constexpr float kLowPropHeight = 1.2f;
+const Color kKerb{0.82f, 0.8f, 0.74f, 1.f};
+constexpr int kBrickSkins = 12;  // one per brick skin of the shop table
+constexpr float kKickOffPickUpLead = 3.f;
 
 struct PileData {
     Vector3 center;
@@ -154,6 +162,7 @@ LevelData ReadLevel(const Json& json) {
     level.minSpawnTime = json.value("minSpawnTime", level.minSpawnTime);
     level.maxSpawnTime = json.value("maxSpawnTime", level.maxSpawnTime);
     level.player = ReadActor(json.at("player"));
+    level.player.color = LevelBuilder::kHeroColor;
     level.enemies = ReadActors(json, "enemies");
     level.inactiveEnemies = ReadActors(json, "inactiveEnemies");
     // The matchmaking screen and the HUD standings have five slots.
@@ -203,18 +212,63 @@ void MakeObstacles(const LevelData& data, Transform* root) {
     }
 }
 
+/// Four walls standing just outside the ground's edge, so no fighter walks off the ground it
+/// sees. They carry no renderer: whatever marks the edge is drawn on top of them.
+void MakeBoundary(const LevelData& data, Transform* root) {
+    GameObject* boundary = GameObject::Create("Boundary", root);
+    const int layer = engine::LayerMask::NameToLayer("Boundary");
+    const float thick = LevelBuilder::kBoundaryThickness;
+    const float halfX = data.groundSize.x / 2 + thick / 2;
+    const float halfZ = data.groundSize.z / 2 + thick / 2;
+    const float y = LevelBuilder::kGroundTop + LevelBuilder::kBoundaryHeight / 2;
+    const struct {
+        Vector3 center, size;
+    } walls[] = {
+        {{-halfX, y, 0}, {thick, LevelBuilder::kBoundaryHeight, 2 * halfZ + thick}},
+        {{halfX, y, 0}, {thick, LevelBuilder::kBoundaryHeight, 2 * halfZ + thick}},
+        {{0, y, -halfZ}, {2 * halfX + thick, LevelBuilder::kBoundaryHeight, thick}},
+        {{0, y, halfZ}, {2 * halfX + thick, LevelBuilder::kBoundaryHeight, thick}},
+    };
+    for (const auto& wall : walls) {
+        GameObject* object = GameObject::Create("Wall", boundary->transform());
+        object->layer = layer;
+        object->transform()->SetPosition(wall.center);
+        object->AddComponent<engine::BoxCollider>()->SetSize(wall.size);
+    }
+}
+
+/// A low stone edge around the floor, so a player sees where the ground ends (looks only).
+void MakeKerb(const Vector3& ground, Transform* root) {
+    GameObject* kerb = GameObject::Create("Kerb", root);
+    constexpr float kWidth = 0.35f;
+    constexpr float kHeight = 0.14f;
+    const float x = ground.x / 2.f + kWidth / 2.f;
+    const float z = ground.z / 2.f + kWidth / 2.f;
+    const float y = LevelBuilder::kGroundTop + kHeight / 2.f - 0.06f;
+    const Vector3 along{ground.x + 2.f * kWidth, kHeight, kWidth};
+    const Vector3 across{kWidth, kHeight, ground.z};
+    for (const auto& [at, size] : {std::pair{Vector3{0, y, z}, along},
+                                   {Vector3{0, y, -z}, along},
+                                   {Vector3{x, y, 0}, across},
+                                   {Vector3{-x, y, 0}, across}})
+        Primitive("KerbStone", kerb->transform(), PrimitiveType::Cube, at, size, kKerb);
+}
+
 GameObject* MakeGround(const LevelData& data, Transform* root) {
     const Vector3 size{data.groundSize.x, kGroundThickness, data.groundSize.z};
     // Unpainted grey: the level paints it in its zone's material when it wakes.
     GameObject* ground = Primitive("Ground", root, PrimitiveType::Cube,
                                    {0, LevelBuilder::kGroundTop - kGroundThickness / 2, 0}, size,
                                    {0.55f, 0.55f, 0.55f});
+    ground->GetComponent<MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
     ground->AddComponent<engine::BoxCollider>();
     ground->AddComponent<engine::NavMeshSource>();
+    MakeKerb(size, root);
     // The surface sits on the visible ground, which the zone material dresses. It gathers every
     // source, so the obstacles stay siblings and keep their own scale.
     ground->AddComponent<engine::NavMeshSurface>()->collectObjects = engine::CollectObjects::All;
     MakeObstacles(data, root);
+    MakeBoundary(data, root);
     return ground;
 }
 
@@ -333,18 +387,32 @@ struct EnvironmentData {
     std::vector<BoxData> props;
 };
 
+/// A prop standing on the surround; on the camera's side of the arena (the camera looks along +Z)
+/// it is kept low, so it never hides play near the edge.
+BoxData Grounded(BoxData prop) {
+    // The shape's height at unit scale (capsules and cylinders are 2 m tall).
+    const float unit = 2.f * MeshRenderer::PrimitiveBounds(prop.shape).extents.y;
+    if (prop.center.z < 0.f) prop.size.y = std::min(prop.size.y, kLowPropHeight / unit);
+    prop.center.y = LevelBuilder::kEnvironmentGroundTop + prop.size.y * unit / 2.f;
+    return prop;
+}
+
 /// The zone scenery: a round ground around the arena, just below the arena's own, and its props.
 GameObject* BuildEnvironment(const EnvironmentData& data, Transform* parent) {
     GameObject* root = GameObject::Create(data.key, parent);
     const float diameter = 2.f * LevelBuilder::kEnvironmentGroundRadius;
-    Primitive("EnvironmentGround", root->transform(), PrimitiveType::Cylinder,
-              {0, LevelBuilder::kEnvironmentGroundTop - kGroundThickness / 2, 0},
-              {diameter, kGroundThickness / 2, diameter}, data.groundColor);
+    auto* ground = Primitive("EnvironmentGround", root->transform(), PrimitiveType::Cylinder,
+                             {0, LevelBuilder::kEnvironmentGroundTop - kGroundThickness / 2, 0},
+                             {diameter, kGroundThickness / 2, diameter}, data.groundColor)
+                       ->GetComponent<MeshRenderer>();
+    ground->shadowCastingMode = engine::ShadowCastingMode::Off;
+    ground->sharedMaterial()->SetFloat(Material::kTilesProperty, kSurroundTiles);
     // Scenery gets a dark cartoon edge so it reads against the ground.
     for (const BoxData& prop : data.props) {
-        auto* outline =
-            Primitive("Prop", root->transform(), prop.shape, prop.center, prop.size, prop.color)
-                ->AddComponent<engine::Outline>();
+        const BoxData placed = Grounded(prop);
+        auto* outline = Primitive("Prop", root->transform(), placed.shape, placed.center,
+                                  placed.size, placed.color)
+                            ->AddComponent<engine::Outline>();
         outline->color = {0.12f, 0.14f, 0.12f, 1.f};
         outline->width = 4.f;
     }
@@ -408,7 +476,9 @@ void RegisterMaterials() {
     auto zones = std::make_shared<game::ZoningScriptableObject>();
     for (int i = 0; i < game::ZoningController::kZoneCount; ++i) {
         const std::string name = "zone_" + std::to_string(i);
-        zones->ZoneTempletes.push_back({name, Colored(name, grounds[i])});
+        auto floor = Colored(name, grounds[i]);
+        floor->SetFloat(Material::kTilesProperty, kArenaTiles);
+        zones->ZoneTempletes.push_back({name, std::move(floor)});
         SpriteLibrary::AddZonePicture(name, grounds[i]);
     }
     engine::Resources::Register("ScriptableObjects/ZoningScriptableObject", zones);
@@ -461,10 +531,7 @@ int LevelBuilder::RegisterAll(const std::filesystem::path& assetsDir) {
 }
 
 GameObject* LevelBuilder::MakeActorBody(Transform* actor, const Color& color) {
-    GameObject* body =
-        Primitive("Body", actor, PrimitiveType::Capsule, Vector3::zero, Vector3::one, color);
-    body->transform()->SetLocalPosition(Vector3::up * kActorBodyHalfHeight);
-    return body;
+    return FighterFigure::Build(actor, Colored("Body", color))->torso()->gameObject();
 }
 
 const engine::Prefab& LevelBuilder::BrickPrefab() {

@@ -27,6 +27,12 @@ public:
     /// The zone scenery's round ground lies just below the arena's, out to this radius.
     static constexpr float kEnvironmentGroundTop = -0.05f;
     static constexpr float kEnvironmentGroundRadius = 45.f;
+    /// The invisible walls along the arena's edge ("Boundary" of each level, layer "Boundary"),
+    /// standing on the ground just outside it.
+    static constexpr float kBoundaryHeight = 4.f;
+    static constexpr float kBoundaryThickness = 1.f;
+    /// The hero's colour: its body, its castle, its standings row and its name. No enemy wears it.
+    static constexpr engine::Color kHeroColor{0.2f, 0.8f, 0.3f, 1.f};
     /// An actor's capsule body is 2 m tall, its feet at the actor's position.
     static constexpr float kActorBodyHalfHeight = 1.f;
 
@@ -34,7 +40,8 @@ public:
     /// Registers every level and environment found under `assetsDir`, the brick skins
     /// ("Mats/tas_N") and the zone table; returns how many levels were registered.
     static int RegisterAll(const std::filesystem::path& assetsDir);
-    /// The visible capsule of a fighter, standing on the fighter's position.
+    /// The figure of a fighter, standing on the fighter's position; returns its torso, the
+    /// fighter's renderer.
     static engine::GameObject* MakeActorBody(engine::Transform* actor, const engine::Color& color);
     /// The brick template of the brick pool.
     static const engine::Prefab& BrickPrefab();

@@ -12,6 +12,7 @@
 #include "meta/rewards/end_card_item.h"
 #include "meta/rewards/end_card_item_selection.h"
 #include "scenes/level_end_settings.h"
+#include "scenes/pressable_button.h"
 #include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 #include "tournament/leader_board_system.h"
@@ -27,7 +28,11 @@ const Color kScreenBackdrop{0.07f, 0.1f, 0.22f, 0.96f};
 const Color kCardBack{0.3f, 0.2f, 0.55f, 1.f};
 constexpr float kRowWidth = 900.f;
 constexpr float kRowHeight = 120.f;
-constexpr float kCardSpacing = 330.f;
+// The cards not picked slide to ±kSlideX beside the picked one, wherever it lies: the outer cards
+// stand a card's width and a gap beyond that, so none lands on another.
+constexpr float kCardWidth = 180.f;
+constexpr float kCardHeight = 320.f;
+constexpr float kCardSpacing = game::EndCardItemSelection::kSlideX + kCardWidth + 20.f;
 
 const Prefab& RowPrefab() {
     static const Prefab row{
@@ -92,7 +97,7 @@ void MakeLeaderboard(game::UIManager& ui, Transform* canvas) {
 
     RectTransform* next = Plate("ContinueButton", board,
                                 {{0.5f, 0.1f}, {0.5f, 0.5f}, {0, 0}, {520, 150}}, "CONTINUE");
-    system->button = next->gameObject()->AddComponent<engine::Button>();
+    system->button = PressableButton(next);
     system->button->onClick.Add([ui = Ref<game::UIManager>(&ui)] {
         if (ui && ui->NextButton) ui->NextButton->OnClickEvent.Invoke();
     });
@@ -107,17 +112,19 @@ void MakeLeaderboard(game::UIManager& ui, Transform* canvas) {
 }
 
 game::EndCardItem* MakeCard(Transform* parent, float x) {
-    RectTransform* rect = Rect("Card", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {300, 420}});
+    RectTransform* rect =
+        Rect("Card", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kCardWidth, kCardHeight}});
     auto* card = rect->gameObject()->AddComponent<game::EndCardItem>();
     Fill(rect, kCardBack, true);
     card->CardButton = rect->gameObject()->AddComponent<game::ButtonBase>();
     card->image =
-        Fill(Rect("Face", rect, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {180, 180}}), Color::white);
+        Fill(Rect("Face", rect, {{0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}), Color::white);
     card->image->sprite = "Star";
     card->tmp =
-        Label(Rect("Caption", rect, {{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {280, 90}}), "?", 44.f);
+        Label(Rect("Caption", rect, {{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth - 16, 80}}),
+              "?", 40.f);
     card->FreeButton =
-        Button("FreeButton", rect, {{0.5f, 0.f}, {0.5f, 0.5f}, {0, -80}, {260, 100}}, "FREE");
+        Button("FreeButton", rect, {{0.5f, 0.f}, {0.5f, 0.5f}, {0, -70}, {170, 100}}, "FREE");
     return card;
 }
 

@@ -15,6 +15,7 @@
 #include "meta/rewards/button_next_level.h"
 #include "meta/rewards/unlock_system.h"
 #include "scenes/level_end_settings.h"
+#include "scenes/pressable_button.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -44,7 +45,7 @@ T* PageButton(const std::string& name, Transform* parent, const Place& place,
               const std::string& caption, float delay = 0.f) {
     RectTransform* rect = Plate(name, parent, place, caption);
     auto* button = rect->gameObject()->AddComponent<T>();
-    button->CurrentButton = rect->gameObject()->AddComponent<engine::Button>();
+    button->CurrentButton = PressableButton(rect);
     button->OpeningDelay = delay;
     return button;
 }

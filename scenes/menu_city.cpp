@@ -40,15 +40,67 @@ bool ReadPiece(const Json& json, CityPiece& piece) {
     return piece.width > 0.f && piece.height > 0.f;
 }
 
-/// One piece under a holder at the stage's origin, so the holder can rise and land at zero.
+void Shape(const char* name, Transform* holder, PrimitiveType shape, const Vector3& at,
+           const Vector3& size, const char* material) {
+    GameObject* part = GameObject::Create(name, holder);
+    part->transform()->SetLocalPosition(at);
+    part->transform()->SetLocalScale(size);
+    auto* renderer = part->AddComponent<MeshRenderer>();
+    renderer->primitive = shape;
+    renderer->SetSharedMaterial(MaterialLibrary::Get(material));
+}
+
+/// A house: its walls in the piece's material, a roof, a door and windows on the face the
+/// camera sees.
+void House(const CityPiece& piece, Transform* holder) {
+    const Vector3& at = piece.position;
+    const float w = piece.width;
+    const float h = piece.height;
+    const char* roof = piece.material == "Roof" ? "Wood" : "Roof";
+    Shape("Roof", holder, PrimitiveType::Pyramid, at + Vector3{0.f, h + 0.3f * w, 0.f},
+          {w * 1.15f, 0.6f * w, w * 1.15f}, roof);
+    const float face = at.z - w / 2.f - 0.02f;
+    Shape("Door", holder, PrimitiveType::RoundedCube, {at.x, 0.28f, face}, {0.3f, 0.56f, 0.06f},
+          "Wood");
+    for (float y = 0.85f; y + 0.3f < h; y += 0.7f)
+        for (const float side : {-1.f, 1.f})
+            Shape("Window", holder, PrimitiveType::Cube, {at.x + side * w / 4.f, y, face},
+                  {0.22f, 0.26f, 0.05f}, "Water");
+}
+
+/// A round piece: a tree when it is leaves, else a tower with a pointed roof.
+void Round(const CityPiece& piece, Transform* holder) {
+    const Vector3& at = piece.position;
+    const float w = piece.width;
+    const float h = piece.height;
+    if (piece.material == "Leaves") {
+        Shape("Trunk", holder, PrimitiveType::Cylinder, at + Vector3{0.f, h * 0.3f, 0.f},
+              {w * 0.25f, h * 0.3f, w * 0.25f}, "Wood");
+        Shape("Crown", holder, PrimitiveType::Sphere, at + Vector3{0.f, h * 0.6f + w * 0.4f, 0.f},
+              {w, w * 0.95f, w}, "Leaves");
+        return;
+    }
+    Shape("Roof", holder, PrimitiveType::Cone, at + Vector3{0.f, h + 0.4f * w, 0.f},
+          {w * 1.15f, 0.8f * w, w * 1.15f}, piece.material == "Roof" ? "Wood" : "Roof");
+}
+
+/// One building under a holder at the stage's origin, so the holder can rise and land at zero.
 void MakePiece(const CityPiece& piece, Transform* stage, const std::string& name) {
     GameObject* holder = GameObject::Create(name, stage);
     GameObject* body = GameObject::Create("Body", holder->transform());
+    const bool round = piece.shape == PrimitiveType::Cylinder;
+    // A cylinder is two units tall at unit scale.
+    const float height = round ? piece.height / 2.f : piece.height;
     body->transform()->SetLocalPosition(piece.position + Vector3{0.f, piece.height / 2.f, 0.f});
-    body->transform()->SetLocalScale({piece.width, piece.height, piece.width});
+    body->transform()->SetLocalScale({piece.width, height, piece.width});
     auto* renderer = body->AddComponent<MeshRenderer>();
     renderer->primitive = piece.shape;
     renderer->SetSharedMaterial(MaterialLibrary::Get(piece.material));
+    if (piece.material == "Leaves") body->SetActive(false);  // the tree draws its own
+    if (round)
+        Round(piece, holder->transform());
+    else
+        House(piece, holder->transform());
 }
 
 GameObject* VirtualView(const std::string& name, Transform* parent, const Vector3& position,
@@ -67,7 +119,8 @@ void BuildStages(game::CityManager& city, const CityData& data, Transform* world
     auto* grass = ground->AddComponent<MeshRenderer>();
     grass->primitive = PrimitiveType::Cylinder;
     grass->SetSharedMaterial(MaterialLibrary::Get("Grass"));
-    MakePiece({PrimitiveType::Cylinder, {0.f, 0.f, 0.f}, 3.f, 0.3f, "Stone"}, world, "Plaza");
+    grass->shadowCastingMode = ShadowCastingMode::Off;
+    Shape("Plaza", world, PrimitiveType::Cylinder, {0.f, 0.1f, 0.f}, {3.f, 0.1f, 3.f}, "Stone");
     const int steps = static_cast<int>(data.pieces.size());
     for (int s = 0; s <= steps; ++s) {
         GameObject* stage = GameObject::Create("Stage_" + std::to_string(s), world);

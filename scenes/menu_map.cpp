@@ -39,8 +39,8 @@ const Prefab kChest{
     "MapChest", [](Transform* parent) {
         RectTransform* root = Rect("Chest", parent, {{0.5f, 0.5f}, {95.f, 60.f}, {110.f, 90.f}});
         auto* chest = root->gameObject()->AddComponent<game::ChestBehaviour>();
-        chest->renderer = Paint(root, Color::white, "Panel", true);
-        chest->renderer->color = Color{0.75f, 0.45f, 0.15f, 1.f};
+        // Drawn white: the picture carries the colours and the behaviour tints it when opened.
+        chest->renderer = Paint(root, Color::white, "Chest", true);
         RectTransform* lid = Rect("Lid", root, {{0.5f, 1.f}, {0.f, 10.f}, {120.f, 30.f}});
         Paint(lid, Color{0.95f, 0.8f, 0.2f, 1.f});
         chest->OpenLid = Show(lid, false)->gameObject();
@@ -70,8 +70,8 @@ game::LevelMapIsland* Island(Transform* row, int j) {
     RectTransform* ring = Rect("Circle", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f}});
     Paint(ring, Color{1.f, 1.f, 1.f, 0.8f}, "Circle");
     island->Circle = Show(ring, false)->gameObject();
-    RectTransform* body = Rect("Body", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f}});
-    island->Body = Paint(body, Color::white, "Circle");
+    RectTransform* body = Rect("Body", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {210.f, 168.f}});
+    island->Body = Paint(body, Color::white, "Island");
     island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
     // Dots towards the next island of the row (the last island's go up to the next row).

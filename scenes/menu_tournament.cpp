@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/pressable_button.h"
 #include "shell/button_base.h"
 #include "tournament/button_close_tournament_page.h"
 #include "tournament/button_open_tournament_page.h"
@@ -70,7 +71,7 @@ void BuildBattleArea(game::M_Tournament& tournament, Transform* panel) {
     Paint(battle, kButton, "Button", true);
     LabelIn("Label", battle, "BATTLE", 60.f, kButtonText);
     Paint(Rect("Video", battle, {{0.1f, 0.5f}, {20.f, 0.f}, {60.f, 60.f}}), Color::white, "Star");
-    battle->gameObject()->AddComponent<Button>();
+    PressableButton(battle);
     battle->gameObject()->AddComponent<game::ButtonTournamentBattle>();
     RectTransform* countdown = Rect("StartsIn", holder, {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 150.f}});
     Paint(countdown, kPanelColor);
@@ -81,7 +82,7 @@ void BuildPage(game::M_Tournament& tournament, Transform* root) {
     Canvas* page = PageCanvas("TournamentPage", root, kPageSortingOrder);
     tournament.Page_00 = page;
     RectTransform* panel = Stretch("PageContainer", page->rectTransform());
-    Paint(panel, Color{0.1f, 0.12f, 0.3f, 0.97f}, "Backdrop", true);
+    Paint(panel, Color{0.1f, 0.12f, 0.3f, 1.f}, "Backdrop", true);
     tournament.PageContainer_00 = panel;
     Label(Rect("Title", panel, {{0.5f, 0.86f}, {0.f, 0.f}, {1000.f, 140.f}}), "DAILY TOURNAMENT",
           80.f);
@@ -109,7 +110,8 @@ void BuildPopup(game::M_Tournament& tournament, Transform* root) {
     Canvas* popup = PageCanvas("TournamentPopup", root, kPageSortingOrder + 5);
     tournament.CanvasPopup = popup;
     RectTransform* dim = Stretch("Background", popup->rectTransform());
-    tournament.PopupBackgroundImage = Paint(dim, Color{0.f, 0.f, 0.f, 0.6f}, "Panel", true);
+    // Faded to full colour when the invitation opens: the shade keeps the menu in sight.
+    tournament.PopupBackgroundImage = Paint(dim, Color{0.f, 0.f, 0.f, 0.6f}, "Shade", true);
     RectTransform* slide = Stretch("PopupContainer", popup->rectTransform());
     tournament.PopupContainer = slide;
     RectTransform* card = Rect("Card", slide, {{0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f}});

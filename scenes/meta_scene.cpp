@@ -25,6 +25,7 @@
 #include "scenes/menu_map.h"
 #include "scenes/menu_tournament.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/pressable_button.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
 #include "scenes/shop_view.h"
@@ -133,7 +134,7 @@ void BuildSettings(game::MainMenuUIManager& menu, Transform* canvas) {
                                      {{0.f, 1.f}, {90.f, -70.f}, {120.f, 100.f}}, "", kTabColor);
     LabelIn("Gear", menu.SettingsButton->transform(), "=", 70.f);
     RectTransform* slide =
-        Rect("SettingsSlide", canvas, {{0.f, 1.f}, {-600.f, -200.f}, {360.f, 130.f}});
+        Rect("SettingsSlide", canvas, {{0.f, 1.f}, {-600.f, -300.f}, {360.f, 130.f}});
     slide->SetPivot({0.f, 0.5f});
     Paint(slide, kPanelColor, "Panel", true);
     ToggleButtons(slide, menu.Toggles, 95.f);
@@ -176,7 +177,7 @@ Button* BoostButton(const std::string& name, Transform* panel, float x, const st
     RectTransform* taken = Stretch("Taken", rect);
     Label(taken, "READY!", 48.f, kButton);
     taken->gameObject()->SetActive(false);
-    auto* button = rect->gameObject()->AddComponent<Button>();
+    auto* button = PressableButton(rect);
     button->onClick.Add([menu, click] {
         if (menu) (menu.Get()->*click)();
     });
@@ -221,7 +222,7 @@ void BuildMetaScene() {
     Camera* camera =
         MakeMainCamera({0.f, 9.f, -11.f}, {0.f, 0.5f, 0.f}, Color{0.45f, 0.7f, 0.95f, 1.f});
     camera->gameObject()->AddComponent<CameraBrain>()->defaultBlendTime = 0.8f;
-    MakeSun();
+    MakeSun(*camera, true);
     SoundLibrary::MakeSceneAudio();
 
     GameObject* base = GameObject::Create("BaseObject");

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "meta/rewards/button_extra_reward.h"
 #include "scenes/level_end_unlock_page.h"
+#include "scenes/pressable_button.h"
 #include "scenes/ui_kit.h"
 #include "shell/rv_loading_sprite.h"
 
@@ -20,7 +21,7 @@ const Color kBackdrop{0.08f, 0.04f, 0.12f, 0.8f};
 const Color kDecline{0.75f, 0.75f, 0.8f, 1.f};
 
 engine::Button* PlainButton(RectTransform* plate) {
-    auto* button = plate->gameObject()->AddComponent<engine::Button>();
+    auto* button = PressableButton(plate);
     button->SetTargetGraphic(plate->gameObject()->GetComponent<Image>());
     return button;
 }

@@ -13,8 +13,8 @@ namespace scenes {
 /// A main camera at `position` looking at `target`, clearing to `background`.
 engine::Camera* MakeMainCamera(const engine::Vector3& position, const engine::Vector3& target,
                                const engine::Color& background);
-/// A directional light from the upper left of the arena camera, shining down at 50 degrees, and
-/// the sky's ambient.
-void MakeSun();
+/// A directional light from the upper left of the arena camera, shining down at 50 degrees (with
+/// soft shadows when `shadows`), the sky's ambient, and the sky gradient behind `camera`.
+void MakeSun(engine::Camera& camera, bool shadows);
 
 }  // namespace scenes

@@ -10,13 +10,12 @@
 #include "meta/shop/sc_page.h"
 #include "meta/shop/shop_category_data.h"
 #include "scenes/costume_looks.h"
+#include "scenes/fighter_figure.h"
 
 namespace scenes {
 namespace {
 
 using namespace engine;
-
-const Color kSkin{0.96f, 0.78f, 0.62f, 1.f};
 
 struct Part {
     const char* name;
@@ -26,13 +25,9 @@ struct Part {
     bool tinted;  // in the item's colour, else skin
 };
 
-// Hat: a head, the item's hat on top. Costume: a body with a bare head. Brick: one brick.
+// Hat: a head, the item's hat on top. Costume: the fighter's figure. Brick: one brick.
 constexpr Part kHead[] = {
     {"Head", PrimitiveType::Sphere, {0.f, -0.45f, 0.f}, {1.1f, 1.1f, 1.1f}, false},
-};
-constexpr Part kCostume[] = {
-    {"Body", PrimitiveType::Capsule, {0.f, -0.35f, 0.f}, {0.85f, 0.7f, 0.85f}, true},
-    {"Head", PrimitiveType::Sphere, {0.f, 0.75f, 0.f}, {0.65f, 0.65f, 0.65f}, false},
 };
 constexpr Part kBrick[] = {
     {"Brick", PrimitiveType::RoundedCube, {0.f, 0.f, 0.f}, {1.1f, 0.55f, 0.55f}, true},
@@ -45,7 +40,7 @@ GameObject* Build(const std::string& name, Transform* parent, const Part (&parts
     auto tint = std::make_shared<Material>("Standard", name);
     tint->SetColor(color);
     auto skin = std::make_shared<Material>("Standard", "Skin");
-    skin->SetColor(kSkin);
+    skin->SetColor(FighterFigure::kSkin);
     for (const Part& part : parts) {
         GameObject* piece = GameObject::Create(part.name, root->transform());
         piece->transform()->SetLocalPosition(part.position);
@@ -84,14 +79,17 @@ GameObject* Hat(const std::string& name, Transform* parent, int id) {
 /// The classic costume (and an unknown one) shows in the item's colour; skins and characters as
 /// the match shows them.
 GameObject* Costume(const std::string& name, Transform* parent, int id, const Color& color) {
+    GameObject* root = GameObject::Create(name, parent);
+    Transform* figure = Holder("Figure", root->transform(), kCharacterFeet, kCharacterScale);
     if (id >= game::Appearance::kFirstCharacter && id <= game::Appearance::kLastCostume) {
-        GameObject* root = GameObject::Create(name, parent);
-        CostumeLooks::BuildCharacter(
-            id, Holder("Figure", root->transform(), kCharacterFeet, kCharacterScale));
+        CostumeLooks::BuildCharacter(id, figure);
         return root;
     }
     const bool skin = id >= 1 && id <= game::Appearance::kSkinCount;
-    return Build(name, parent, kCostume, skin ? CostumeLooks::Costume(id).body : color);
+    auto clothes = std::make_shared<Material>("Standard", name);
+    clothes->SetColor(skin ? CostumeLooks::Costume(id).body : color);
+    FighterFigure::BuildBones(figure, clothes);
+    return root;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "meta/shop/button_shop_open.h"
 #include "meta/shop/m_shop.h"
 #include "meta/shop/sc_pagination.h"
+#include "scenes/pressable_button.h"
 #include "scenes/shop_preview.h"
 #include "scenes/sprite_library.h"
 #include "scenes/ui_colors.h"
@@ -96,14 +97,14 @@ Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vect
     RectTransform* rect = Box(name, parent, min, max);
     Paint(rect, "Button", kButton, true);
     if (!caption.empty()) Write(Box("Label", rect, {0, 0}, {1, 1}), caption, 44.f, kButtonText);
-    return rect->gameObject()->AddComponent<Button>();
+    return PressableButton(rect);
 }
 
 GameObject* BuildItemButton(Transform* parent) {
     RectTransform* root = Box("ShopItem", parent, {0, 0}, {0, 0});
     auto* item = root->gameObject()->AddComponent<ShopItemButton>();
     item->BackGround = Paint(root, "Button", kCard, true);
-    item->CurrentButton = root->gameObject()->AddComponent<Button>();
+    item->CurrentButton = PressableButton(root);
     RectTransform* icon = Box("Icon", root, {0.12f, 0.16f}, {0.88f, 0.92f});
     item->IconContainer = icon->gameObject();
     RectTransform* fit = Box("IconFit", icon, {0, 0}, {1, 1});

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_mixer.h"
@@ -22,6 +23,7 @@ using engine::Waveform;
 using game::AudioType;
 
 constexpr const char* kMixer = "Audio/MainMixer";
+constexpr float kMusicVolume = 0.2f;
 
 /// A short note: a plucked tone at `hz` from `start`.
 SynthTone Note(Waveform wave, float hz, float start, float duration, float volume = 0.35f) {
@@ -140,6 +142,37 @@ std::shared_ptr<AudioClip> Flesh(int index) {
                              {Waveform::Sine, hz, hz * 0.5f, 0.f, 0.16f, 0.6f, 0.001f, 0.05f}});
 }
 
+/// The background loop: four bars of I-V-vi-IV, a soft bass on the strong beats, an arpeggio in
+/// eighths and a light tick between them. Every note ends inside the loop, so it wraps cleanly.
+std::shared_ptr<AudioClip> Music() {
+    constexpr float kBeat = 60.f / 110.f;
+    constexpr float kEighth = kBeat / 2.f;
+    const struct {
+        float bass;
+        float chord[3];
+    } bars[] = {{130.81f, {261.63f, 329.63f, 392.f}},
+                {98.f, {246.94f, 293.66f, 392.f}},
+                {110.f, {220.f, 261.63f, 329.63f}},
+                {87.31f, {220.f, 261.63f, 349.23f}}};
+    constexpr int kArpeggio[] = {0, 1, 2, 1, 0, 1, 2, 1};
+    std::vector<SynthTone> tones;
+    float bar = 0.f;
+    for (const auto& chord : bars) {
+        for (float beat : {0.f, 2.f})
+            tones.push_back({Waveform::Triangle, chord.bass, chord.bass, bar + beat * kBeat,
+                             kBeat * 1.9f, 0.45f, 0.01f, 0.5f});
+        for (int i = 0; i < 8; ++i) {
+            const float hz = chord.chord[kArpeggio[i]] * 2.f;
+            const float at = bar + static_cast<float>(i) * kEighth;
+            tones.push_back({Waveform::Sine, hz, hz, at, kEighth * 0.95f, 0.16f, 0.006f, 0.12f});
+            if (i % 2 == 1)
+                tones.push_back({Waveform::Noise, 0.f, 0.f, at, 0.03f, 0.04f, 0.001f, 0.008f});
+        }
+        bar += 4.f * kBeat;
+    }
+    return AudioClip::Create("Music", AudioSynth::Render(tones), AudioSynth::kSampleRate);
+}
+
 /// The whoosh of an arrow leaving the bow.
 std::shared_ptr<AudioClip> ArrowShot() {
     return AudioSynth::Make("ArrowShot",
@@ -171,6 +204,7 @@ void SoundLibrary::Register() {
     RegisterClip(StoneCollect());
     RegisterClip(CastleUpgrade());
     for (int index = 1; index <= 3; ++index) RegisterClip(Flesh(index));
+    RegisterClip(Music());
     RegisterClip(ArrowShot());
     engine::Resources::Register<AudioMixer>(kMixer, MakeMixer());
 }
@@ -195,6 +229,14 @@ void SoundLibrary::MakeSceneAudio() {
     groups->Button = Load<AudioClip>("Audio/Button");
     for (int index = 1; index <= 3; ++index)
         groups->FleshClips.push_back(Load<AudioClip>("Audio/Flesh" + std::to_string(index)));
+
+    // Quiet under the effects; the listener volume the sound setting switches mutes it too.
+    auto* music = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    music->clip = Load<AudioClip>("Audio/Music");
+    music->loop = true;
+    music->volume = kMusicVolume;
+    music->outputAudioMixerGroup = manager->BackgroundMixer;
+    music->Play();
 }
 
 engine::AudioSource* SoundLibrary::AddSource(engine::GameObject& object) {

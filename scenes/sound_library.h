@@ -2,6 +2,7 @@
 // "Audio/<name>", and the two sound players each scene carries.
 //
 //   Resources::Load<AudioClip>("Audio/CoinCollected")   // any AudioType name but None
+//   Resources::Load<AudioClip>("Audio/Music")           // the background loop
 //   Resources::Load<AudioClip>("Audio/StoneCollect")    // AudioGroups' clips: "StoneCollect",
 //                                                       // "CastleUpgrade", "Flesh1".."Flesh3"
 //   Resources::Load<AudioClip>("Audio/ArrowShot")       // an arrow's shot
@@ -21,7 +22,8 @@ public:
     /// Registers every clip and the mixer with the running engine's resources; once per engine.
     static void Register();
     /// Objects "AudioManager" (a row per typed sound, through the effects group) and
-    /// "AudioGroups" (its own source for the button; the gameplay sources resolve to the hero's).
+    /// "AudioGroups" (its own source for the button; the gameplay sources resolve to the hero's)
+    /// and "Music" (the background loop through the background group, playing).
     static void MakeSceneAudio();
     /// A quiet-until-asked source on `object` through the effects group (the hero's, for
     /// one-shots).

@@ -83,6 +83,20 @@ std::shared_ptr<Texture2D> Lock() {
     return texture;
 }
 
+/// A wooden chest with gold bands and a lock plate; the map tints it when opened.
+std::shared_ptr<Texture2D> Chest() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    const Color gold = Rgb(236, 176, 52);
+    canvas.FillRoundedRect({6.f, 28.f, 116.f, 94.f}, 14.f, Rgb(84, 46, 18));
+    canvas.FillRoundedRect({12.f, 34.f, 104.f, 32.f}, 10.f, Rgb(200, 124, 54));  // the lid
+    canvas.FillRoundedRect({12.f, 70.f, 104.f, 46.f}, 8.f, Rgb(168, 94, 38));
+    for (float x : {30.f, 86.f}) canvas.FillRect({x, 34.f, 12.f, 82.f}, gold);
+    canvas.FillRoundedRect({50.f, 54.f, 28.f, 30.f}, 6.f, gold);
+    canvas.FillCircle({64.f, 66.f}, 5.f, Rgb(70, 40, 16));
+    return texture;
+}
+
 std::shared_ptr<Texture2D> Heart() {
     auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
     PixelCanvas canvas(*texture);
@@ -176,7 +190,51 @@ std::shared_ptr<Texture2D> LoadingWheel() {
     return texture;
 }
 
+/// The joystick's base: a dark see-through disc with a bright rim and a faint inner ring.
+std::shared_ptr<Texture2D> StickRing() {
+    constexpr int kSize = 256;
+    auto texture = std::make_shared<Texture2D>(kSize, kSize);
+    PixelCanvas canvas(*texture);
+    canvas.FillCircle({128.f, 128.f}, 126.f, Color(0.05f, 0.08f, 0.15f, 0.28f));
+    canvas.FillRing({128.f, 128.f}, 126.f, 10.f, Color(1.f, 1.f, 1.f, 0.85f));
+    canvas.FillRing({128.f, 128.f}, 84.f, 4.f, Color(1.f, 1.f, 1.f, 0.3f));
+    return texture;
+}
+
+/// The joystick's knob: a white ball with a soft shade below and a shine above.
+std::shared_ptr<Texture2D> StickKnob() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    canvas.FillCircle({64.f, 68.f}, 60.f, Color(0.f, 0.f, 0.f, 0.25f));  // its shadow
+    canvas.FillCircle({64.f, 62.f}, 58.f, Rgb(205, 214, 230));
+    canvas.FillCircle({64.f, 58.f}, 52.f, Color::white);
+    canvas.FillCircle({46.f, 40.f}, 14.f, Color(1.f, 1.f, 1.f, 0.9f));
+    return texture;
+}
+
+/// A map island for tinting: a round top over a darker cliff, with a rim of light along its edge
+/// and a few tufts.
+std::shared_ptr<Texture2D> Island() {
+    auto texture = std::make_shared<Texture2D>(160, 128);
+    PixelCanvas canvas(*texture);
+    canvas.FillRoundedRect({12.f, 34.f, 136.f, 88.f}, 44.f, Color(0.45f, 0.45f, 0.45f, 1.f));
+    canvas.FillRoundedRect({14.f, 52.f, 132.f, 66.f}, 33.f, Color(0.35f, 0.35f, 0.35f, 1.f));
+    canvas.FillRoundedRect({6.f, 10.f, 148.f, 86.f}, 43.f, Color(0.92f, 0.92f, 0.92f, 1.f));
+    canvas.FillRoundedRect({10.f, 12.f, 140.f, 78.f}, 39.f, Color::white);
+    for (const Vector2 tuft : {Vector2{36.f, 34.f}, Vector2{124.f, 40.f}, Vector2{112.f, 70.f}})
+        canvas.FillCircle(tuft, 9.f, Color(0.8f, 0.8f, 0.8f, 1.f));
+    return texture;
+}
+
 /// White at the top shading to a light grey at the bottom.
+/// A see-through white: a dim that is faded "fully in" still shows what lies behind it.
+std::shared_ptr<Texture2D> Shade() {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    PixelCanvas canvas(*texture);
+    canvas.FillRect({0.f, 0.f, 4.f, 4.f}, Color(1.f, 1.f, 1.f, 0.6f));
+    return texture;
+}
+
 std::shared_ptr<Texture2D> Backdrop() {
     constexpr int kHeight = 256;
     auto texture = std::make_shared<Texture2D>(4, kHeight);
@@ -211,11 +269,16 @@ void SpriteLibrary::Register() {
     Add("Star", Star());
     Add("Lock", Lock());
     Add("Heart", Heart());
+    Add("Chest", Chest());
     Add("Brick", Brick());
     Add("Hat", Hat());
     Add("Shirt", Shirt());
     Add("LoadingWheel", LoadingWheel());
+    Add("StickRing", StickRing());
+    Add("StickKnob", StickKnob());
+    Add("Island", Island());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
+    Add("Shade", Shade());
     Add("Backdrop", Backdrop());
 }
 

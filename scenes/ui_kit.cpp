@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +11,13 @@
 namespace scenes {
 
 using namespace engine;
+
+namespace {
+
+constexpr float kSmallestFit = 0.55f;
+constexpr Color kTextOutline{0.04f, 0.05f, 0.1f, 0.85f};
+
+}  // namespace
 
 RectTransform* Rect(const std::string& name, Transform* parent, const Place& place) {
     GameObject* object = GameObject::Create<RectTransform>(name, parent);
@@ -43,6 +52,16 @@ Text* Label(RectTransform* rect, const std::string& text, float fontSize, const 
     label->color = color;
     label->alignment = alignment;
     label->raycastTarget = false;
+    // Every label fits its box: it shrinks to a little over half its size, then cuts with "…".
+    label->enableAutoSizing = true;
+    label->fontSizeMax = fontSize;
+    label->fontSizeMin = fontSize * kSmallestFit;
+    label->overflow = Text::Overflow::Ellipsis;
+    // Light text gets a dark edge, so it reads over the 3D scene as well as on a panel.
+    if (color.grayscale() > 0.25f) {
+        label->outlineColor = kTextOutline;
+        label->outlineWidth = std::max(2.f, fontSize * 0.05f);
+    }
     return label;
 }
 

@@ -34,6 +34,8 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
 engine::Image* Fill(engine::RectTransform* rect, const engine::Color& color,
                     bool raycastTarget = false);
+/// A label that fits its rect (shrinking to 55 % of `fontSize`, then cut with "…"); light text gets
+/// a dark outline.
 engine::Text* Label(engine::RectTransform* rect, const std::string& text, float fontSize,
                     const engine::Color& color = engine::Color::white,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

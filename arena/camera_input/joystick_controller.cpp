@@ -38,6 +38,14 @@ bool JoystickController::MatchRunning() const {
 }
 
 void JoystickController::OnFingerDown(const engine::Finger& /*finger*/) {
+    Touch();
+}
+
+void JoystickController::OnFingerUp(const engine::Finger& /*finger*/) {
+    Lift();
+}
+
+void JoystickController::Touch() {
     if (Hero* hero = Hero::Singleton()) {
         hero->isAttack = false;
         if (hero->RotateRig) hero->RotateRig->SetLocalRotation(Quaternion::identity);
@@ -47,7 +55,7 @@ void JoystickController::OnFingerDown(const engine::Finger& /*finger*/) {
     if (animator) animator->SetBool("Crouch", false);
 }
 
-void JoystickController::OnFingerUp(const engine::Finger& /*finger*/) {
+void JoystickController::Lift() {
     const GameManager* manager = GameManager::Singleton();
     if (manager != nullptr && manager->GameEnd) return;
     if (animator) animator->SetBool("Crouch", true);
@@ -88,7 +96,12 @@ void JoystickController::ApplyGravity(float dt) {
 
 void JoystickController::ReadStick() {
     const engine::Joystick* stick = joystick.Get();
-    if (stick == nullptr || !stick->IsHeld()) {
+    const bool held = stick != nullptr && stick->IsHeld();
+    if (held != stickHeld_) {
+        stickHeld_ = held;
+        held ? Touch() : Lift();
+    }
+    if (!held) {
         MoveDirection = Vector3::zero;
         return;
     }

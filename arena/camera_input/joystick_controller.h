@@ -1,7 +1,8 @@
 // JoystickController: turns the player's touch into the hero's motion. While the on-screen stick
 // "MainJoystick" is held the hero runs its way, turns to face it and blends its run animation with
 // the deflection; lifting the finger stops the hero and puts it into attack mode, touching again
-// leaves it. The controller also applies its own gravity to the hero's character controller.
+// leaves it. A stick the keys hold does the same when it is taken and let go, as no finger touches
+// then. The controller also applies its own gravity to the hero's character controller.
 #pragma once
 
 #include "common/prelude.h"
@@ -59,12 +60,15 @@ private:
     void FindStick();
     void OnFingerDown(const engine::Finger& finger);
     void OnFingerUp(const engine::Finger& finger);
+    void Touch();
+    void Lift();
     bool MatchRunning() const;
     void ApplyGravity(float dt);
     void ReadStick();
     void TurnAndBlend(float dt);
 
     bool searched_ = false;
+    bool stickHeld_ = false;
 };
 
 }  // namespace game

@@ -9,8 +9,9 @@ namespace game {
 namespace {
 
 constexpr int kFirstSlot = 8;
-constexpr std::array kNames{"Stones",    "UnCollectable", "Thrown",  "Castle",  "DeadAI",
-                            "Collector", "HitBox",        "Fighter", "PowerUp", "NearMiss"};
+constexpr std::array kNames{"Stones",  "UnCollectable", "Thrown",  "Castle",
+                            "DeadAI",  "Collector",     "HitBox",  "Fighter",
+                            "PowerUp", "NearMiss",      "Boundary"};
 
 }  // namespace
 
@@ -42,6 +43,10 @@ void LayerTable::Apply() {
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Fighter"})
         Physics::IgnoreLayerCollision(fighter, LayerMask::NameToLayer(other));
     const int deadAI = LayerMask::NameToLayer("DeadAI");
+    // The arena's edge holds the fighters in; bricks, arrows and ragdolls fly on past it.
+    const int boundary = LayerMask::NameToLayer("Boundary");
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(boundary, layer, layer != fighter);
     for (const char* other : {"Stones", "UnCollectable", "Thrown", "Castle"})
         Physics::IgnoreLayerCollision(deadAI, LayerMask::NameToLayer(other));
 }

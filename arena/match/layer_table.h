@@ -10,6 +10,7 @@
 //  15 "Fighter"        fighters' own bodies
 //  16 "PowerUp"        power-up pick-ups and the question pad, met by hit boxes only
 //  17 "NearMiss"       the hero's near-miss ring, met by arrows only
+//  18 "Boundary"       the walls around the arena's edge, met by fighters' bodies only
 //
 // A pick-up trigger meets ground bricks only, so released and thrown bricks are not collected.
 // Ragdolls lie on the ground and in the way of nothing else.

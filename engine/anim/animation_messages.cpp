@@ -31,7 +31,7 @@ int AnimationMessages::Dispatch(const GameObject& object, const AnimationEventAr
         const auto* receiver =
             static_cast<const Component*>(ObjectRegistry::Resolve(registration.receiver));
         if (receiver == nullptr || registration.name != args.functionName) continue;
-        Guarded(receiver->name(), [&] { registration.handler(args); });
+        Guarded(*receiver, [&] { registration.handler(args); });
         ++received;
     }
     --dispatching_;

@@ -335,7 +335,7 @@ void Animator::Notify(int layer, const Playing& playing, Hook hook) {
     if (behaviours.empty()) return;
     const AnimatorStateInfo info = InfoOf(layer, playing);
     for (auto& behaviour : behaviours)
-        Guarded(name(), [&] { ((*behaviour).*hook)(*this, info, layer); });
+        Guarded(*this, [&] { ((*behaviour).*hook)(*this, info, layer); });
 }
 
 // --- transitions --------------------------------------------------------------------------------

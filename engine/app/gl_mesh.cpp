@@ -8,7 +8,8 @@ namespace {
 constexpr GLuint kModelAttribute = 2;  // four columns: 2..5
 constexpr GLuint kColorAttribute = 6;
 constexpr GLuint kNormalAttribute = 7;  // three columns: 7..9
-constexpr GLuint kLastAttribute = kNormalAttribute + 2;
+constexpr GLuint kPatternAttribute = 10;
+constexpr GLuint kLastAttribute = kPatternAttribute;
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
@@ -62,6 +63,8 @@ void GlMesh::DrawInstances(GLuint instances, std::size_t first, int count) const
         glVertexAttribPointer(kNormalAttribute + column, 3, GL_FLOAT, GL_FALSE,
                               sizeof(MeshInstance),
                               Offset(base + offsetof(MeshInstance, normal) + column * 12));
+    glVertexAttribPointer(kPatternAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset(base + offsetof(MeshInstance, pattern)));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 

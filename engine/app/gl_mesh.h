@@ -1,6 +1,7 @@
 // GlMesh: a primitive mesh on the GPU, drawn instanced: one call draws every instance of the shape
 // in a range of an instance buffer. Per-vertex attributes: 0 position, 1 normal; per instance:
-// 2..5 the model matrix's columns, 6 the colour, 7..9 the normal matrix's columns. Needs a current
+// 2..5 the model matrix's columns, 6 the colour, 7..9 the normal matrix's columns, 10 the
+// ground pattern's tile size. Needs a current
 // context.
 #pragma once
 
@@ -19,6 +20,8 @@ struct MeshInstance {
     /// Column-major inverse transpose of the model's upper 3 x 3: turns normals into world space
     /// (worked out once per instance instead of once per vertex).
     float normal[9];
+    /// Tile size in world units of the soft ground pattern over the mesh; 0 for none.
+    float pattern;
 };
 
 class GlMesh {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/app/gl_shadow_map.h"
 #include "engine/app/render_target_cache.h"
 #include "engine/core/game_object.h"
 #include "engine/math/frustum.h"
@@ -35,15 +36,27 @@ constexpr const char* kLitVertex = R"(layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in float aPattern;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;   // world to the shadow map's texture coordinates and depth
+uniform float uShadowOffset;  // world units along the normal: the taps reach past the texel
+out vec3 vShadow;
+#endif
 out vec3 vNormal;
 out vec3 vWorldPosition;
 out vec3 vViewPosition;
 out vec4 vColor;
+out float vPattern;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vNormal = aNormalMatrix * aNormal;
+    vPattern = aPattern;
+#ifdef SHADOWS
+    // The map's projection is affine: worked out per vertex, it interpolates exactly.
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowOffset, 1.0)).xyz;
+#endif
     vWorldPosition = world.xyz;
     vViewPosition = (uView * world).xyz;
     vColor = aColor;
@@ -51,16 +64,23 @@ void main() {
 }
 )";
 
-// The sun (one directional light), up to kMaxLights point and spot lights with a smooth fall-off to
-// their range, and an ambient that is a little brighter on faces turned up. Built twice: with
-// POINT_LIGHTS for scenes that have them and without, since software GL pays for the loop on
-// every fragment even when it runs no times.
+// The sun (one directional light, shadowed through the shadow map with four filtered taps), up to
+// kMaxLights point and spot lights with a smooth fall-off to their range, and an ambient that is a
+// little brighter on faces turned up. Built four times: with POINT_LIGHTS for scenes that have them
+// and SHADOWS for a sun that casts them, and without, since software GL pays for a loop or a branch
+// on every fragment even when it runs no times.
 constexpr const char* kLitFragment = R"(
 #define MAX_LIGHTS 8
 in vec3 vNormal;
 in vec3 vWorldPosition;
 in vec3 vViewPosition;
 in vec4 vColor;
+in float vPattern;
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -69,9 +89,31 @@ uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz world position, w range
 uniform vec4 uLightTint[MAX_LIGHTS];      // rgb colour x intensity
 uniform vec4 uLightSpot[MAX_LIGHTS];      // xyz direction it shines, w cos(half angle); < -1 point
 out vec4 fragColor;
+#ifdef SHADOWS
+float SunShadow() {
+    vec3 at = vShadow;
+    if (at.z >= 1.0) return 1.0;
+    float lit = texture(uShadowMap, vec3(at.xy + vec2(-kShadowTap, -kShadowTap), at.z))
+              + texture(uShadowMap, vec3(at.xy + vec2(kShadowTap, -kShadowTap), at.z))
+              + texture(uShadowMap, vec3(at.xy + vec2(-kShadowTap, kShadowTap), at.z))
+              + texture(uShadowMap, vec3(at.xy + vec2(kShadowTap, kShadowTap), at.z));
+    return 1.0 - uShadowStrength * (1.0 - 0.25 * lit);
+}
+#endif
+// A soft checker with a little shade per tile, so a wide floor does not read as one flat colour.
+float Pattern() {
+    vec2 cell = floor(vWorldPosition.xz / max(vPattern, 1e-3));
+    float grain = fract(dot(cell, vec2(0.37, 0.61)));
+    float shade = 0.96 + 0.035 * mod(cell.x + cell.y, 2.0) + 0.04 * grain;
+    return vPattern > 0.0 ? shade : 1.0;
+}
 void main() {
     vec3 normal = normalize(vNormal);
-    vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uLightColor * max(dot(normal, uLightDirection), 0.0);
+    float sun = max(dot(normal, uLightDirection), 0.0);
+#ifdef SHADOWS
+    sun *= SunShadow();
+#endif
+    vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uLightColor * sun;
 #ifdef POINT_LIGHTS
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorldPosition;
@@ -87,7 +129,7 @@ void main() {
         light += uLightTint[i].rgb * reach * max(dot(normal, l), 0.0);
     }
 #endif
-    vec3 lit = vColor.rgb * light;
+    vec3 lit = vColor.rgb * Pattern() * light;
     fragColor = vec4(ApplyFog(lit, length(vViewPosition)), vColor.a);
 }
 )";
@@ -156,6 +198,22 @@ std::string Fragment(const char* body, const char* defines = "") {
     return std::string(defines) + kFog + body;
 }
 
+/// The lit program's defines for variant `index` (GlRenderer::LitVariant), with the shadow taps'
+/// offset (one and a half texels).
+std::string LitDefines(std::size_t index) {
+    std::string defines =
+        "const float kShadowTap = 1.5 / " + std::to_string(GlShadowMap::kSize) + ".0;\n";
+    if ((index & 1) != 0) defines += "#define SHADOWS\n";
+    if ((index & 2) != 0) defines += "#define POINT_LIGHTS\n";
+    return defines;
+}
+
+/// The tile size a material asks of the ground pattern ("_Tiles"), 0 for none.
+float PatternOf(const Material* material) {
+    if (material == nullptr || material->floats().entries().empty()) return 0.f;
+    return material->GetFloat(Material::kTilesProperty);
+}
+
 /// The inverse transpose of `model`'s upper 3 x 3 into `normal` (column-major); a matrix that
 /// flattens a direction keeps its cofactors, so the shape still shades.
 void NormalMatrix(const Matrix4x4& model, float* normal) {
@@ -174,12 +232,19 @@ void NormalMatrix(const Matrix4x4& model, float* normal) {
         for (int row = 0; row < 3; ++row) normal[column * 3 + row] = c[row][column] * scale;
 }
 
-MeshInstance Instance(const Matrix4x4& model, const Color& color) {
+MeshInstance Instance(const Matrix4x4& model, const Color& color, float pattern = 0.f) {
     MeshInstance instance;
     std::memcpy(instance.model, model.data(), sizeof(instance.model));
     instance.color = color;
     NormalMatrix(model, instance.normal);
+    instance.pattern = pattern;
     return instance;
+}
+
+const Light* Sun(RenderRegistry& registry) {
+    for (const Light* light : registry.lights())
+        if (light->type == LightType::Directional) return light;
+    return nullptr;
 }
 
 /// The sun of a new scene: pitched 50 degrees down, turned 30 degrees left.
@@ -245,22 +310,32 @@ void Clear(const Camera& camera) {
 
 GlRenderer::GlRenderer(RenderTargetCache& targets)
     : targets_(targets),
-      litShader_(kLitVertex, Fragment(kLitFragment, "#define POINT_LIGHTS\n")),
-      sunLitShader_(kLitVertex, Fragment(kLitFragment)),
       effectShader_(kEffectVertex, Fragment(kEffectFragment)),
       outlineShader_(kOutlineVertex, Fragment(kOutlineFragment)) {
     const auto locate = [](const GlShader& shader) {
         return Uniforms{shader.Uniform("uViewProjection"), shader.Uniform("uView"),
                         shader.Uniform("uLightDirection"), shader.Uniform("uLightColor"),
                         shader.Uniform("uAmbient"),        shader.Uniform("uFogMode"),
-                        shader.Uniform("uFogParams"),      shader.Uniform("uFogColor")};
+                        shader.Uniform("uFogParams"),      shader.Uniform("uFogColor"),
+                        shader.Uniform("uShadowMatrix"),   shader.Uniform("uShadowStrength"),
+                        shader.Uniform("uShadowOffset")};
     };
-    lit_ = locate(litShader_);
-    sunLit_ = locate(sunLitShader_);
+    for (std::size_t index = 0; index < kLitVariants; ++index) {
+        LitProgram& program = lit_[index];
+        const std::string defines = LitDefines(index);
+        program.shader = std::make_unique<GlShader>(defines + kLitVertex,
+                                                    Fragment(kLitFragment, defines.c_str()));
+        program.uniforms = locate(*program.shader);
+        program.lights = {
+            program.shader->Uniform("uLightCount"), program.shader->Uniform("uLightPosition"),
+            program.shader->Uniform("uLightTint"), program.shader->Uniform("uLightSpot")};
+        // The shadow map sits on texture unit 1.
+        program.shader->Use();
+        glUniform1i(program.shader->Uniform("uShadowMap"), 1);
+    }
+    glUseProgram(0);
     effect_ = locate(effectShader_);
     outline_ = locate(outlineShader_);
-    lights_ = {litShader_.Uniform("uLightCount"), litShader_.Uniform("uLightPosition"),
-               litShader_.Uniform("uLightTint"), litShader_.Uniform("uLightSpot")};
     outlineWidth_ = outlineShader_.Uniform("uOutlineWidth");
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         meshes_[shape] =
@@ -300,31 +375,54 @@ void GlRenderer::Render(RenderRegistry& registry, const Rect& screenViewport) {
 
 void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
                               const Rect& viewport) {
-    SetViewport(viewport);
-    Clear(camera);
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
     Collect(registry, camera, view, Frustum(viewProjection));
     UploadInstances();
+    // Before the camera's own target is touched: software GL then finishes the map in one go.
+    DrawShadows(Sun(registry), camera);
+    SetViewport(viewport);
+    Clear(camera);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (CollectLights(registry) > 0) {
-        SetFrameUniforms(litShader_, lit_, registry, view, viewProjection);
-        UploadLights();
-    } else {
-        SetFrameUniforms(sunLitShader_, sunLit_, registry, view, viewProjection);
+    const bool points = CollectLights(registry) > 0;
+    const LitProgram& lit = lit_[(points ? 2u : 0u) | (shadowStrength_ > 0.f ? 1u : 0u)];
+    SetFrameUniforms(*lit.shader, lit.uniforms, registry, view, viewProjection);
+    if (points) UploadLights(lit.lights);
+    DrawOpaque();
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        sky_.Draw(viewProjection, registry.settings());
+        lit.shader->Use();
     }
-    DrawMeshes();
+    DrawTransparent();
     DrawOutlines(registry, view, viewProjection, viewport);
     SetFrameUniforms(effectShader_, effect_, registry, view, viewProjection);
     DrawEffects();
     glDisable(GL_DEPTH_TEST);
 }
 
+void GlRenderer::DrawShadows(const Light* sun, const Camera& camera) {
+    shadowStrength_ = 0.f;
+    if (sun == nullptr || sun->shadows == LightShadows::None) return;
+    bool any = false;
+    for (const auto& list : casters_) any = any || !list.empty();
+    if (!any) return;
+    shadowMatrix_ = shadows_.Fit(camera, sun->transform()->forward());
+    shadowStrength_ = std::clamp(sun->shadowStrength, 0.f, 1.f);
+    shadows_.Bind(GL_TEXTURE1);
+    shadows_.Begin();
+    for (std::size_t shape = 0; shape < kShapes; ++shape)
+        if (!casters_[shape].empty())
+            meshes_[shape]->DrawInstances(instanceBuffer_, casterFirst_[shape],
+                                          static_cast<int>(casters_[shape].size()));
+    shadows_.End();
+}
+
 void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view,
                          const Frustum& frustum) {
     for (auto& list : opaque_) list.clear();
+    for (auto& list : casters_) list.clear();
     transparent_.clear();
     effects_.Clear();
     const Transform& eye = *camera.transform();
@@ -342,13 +440,17 @@ void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const M
         const auto& slots = mesh.sharedMaterials();
         const Material* material =
             slots.size() > 1 && slots.back() ? slots.back().get() : mesh.sharedMaterial();
-        const MeshInstance instance = Instance(model, material ? material->color() : Color::white);
+        const MeshInstance instance =
+            Instance(model, material ? material->color() : Color::white, PatternOf(material));
         const auto shape = static_cast<std::size_t>(mesh.primitive);
-        if (IsTransparent(material, instance.color))
+        if (IsTransparent(material, instance.color)) {
             transparent_.push_back(
                 {view.MultiplyPoint3x4(model.GetPosition()).z, mesh.primitive, instance});
-        else
+        } else {
             opaque_[shape].push_back(instance);
+            if (mesh.shadowCastingMode != ShadowCastingMode::Off)
+                casters_[shape].push_back(instance);
+        }
     }
     std::stable_sort(
         transparent_.begin(), transparent_.end(),
@@ -381,7 +483,12 @@ void GlRenderer::UploadInstances() {
         opaqueFirst_[shape] = instances_.size();
         instances_.insert(instances_.end(), opaque_[shape].begin(), opaque_[shape].end());
     }
+    transparentFirst_ = instances_.size();
     for (const Transparent& item : transparent_) instances_.push_back(item.instance);
+    for (std::size_t shape = 0; shape < kShapes; ++shape) {
+        casterFirst_[shape] = instances_.size();
+        instances_.insert(instances_.end(), casters_[shape].begin(), casters_[shape].end());
+    }
     for (std::size_t shape = 0; shape < kShapes; ++shape) {
         outlineFirst_[shape] = instances_.size();
         instances_.insert(instances_.end(), outlined_[shape].begin(), outlined_[shape].end());
@@ -395,15 +502,18 @@ void GlRenderer::UploadInstances() {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void GlRenderer::DrawMeshes() const {
+void GlRenderer::DrawOpaque() const {
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         if (!opaque_[shape].empty())
             meshes_[shape]->DrawInstances(instanceBuffer_, opaqueFirst_[shape],
                                           static_cast<int>(opaque_[shape].size()));
+}
+
+void GlRenderer::DrawTransparent() const {
     if (transparent_.empty()) return;
     BeginBlending();
     // Farthest first; neighbours of the same shape go in one call.
-    const std::size_t base = instances_.size() - transparent_.size();
+    const std::size_t base = transparentFirst_;
     for (std::size_t run = 0; run < transparent_.size();) {
         std::size_t end = run + 1;
         while (end < transparent_.size() && transparent_[end].shape == transparent_[run].shape)
@@ -467,12 +577,12 @@ int GlRenderer::CollectLights(RenderRegistry& registry) {
     return lightCount_;
 }
 
-void GlRenderer::UploadLights() const {
+void GlRenderer::UploadLights(const LightUniforms& lights) const {
     const auto count = static_cast<GLsizei>(lightCount_);
-    glUniform1i(lights_.count, lightCount_);
-    glUniform4fv(lights_.position, count, lightPosition_.data());
-    glUniform4fv(lights_.tint, count, lightTint_.data());
-    glUniform4fv(lights_.spot, count, lightSpot_.data());
+    glUniform1i(lights.count, lightCount_);
+    glUniform4fv(lights.position, count, lightPosition_.data());
+    glUniform4fv(lights.tint, count, lightTint_.data());
+    glUniform4fv(lights.spot, count, lightSpot_.data());
 }
 
 void GlRenderer::DrawEffects() {
@@ -491,12 +601,14 @@ void GlRenderer::SetFrameUniforms(const GlShader& shader, const Uniforms& unifor
     glUniformMatrix4fv(uniforms.view, 1, GL_FALSE, view.data());
     Vector3 forward = DefaultLightForward();
     Color light = Color::white;
-    for (const Light* candidate : registry.lights()) {
-        if (candidate->type != LightType::Directional) continue;
-        forward = candidate->transform()->forward();
-        light = candidate->color * candidate->intensity;
-        break;
+    if (const Light* sun = Sun(registry)) {
+        forward = sun->transform()->forward();
+        light = sun->color * sun->intensity;
     }
+    glUniformMatrix4fv(uniforms.shadowMatrix, 1, GL_FALSE, shadowMatrix_.data());
+    glUniform1f(uniforms.shadowStrength, shadowStrength_);
+    // Two and a half texels: past the farthest tap's reach on a face the sun grazes.
+    glUniform1f(uniforms.shadowOffset, 2.5f * shadows_.texel());
     const RenderSettings& settings = registry.settings();
     const Color ambient = settings.ambientLight * settings.ambientIntensity;
     glUniform3f(uniforms.lightDirection, -forward.x, -forward.y, -forward.z);

@@ -5,16 +5,22 @@
 //
 // Every enabled camera draws, lowest depth first; cameras with a target texture draw first, into
 // their framebuffer (RenderTargetCache), the others into `screenViewport` (drawable pixels of the
-// window's framebuffer) shrunk to their `rect`. Each camera clears as its flags say (Skybox clears
-// to the background colour too: there is no sky), then draws the renderers on its culling mask:
+// window's framebuffer) shrunk to their `rect`. Each camera clears as its flags say, then draws the
+// renderers on its culling mask:
 //   meshes      lit primitives in their first material's colour (white without one), instanced per
 //               shape; a material in the transparent queue or with alpha below 1 is blended,
-//               farthest first, after the opaque ones;
+//               farthest first, after the opaque ones; a material float "_Tiles"
+//               (Material::kTilesProperty) lays a soft checker of tiles that many world units wide
+//               over the mesh (for floors);
+//   sky         behind the opaque meshes of a camera clearing with Skybox, RenderSettings' sky
+//               gradient (GlSky);
 //   effects     sprites, lines, trails, particles, range rings and lightning (WorldGeometry),
 //               unlit and blended, after the meshes.
 // Lighting: the first enabled directional Light (colour times intensity), else a white light from
 // the default sun direction, plus the first kMaxLights enabled point and spot lights (fading
-// smoothly to 0 at their range, spots to their cone's edge) and RenderSettings' ambient; fog as
+// smoothly to 0 at their range, spots to their cone's edge) and RenderSettings' ambient. A sun
+// whose `shadows` is not None casts shadows of every opaque mesh whose shadowCastingMode is not Off
+// (GlShadowMap, fitted to each camera's view; `shadowStrength` darkens them); fog as
 // RenderSettings says, by view distance. Faces are not culled (mirroring scales stay visible);
 // meshes whose bounds lie wholly outside the camera's frustum are skipped.
 // Outlines: the meshes under an enabled Outline get an inverted hull `width` screen pixels wide in
@@ -28,6 +34,8 @@
 
 #include "engine/app/gl_mesh.h"
 #include "engine/app/gl_shader.h"
+#include "engine/app/gl_shadow_map.h"
+#include "engine/app/gl_sky.h"
 #include "engine/app/gl_vertex_stream.h"
 #include "engine/app/world_geometry.h"
 #include "engine/math/matrix4x4.h"
@@ -40,6 +48,8 @@ class Camera;
 class Frustum;
 class RenderRegistry;
 class RenderTargetCache;
+
+class Light;
 
 class GlRenderer {
 public:
@@ -63,36 +73,42 @@ private:
     };
     struct Uniforms {
         GLint viewProjection, view, lightDirection, lightColor, ambient, fogMode, fogParams,
-            fogColor;
+            fogColor, shadowMatrix, shadowStrength, shadowOffset;
     };
 
     void RenderCamera(RenderRegistry& registry, const Camera& camera, const Rect& viewport);
     void Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view,
                  const Frustum& frustum);
     void UploadInstances();
-    void DrawMeshes() const;
+    /// The casters' depth from the sun, when it casts shadows; sets the shadow uniforms' values.
+    void DrawShadows(const Light* sun, const Camera& camera);
+    void DrawOpaque() const;
+    void DrawTransparent() const;
     void CollectOutlines(RenderRegistry& registry, const Camera& camera, const Frustum& frustum);
     void DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
                       const Matrix4x4& viewProjection, const Rect& viewport);
     /// Gathers the point and spot lights; returns how many.
     int CollectLights(RenderRegistry& registry);
-    /// The gathered lights into the point-light program (in use).
-    void UploadLights() const;
+    /// The gathered lights into a point-light program (in use).
+    void UploadLights(const LightUniforms& lights) const;
     void DrawEffects();
     void SetFrameUniforms(const GlShader& shader, const Uniforms& uniforms,
                           RenderRegistry& registry, const Matrix4x4& view,
                           const Matrix4x4& viewProjection) const;
 
     RenderTargetCache& targets_;
-    GlShader litShader_;     // with point and spot lights
-    GlShader sunLitShader_;  // the sun and the ambient only
+    /// A lit program variant: bit 0 the sun's shadows, bit 1 point and spot lights.
+    struct LitProgram {
+        std::unique_ptr<GlShader> shader;
+        Uniforms uniforms{};
+        LightUniforms lights{};
+    };
+    static constexpr std::size_t kLitVariants = 4;
+    std::array<LitProgram, kLitVariants> lit_;
     GlShader effectShader_;
     GlShader outlineShader_;
-    Uniforms lit_{};
-    Uniforms sunLit_{};
     Uniforms effect_{};
     Uniforms outline_{};
-    LightUniforms lights_{};
     GLint outlineWidth_ = -1;
     std::array<std::unique_ptr<GlMesh>, kShapes> meshes_;
     GLuint instanceBuffer_ = 0;
@@ -104,6 +120,13 @@ private:
     std::vector<Transparent> transparent_;
     std::vector<MeshInstance> instances_;
     std::array<std::size_t, kShapes> opaqueFirst_{};
+    std::size_t transparentFirst_ = 0;
+    std::array<std::vector<MeshInstance>, kShapes> casters_;
+    std::array<std::size_t, kShapes> casterFirst_{};
+    GlShadowMap shadows_;
+    GlSky sky_;
+    Matrix4x4 shadowMatrix_;
+    float shadowStrength_ = 0.f;
     std::array<std::vector<MeshInstance>, kShapes> outlined_;
     std::array<std::vector<float>, kShapes> outlineWidths_;
     std::array<std::size_t, kShapes> outlineFirst_{};

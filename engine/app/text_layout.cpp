@@ -128,17 +128,60 @@ void TextLayout::Cut() {
     std::size_t kept = 0;
     while (kept < lines_.size() && height + lines_[kept].height <= settings_.area.height + kSlack)
         height += lines_[kept++].height;
-    if (kept == lines_.size()) return;
-    const std::size_t firstDropped = lines_[kept].firstPiece;
-    pieces_.resize(firstDropped);
-    lines_.resize(kept);
-    if (settings_.overflow == Text::Overflow::Ellipsis && !pieces_.empty()) {
-        Piece& last = pieces_.back();
-        last.text.erase(last.text.find_last_not_of(' ') + 1);
-        last.text += kEllipsis;
-        Remeasure(last);
+    if (kept < lines_.size()) {
+        const std::size_t firstDropped = lines_[kept].firstPiece;
+        pieces_.resize(firstDropped);
+        lines_.resize(kept);
+        if (settings_.overflow == Text::Overflow::Ellipsis && !pieces_.empty()) {
+            Piece& last = pieces_.back();
+            last.text.erase(last.text.find_last_not_of(' ') + 1);
+            last.text += kEllipsis;
+            Remeasure(last);
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i) MeasureLine(i);
     }
-    for (std::size_t i = 0; i < lines_.size(); ++i) MeasureLine(i);
+    for (std::size_t i = lines_.size(); i-- > 0;) CutWidth(i);
+}
+
+float TextLayout::PiecesWidth(std::size_t first, std::size_t end) const {
+    float width = 0.f;
+    for (std::size_t i = first; i < end; ++i) width += pieces_[i].rect.width;
+    return width;
+}
+
+void TextLayout::CutWidth(std::size_t index) {
+    const float room = settings_.area.width + kSlack;
+    if (lines_[index].width <= room) return;
+    const bool ellipsis = settings_.overflow == Text::Overflow::Ellipsis;
+    const std::size_t first = lines_[index].firstPiece;
+    std::size_t end = LineEnd(index);
+    if (end == first) return;
+    const std::string_view mark = ellipsis ? kEllipsis : "";
+    Piece* last = &pieces_[end - 1];
+    // A mark the height cut put there goes back at the new end.
+    if (!mark.empty() && last->text.ends_with(mark))
+        last->text.resize(last->text.size() - mark.size());
+    const float markWidth = (*measure_)(mark, (*runs_)[last->run].style, last->size).x;
+    Remeasure(*last);
+    while (PiecesWidth(first, end) + markWidth > room) {
+        if (last->text.empty()) {
+            if (end == first + 1) break;
+            pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(end - 1));
+            for (std::size_t line = index + 1; line < lines_.size(); ++line)
+                --lines_[line].firstPiece;
+            last = &pieces_[--end - 1];
+            continue;
+        }
+        // One whole UTF-8 character off the end.
+        std::size_t cut = last->text.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(last->text[cut]) & 0xC0) == 0x80) --cut;
+        last->text.resize(cut);
+        Remeasure(*last);
+    }
+    last->text.erase(last->text.find_last_not_of(' ') + 1);
+    last->text += mark;
+    Remeasure(*last);
+    MeasureLine(index);
 }
 
 void TextLayout::Place() {

@@ -5,8 +5,9 @@
 // the caller's (the text renderer asks the font), so layout runs without a window. Overflow modes:
 //   Wrap, Truncate, Ellipsis  break lines at word ends to stay inside the width;
 //   Overflow                  breaks only at newlines.
-//   Truncate drops the lines that do not fit the height; Ellipsis drops them and ends the last
-//   line kept with "…"; Wrap and Overflow let lines run past the bottom.
+//   Truncate drops the lines that do not fit the height and cuts a line wider than the area (a
+//   word longer than the width) at a character; Ellipsis does the same and ends what it cut with
+//   "…"; Wrap and Overflow let lines run past the bottom and a long word past the side.
 // Auto sizing picks the largest size in [fontSizeMin, fontSizeMax] (run sizes scaled with it) at
 // which every line fits both ways, else the minimum. Within a line, runs of different sizes share
 // their bottom edge.
@@ -63,8 +64,10 @@ private:
     std::size_t LineEnd(std::size_t line) const;
     void MeasureLine(std::size_t line);
     void Remeasure(Piece& piece);
-    /// Drops the lines below the area (Truncate, Ellipsis).
+    /// Drops the lines below the area and cuts lines wider than it (Truncate, Ellipsis).
     void Cut();
+    void CutWidth(std::size_t line);
+    float PiecesWidth(std::size_t first, std::size_t end) const;
     void Place();
 
     const std::vector<TextRun>* runs_ = nullptr;

@@ -80,6 +80,31 @@ void SetScissor(const Rect& rect) {
               static_cast<GLsizei>(std::ceil(rect.height)));
 }
 
+/// Eight copies of the glyphs around them in the outline colour, added before the text so it lies
+/// on top.
+void AddOutline(UiMesh& mesh, const Text& text, const std::vector<TextRenderer::Quad>& quads,
+                const Matrix4x4& toWorld, float alpha) {
+    Color color = text.outlineColor * text.tint;
+    color.a *= alpha;
+    if (color.a <= 0.f || text.outlineWidth <= 0.f) return;
+    constexpr float kDiagonal = 0.7071f;
+    const Vector2 directions[] = {{1, 0},
+                                  {-1, 0},
+                                  {0, 1},
+                                  {0, -1},
+                                  {kDiagonal, kDiagonal},
+                                  {-kDiagonal, kDiagonal},
+                                  {kDiagonal, -kDiagonal},
+                                  {-kDiagonal, -kDiagonal}};
+    for (const Vector2& direction : directions)
+        for (const TextRenderer::Quad& quad : quads) {
+            Rect shifted = quad.rect;
+            shifted.x += direction.x * text.outlineWidth;
+            shifted.y += direction.y * text.outlineWidth;
+            mesh.AddRect(toWorld, shifted, kTopDownTexture, color, quad.texture);
+        }
+}
+
 }  // namespace
 
 UiPainter::UiPainter(const RenderTargetCache& targets, TextRenderer& text)
@@ -190,8 +215,10 @@ void UiPainter::AddGraphic(const Graphic& graphic, float alpha) {
         const float unitsToScreen = Vector3(toWorld[0], toWorld[1], toWorld[2]).magnitude();
         const float pixelsPerUnit =
             std::max(unitsToScreen * worldToScreen_ * pixelsPerScreenPixel_, 0.01f);
+        const std::vector<TextRenderer::Quad>& quads = text_.Layout(*text, rect, pixelsPerUnit);
+        AddOutline(mesh_, *text, quads, toWorld, alpha);
         const std::vector<TextRun>& runs = text->runs();
-        for (const TextRenderer::Quad& quad : text_.Layout(*text, rect, pixelsPerUnit)) {
+        for (const TextRenderer::Quad& quad : quads) {
             Color runColor = runs[quad.run].style.color * graphic.tint;
             runColor.a *= alpha;
             mesh_.AddRect(toWorld, quad.rect, kTopDownTexture, runColor, quad.texture);

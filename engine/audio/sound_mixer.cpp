@@ -5,7 +5,9 @@
 
 namespace engine {
 
-SoundMixer::SoundMixer(int outputRate) : outputRate_(std::max(outputRate, 1)) {}
+SoundMixer::SoundMixer(int outputRate)
+    : outputRate_(std::max(outputRate, 1)),
+      release_(1.f - std::exp(-1.f / (kReleaseSeconds * static_cast<float>(outputRate_)))) {}
 
 double SoundMixer::Step(int clipRate, float pitch) const {
     if (!(pitch > 0.f)) return 0.0;
@@ -44,7 +46,20 @@ void SoundMixer::Mix(float* out, std::size_t frames, int channels) {
     if (paused_ || channels <= 0) return;
     for (Voice& voice : voices_)
         if (voice.active && !MixVoice(voice, out, frames, channels)) voice.active = false;
-    for (std::size_t i = 0; i < total; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+    Limit(out, frames, channels);
+}
+
+void SoundMixer::Limit(float* out, std::size_t frames, int channels) {
+    const auto width = static_cast<std::size_t>(channels);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        float* samples = out + frame * width;
+        float peak = 0.f;
+        for (std::size_t channel = 0; channel < width; ++channel)
+            peak = std::max(peak, std::abs(samples[channel]));
+        const float room = peak > kCeiling ? kCeiling / peak : 1.f;
+        limit_ = std::min(room, limit_ + (1.f - limit_) * release_);
+        for (std::size_t channel = 0; channel < width; ++channel) samples[channel] *= limit_;
+    }
 }
 
 bool SoundMixer::MixVoice(Voice& voice, float* out, std::size_t frames, int channels) const {

@@ -3,9 +3,12 @@
 //
 // A fixed set of voice slots, each a mono sample array played from a position at a step (pitch ×
 // clip rate / output rate, resampled linearly), scaled by its gain and by the master gain, the same
-// on every channel. The sum is clipped to -1..1. `Mix` neither allocates nor locks: the owner
-// serialises it against the other calls (SDL's device lock does so for the audio callback), and
-// keeps a voice's samples alive until it has stopped the slot or seen it finish.
+// on every channel. The sum goes through a peak limiter, so a burst of voices never clips: a frame
+// that would pass `kCeiling` is scaled down to it at once, and the gain comes back to 1 with a
+// time constant of `kReleaseSeconds`; sums that stay below the ceiling pass unchanged. `Mix`
+// neither allocates nor locks: the owner serialises it against the other calls (SDL's device lock
+// does so for the audio callback), and keeps a voice's samples alive until it has stopped the slot
+// or seen it finish.
 #pragma once
 
 #include <array>
@@ -16,6 +19,9 @@ namespace engine {
 class SoundMixer {
 public:
     static constexpr std::size_t kVoices = 64;
+    /// The limiter's ceiling: about 1 dB of headroom below full scale.
+    static constexpr float kCeiling = 0.89f;
+    static constexpr float kReleaseSeconds = 0.2f;
 
     /// Output samples per second (at least 1).
     explicit SoundMixer(int outputRate);
@@ -55,9 +61,12 @@ private:
     double Step(int clipRate, float pitch) const;
     /// Adds the voice into `out`; false once it has run out.
     bool MixVoice(Voice& voice, float* out, std::size_t frames, int channels) const;
+    void Limit(float* out, std::size_t frames, int channels);
 
     int outputRate_;
     float master_ = 1.f;
+    float release_;      // per frame, toward a gain of 1
+    float limit_ = 1.f;  // the limiter's gain now
     bool paused_ = false;
     std::array<Voice, kVoices> voices_{};
 };

@@ -159,23 +159,23 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunTickList(TickList list) {
-    auto& entries = tickLists_[list];
+    switch (list) {
+        case UpdateList:
+            return RunTicks<&Behaviour::Update>(tickLists_[list]);
+        case FixedList:
+            return RunTicks<&Behaviour::FixedUpdate>(tickLists_[list]);
+        default:
+            return RunTicks<&Behaviour::LateUpdate>(tickLists_[list]);
+    }
+}
+
+template <void (Behaviour::*Tick)()>
+void Engine::RunTicks(const std::vector<Behaviour*>& entries) {
+    // Indexed: a tick may add components, which appends to the list.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Behaviour* behaviour = entries[i];
         if (behaviour == nullptr) continue;
-        Guarded(behaviour->name(), [&] {
-            switch (list) {
-                case UpdateList:
-                    behaviour->Update();
-                    break;
-                case FixedList:
-                    behaviour->FixedUpdate();
-                    break;
-                default:
-                    behaviour->LateUpdate();
-                    break;
-            }
-        });
+        Guarded(*behaviour, [behaviour] { (behaviour->*Tick)(); });
     }
 }
 

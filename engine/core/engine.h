@@ -128,6 +128,8 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunTickList(TickList list);
+    template <void (Behaviour::*Tick)()>
+    static void RunTicks(const std::vector<Behaviour*>& entries);
     void RunHooks(FramePhase phase);
     void SweepHooks();
     void FlushDestroys();

@@ -8,10 +8,15 @@
 
 namespace engine {
 
-void LogCallbackException(std::string_view owner, std::string_view what);
+class Component;
 
-template <typename F>
-void Guarded(std::string_view owner, F&& body) {
+void LogCallbackException(std::string_view owner, std::string_view what);
+/// The component's name is read only when something went wrong (hot loops guard every call).
+void LogCallbackException(const Component& owner, std::string_view what);
+
+/// `Owner` is a name (string_view) or a Component.
+template <typename Owner, typename F>
+void Guarded(const Owner& owner, F&& body) {
     try {
         body();
     } catch (const std::exception& error) {

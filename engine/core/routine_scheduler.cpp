@@ -132,12 +132,12 @@ bool RoutineScheduler::IsDue(RoutineRecord& record) const {
             return Time::realtimeSinceStartupAsDouble() >= wait.until;
         case RoutineWait::Kind::Until: {
             bool due = false;
-            Guarded(record.hostPointer->name(), [&] { due = wait.predicate(); });
+            Guarded(*record.hostPointer, [&] { due = wait.predicate(); });
             return due;
         }
         case RoutineWait::Kind::While: {
             bool due = false;
-            Guarded(record.hostPointer->name(), [&] { due = !wait.predicate(); });
+            Guarded(*record.hostPointer, [&] { due = !wait.predicate(); });
             return due;
         }
         case RoutineWait::Kind::Nested:

@@ -155,6 +155,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
     }
     parent_ = newParent;
+    ++parentChanges_;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

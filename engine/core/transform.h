@@ -8,6 +8,7 @@
 // lifecycle.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     /// is kept; otherwise the local pose is kept. Changes the active state when the new parent's
     /// differs. Refuses to parent under itself or a descendant (logs an error).
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// Counts re-parentings anywhere: what depends on an object's ancestors may keep its answer
+    /// while this stays the same.
+    static std::uint64_t ParentChanges() { return parentChanges_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     /// nullptr (and a logged error) when out of range.
     Transform* GetChild(int index) const;
@@ -98,6 +102,7 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace engine

@@ -84,8 +84,9 @@ private:
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;  // index in the body's compound shape, -1 when standalone
     Vector3 shapeScale_{1, 1, 1};
-    uint32_t serial_ = 0;      // fresh each time it enters the world; 0 while outside
-    bool controller_ = false;  // a CharacterController (cached: asked per contact)
+    std::uint64_t bodyFoundAt_ = 0;  // Transform::ParentChanges() when body_ was looked up
+    uint32_t serial_ = 0;            // fresh each time it enters the world; 0 while outside
+    bool controller_ = false;        // a CharacterController (cached: asked per contact)
 };
 
 }  // namespace engine

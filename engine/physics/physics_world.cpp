@@ -122,6 +122,13 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
     Attach(collider);
 }
 
+bool PhysicsWorld::BodyMayHaveChanged(Collider& collider) {
+    if (collider.bodyFoundAt_ == Transform::ParentChanges()) return false;
+    if (FindBody(collider) != collider.body_) return true;
+    collider.bodyFoundAt_ = Transform::ParentChanges();
+    return false;
+}
+
 Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
     for (Transform* node = collider.transform(); node != nullptr; node = node->parent())
         if (auto* body = node->gameObject()->GetComponent<Rigidbody>(); body && body->inWorld_)
@@ -131,6 +138,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
 
 void PhysicsWorld::Attach(Collider& collider) {
     collider.body_ = FindBody(collider);
+    collider.bodyFoundAt_ = Transform::ParentChanges();
     collider.shapeScale_ = collider.transform()->lossyScale();
     collider.shape_ = collider.MakeShape(collider.shapeScale_);
     collider.controller_ = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -146,7 +154,10 @@ void PhysicsWorld::Detach(Collider& collider) {
     } else if (collider.object_) {
         world_->removeCollisionObject(collider.object_.get());
         collider.object_.reset();
-        if (collider.body_ != nullptr) std::erase(collider.body_->followers_, &collider);
+        if (collider.body_ != nullptr) {
+            std::erase(collider.body_->followers_, &collider);
+            UpdateParking(*collider.body_);
+        }
     }
     collider.shape_.reset();
     collider.body_ = nullptr;
@@ -175,7 +186,10 @@ void PhysicsWorld::MakeStandalone(Collider& collider) {
     const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
     if (!moving) WakeSleepersIn(*object, proxy.m_aabbMin, proxy.m_aabbMax);
     collider.object_ = std::move(object);
-    if (collider.body_ != nullptr) collider.body_->followers_.push_back(&collider);
+    if (collider.body_ != nullptr) {
+        collider.body_->followers_.push_back(&collider);
+        UpdateParking(*collider.body_);
+    }
 }
 
 btTransform PhysicsWorld::LocalPoseInBody(const Rigidbody& body, const Collider& collider) {
@@ -224,9 +238,46 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     ChooseBodyShape(body);
     body.ApplyMassAndFlags();
     body.ApplyDetectionMode();
-    if (body.inWorld_) {
+    UpdateParking(body);
+    if (body.inWorld_ && !body.parked_) {
         world_->updateSingleAabb(body.body_.get());
         body.body_->activate();
+    }
+}
+
+bool PhysicsWorld::ShouldPark(const Rigidbody& body) {
+    return body.inWorld_ && body.isKinematic_ && body.colliders_.empty() && body.followers_.empty();
+}
+
+void PhysicsWorld::UpdateParking(Rigidbody& body) {
+    const bool park = ShouldPark(body);
+    if (park == body.parked_) return;
+    btRigidBody& rigid = *body.body_;
+    body.parked_ = park;
+    if (park) {
+        world_->removeRigidBody(&rigid);
+        body.parkedAt_ = body.transform()->position();
+        body.parkedVelocity_ = FromBt(rigid.getLinearVelocity());
+        return;
+    }
+    // Back where its Transform is now, moving as it was carried (a dropped stack topples as it
+    // would have in the world).
+    const btTransform pose = ToBt(body.transform()->position(), body.transform()->rotation());
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    rigid.setLinearVelocity(ToBt(body.parkedVelocity_));
+    rigid.setAngularVelocity(btVector3(0, 0, 0));
+    world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.ApplyGravity();
+}
+
+void PhysicsWorld::TrackParkedBodies(float deltaTime) {
+    if (deltaTime <= 0.f) return;
+    for (Rigidbody* body : bodies_) {
+        if (!body->parked_) continue;
+        const Vector3 at = body->transform()->position();
+        body->parkedVelocity_ = (at - body->parkedAt_) / deltaTime;
+        body->parkedAt_ = at;
     }
 }
 
@@ -249,7 +300,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
-    world_->removeRigidBody(body.body_.get());
+    if (!body.parked_) world_->removeRigidBody(body.body_.get());
+    body.parked_ = false;
     body.inWorld_ = false;
     std::erase(bodies_, &body);
     scratch_.assign(body.colliders_.begin(), body.colliders_.end());
@@ -263,12 +315,18 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ReinsertBody(Rigidbody& body) {
+    if (body.parked_) {
+        body.ApplyMassAndFlags();
+        UpdateParking(body);
+        return;
+    }
     world_->removeRigidBody(body.body_.get());
     body.ApplyMassAndFlags();
     world_->addRigidBody(body.body_.get(), btBroadphaseProxy::DefaultFilter,
                          btBroadphaseProxy::AllFilter);
     body.ApplyGravity();
     for (Collider* follower : body.followers_) RebuildCollider(*follower);
+    UpdateParking(body);
 }
 
 // ---- Rules -----------------------------------------------------------------------------------
@@ -321,6 +379,7 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
 void PhysicsWorld::Step(float deltaTime) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    TrackParkedBodies(deltaTime);
     PushMovedTransforms();
     for (Rigidbody* body : bodies_) body->stepStartVelocity_ = body->velocity();
     const auto bulletStart = Clock::now();
@@ -342,7 +401,7 @@ void PhysicsWorld::PushMovedTransforms() {
     // A collider shares its Transform with its body when both sit on one object, so flags are
     // cleared only once everything has been pushed.
     for (Rigidbody* body : bodies_)
-        if (body->transform()->hasChanged) PushBody(*body);
+        if (!body->parked_ && body->transform()->hasChanged) PushBody(*body);
     for (Collider* collider : colliders_)
         if (collider->shape_ && collider->transform()->hasChanged) PushCollider(*collider);
     for (Rigidbody* body : bodies_) ClearChanged(*body->transform());
@@ -364,11 +423,11 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
 
 void PhysicsWorld::PushCollider(Collider& collider) {
     // A collider on its body's own object always belongs to it; any other may have been
-    // re-parented into or out of a body.
+    // re-parented into or out of a body, which only a re-parenting since the last look can do.
     const bool onBodyObject =
         collider.body_ != nullptr && collider.transform() == collider.body_->transform();
     if (collider.transform()->lossyScale() != collider.shapeScale_ ||
-        (!onBodyObject && FindBody(collider) != collider.body_)) {
+        (!onBodyObject && BodyMayHaveChanged(collider))) {
         RebuildCollider(collider);
         return;
     }

@@ -93,6 +93,14 @@ private:
     /// Bullet's compound path costs several times more per pair.
     void ChooseBodyShape(Rigidbody& body);
     static Rigidbody* FindBody(const Collider& collider);
+    /// Whether a re-parenting moved `collider` under another body (or out of its own).
+    static bool BodyMayHaveChanged(Collider& collider);
+    /// A kinematic body with no collider and no follower meets nothing: it leaves Bullet's world
+    /// (a carried brick then costs no broadphase work or pose push) until a collider joins it.
+    static bool ShouldPark(const Rigidbody& body);
+    void UpdateParking(Rigidbody& body);
+    /// Keeps the velocity a parked body's carrier gives it, for when it rejoins the world.
+    void TrackParkedBodies(float deltaTime);
     void PushMovedTransforms();
     /// Puts the kinematic bodies that were not moved in the last step to sleep.
     void SettleKinematicBodies();

@@ -149,7 +149,10 @@ private:
     std::vector<Collider*> followers_;  // trigger colliders that ride on this body
     Vector3 stepStartVelocity_{0, 0, 0};
     bool inWorld_ = false;
-    bool pushed_ = false;  // moved into place since the last step
+    bool pushed_ = false;        // moved into place since the last step
+    bool parked_ = false;        // in the world for the game, out of Bullet's (see PhysicsWorld)
+    Vector3 parkedAt_{0, 0, 0};  // where a parked body was at the last step
+    Vector3 parkedVelocity_{0, 0, 0};  // how fast it moved over that step
 };
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     static constexpr const char* kColorProperty = "_Color";
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
+    /// A float the front end reads: lays a soft checker of tiles this many world units wide over
+    /// the surface (for floors).
+    static constexpr const char* kTilesProperty = "_Tiles";
 
     explicit Material(std::string shaderName = "Standard", std::string materialName = "");
     /// A copy with its own identity: name, shader, queue, properties and keywords.

@@ -39,10 +39,10 @@ VirtualCamera* RenderRegistry::LiveVirtualCamera(uint32_t cullingMask) const {
 void RenderRegistry::Tick() {
     const float deltaTime = Time::deltaTime();
     for (VirtualCamera* camera : virtualCameras_)
-        Guarded(camera->name(), [&] { camera->UpdateState(deltaTime); });
-    for (CameraBrain* brain : brains_) Guarded(brain->name(), [&] { brain->UpdateRig(deltaTime); });
+        Guarded(*camera, [&] { camera->UpdateState(deltaTime); });
+    for (CameraBrain* brain : brains_) Guarded(*brain, [&] { brain->UpdateRig(deltaTime); });
     for (Renderer* renderer : simulated_)
-        Guarded(renderer->name(), [&] { renderer->Simulate(deltaTime); });
+        Guarded(*renderer, [&] { renderer->Simulate(deltaTime); });
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
-// RenderSettings: the scene-wide look the front end applies — fog, ambient light and how shadow
-// maps are fitted to the view once lights cast shadows.
+// RenderSettings: the scene-wide look the front end applies — fog, ambient light, how shadow
+// maps are fitted to the view once lights cast shadows, and the sky gradient that cameras clearing
+// with Skybox show (the horizon colour at eye level deepening to the top colour overhead, the
+// bottom colour below the horizon).
 //
 // One per engine, held by the RenderRegistry; `RenderSettings::current()` reaches it. Distances in
 // world units from the camera; `fogDensity` is per world unit (exponential modes only).
@@ -24,6 +26,9 @@ struct RenderSettings {
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.f};
     float ambientIntensity = 1.f;
     ShadowProjection shadowProjection = ShadowProjection::CloseFit;
+    Color skyTopColor{0.3f, 0.56f, 0.92f, 1.f};
+    Color skyHorizonColor{0.8f, 0.9f, 0.98f, 1.f};
+    Color skyBottomColor{0.62f, 0.72f, 0.8f, 1.f};
 
     /// The running engine's settings.
     static RenderSettings& current();

@@ -48,6 +48,7 @@ void HorizontalOrVerticalLayoutGroup::ArrangeMainAxis() {
         total += size.preferred;
         totalFlexible += size.flexible;
     }
+    if (fitToContent) FitToContent(total);
     const float leftover = InnerSize(axis_) - total;
     const bool share = leftover > 0.f && totalFlexible > 0.f;
     float position = share ? StartOffset(axis_, InnerSize(axis_)) : StartOffset(axis_, total);
@@ -63,6 +64,15 @@ void HorizontalOrVerticalLayoutGroup::ArrangeMainAxis() {
         }
         position += slot + spacing;
     }
+}
+
+void HorizontalOrVerticalLayoutGroup::FitToContent(float total) {
+    RectTransform* rect = rectTransform();
+    if (rect == nullptr) return;
+    const float wanted = total + (axis_ == 0 ? padding.horizontal() : padding.vertical());
+    Vector2 sizeDelta = rect->sizeDelta();
+    sizeDelta[axis_] += wanted - rect->rect().size()[axis_];
+    rect->SetSizeDelta(sizeDelta);
 }
 
 void HorizontalOrVerticalLayoutGroup::ArrangeCrossAxis() {

@@ -6,6 +6,10 @@
 // 1); an uncontrolled child keeps its size and is aligned inside its share. Across the row a
 // flexible controlled child fills the inner size, others keep min(preferred, inner). When the
 // children need more room than there is, they overflow (no shrinking to minimum sizes).
+//
+// With `fitToContent` the group first sizes its own rect along the row to what the children
+// prefer, plus spacing and padding (its pivot stays put), as a content size fitter does: a panel
+// that holds however many rows are shown.
 #pragma once
 
 #include "engine/ui/layout_group.h"
@@ -19,6 +23,7 @@ struct HorizontalOrVerticalLayoutSettings : LayoutGroupSettings {
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
     bool reverseArrangement = false;
+    bool fitToContent = false;
     friend bool operator==(const HorizontalOrVerticalLayoutSettings&,
                            const HorizontalOrVerticalLayoutSettings&) = default;
 };
@@ -38,6 +43,7 @@ private:
     const LayoutGroupSettings& baseSettings() const override { return *this; }
     ChildSize SizeOf(const RectTransform& child, int axis) const;
     void ArrangeMainAxis();
+    void FitToContent(float total);
     void ArrangeCrossAxis();
     bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool ForceExpand(int axis) const {

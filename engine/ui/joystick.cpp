@@ -1,5 +1,6 @@
 #include "engine/ui/joystick.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ RectTransform* Joystick::Base() const {
 }
 
 void Joystick::OnPointerDown(const PointerEventData& eventData) {
-    held_ = true;
+    if (held_) Reset();  // the keys let go of it
+    held_ = byPointer_ = true;
     if (RectTransform* rect = background.Get()) restPosition_ = rect->anchoredPosition();
     if (mode == Mode::Floating) MoveBackgroundTo(eventData.position);
     Follow(eventData.position);
@@ -32,6 +34,17 @@ void Joystick::OnDisable() {
     Reset();
 }
 
+void Joystick::Update() {
+    if (byPointer_) return;
+    const Vector2 keys{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
+    if (keys == Vector2::zero) {
+        if (held_) Reset();
+        return;
+    }
+    held_ = true;
+    Show(Vector2::ClampMagnitude(keys, 1.f));
+}
+
 void Joystick::MoveBackgroundTo(Vector2 screenPosition) {
     RectTransform* rect = background.Get();
     const auto* parent = rect ? dynamic_cast<const RectTransform*>(rect->parent()) : nullptr;
@@ -49,16 +62,19 @@ void Joystick::Follow(Vector2 screenPosition) {
     const Vector2 local = base->WorldToLocal(screenPosition) - base->rect().center();
     Vector2 input = Vector2::ClampMagnitude(local / handleRange, 1.f);
     if (input.magnitude() < deadZone) input = Vector2::zero;
+    Show(input);
+}
+
+void Joystick::Show(Vector2 input) {
     input_ = input;
     if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition(input * handleRange);
 }
 
 void Joystick::Reset() {
-    if (held_ && mode == Mode::Floating)
+    if (byPointer_ && mode == Mode::Floating)
         if (RectTransform* rect = background.Get()) rect->SetAnchoredPosition(restPosition_);
-    held_ = false;
-    input_ = Vector2::zero;
-    if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition(Vector2::zero);
+    held_ = byPointer_ = false;
+    Show(Vector2::zero);
 }
 
 }  // namespace engine

@@ -6,6 +6,11 @@
 // from the background's centre, divided by `handleRange` (canvas units), gives the axes: clamped to
 // the unit circle, and 0 inside `deadZone` (a fraction of the range). `handle` is moved to show it.
 // Axes read 0 when not held.
+//
+// On a desktop the arrow keys and WASD (the "Horizontal" and "Vertical" axes) drive the same stick
+// while no pointer holds it: held while any of them is down, full deflection toward them (diagonals
+// on the unit circle), the handle shown there and the background left at rest. A pointer that goes
+// down takes the stick over until it is released.
 #pragma once
 
 #include "engine/core/component.h"
@@ -44,15 +49,18 @@ public:
     void OnPointerUp(const PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     RectTransform* Base() const;
     void Follow(Vector2 screenPosition);
     void MoveBackgroundTo(Vector2 screenPosition);
+    void Show(Vector2 input);
     void Reset();
 
     Vector2 input_;
     bool held_ = false;
+    bool byPointer_ = false;
     Vector2 restPosition_;
 };
 

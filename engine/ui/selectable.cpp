@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -76,7 +78,16 @@ void Selectable::ApplyTransition() {
         case SelectionState::Normal:
             break;
     }
-    graphic->tint = *state * colors.colorMultiplier;
+    const Color tint = *state * colors.colorMultiplier;
+    graphic->tint = tint;
+    if (!tintChildren) return;
+    std::vector<Graphic*> children;
+    graphic->GetComponentsInChildren(children, true);
+    // A nested selectable tints its own part.
+    for (Graphic* child : children)
+        if (child->gameObject() == graphic->gameObject() ||
+            child->GetComponent<Selectable>() == nullptr)
+            child->tint = tint;
 }
 
 }  // namespace engine

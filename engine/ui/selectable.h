@@ -4,7 +4,9 @@
 // above it allow interaction. A non-interactable selectable still takes the hit (nothing behind it
 // is pressed) but does nothing. Colour-tint transitions write the state colour into the target
 // graphic's `tint` when the state changes (instantly; `fadeDuration` is for the front end to
-// animate). Group interactability is read when the state changes.
+// animate). Group interactability is read when the state changes. With `tintChildren` the same
+// tint goes to every Graphic below the target graphic's object too (its caption, its icons), so a
+// disabled button dims as a whole.
 #pragma once
 
 #include "engine/core/component.h"
@@ -38,6 +40,7 @@ public:
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
+    bool tintChildren = false;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value);

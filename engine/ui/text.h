@@ -2,6 +2,9 @@
 // text markup (see rich_text.h). The parsed runs are kept until the text or the style changes, so
 // the front end can read `runs()` every frame for free.
 //
+// Outline: with a visible `outlineColor` and an `outlineWidth` (canvas units) the front end draws
+// the glyphs again around the text in that colour, under it, so light text reads over any scene.
+//
 // Auto sizing: with `enableAutoSizing` the front end fits the text between fontSizeMin and
 // fontSizeMax and draws with that size; the model does not measure glyphs.
 #pragma once
@@ -28,6 +31,8 @@ public:
     bool enableAutoSizing = false;
     float fontSizeMin = 10.f;
     float fontSizeMax = 72.f;
+    Color outlineColor{0.f, 0.f, 0.f, 0.f};
+    float outlineWidth = 0.f;
 
     const std::string& text() const { return text_; }
     void SetText(std::string value);

@@ -16,6 +16,7 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/camera_input/joystick_controller.h"
+#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -38,6 +39,7 @@ namespace autoplay {
 namespace {
 
 using engine::GameObject;
+using engine::Vector3;
 
 class WholeMatchTest : public engine::testing::WorldTest {
 protected:
@@ -103,6 +105,23 @@ int Logged(const engine::testing::TestWorld& world, const std::string& prefix) {
     return count;
 }
 
+/// Puts a rival carrying enough bricks to build its ballista inside the ballista's drop area: its
+/// walk there is left to chance (bricks on the way turn it aside), the build, the shots and the
+/// hits are what is checked.
+void SendRivalsToTheirBallistas(const game::Level& level) {
+    for (const auto& enemy : level.Enemies) {
+        if (!enemy || !enemy->isAlive || !enemy->agent) continue;
+        game::Balista* balista = enemy->Castles.at(0)->Balista.Get();
+        if (balista == nullptr || balista->isActiveted || !balista->DropCollider) continue;
+        const auto missing =
+            static_cast<std::size_t>(game::Balista::kFullCount - balista->StackCount);
+        const Vector3 drop = balista->DropCollider->transform()->position();
+        if (enemy->BackStack.size() >= missing &&
+            Vector3::Distance(enemy->transform()->position(), drop) > 1.f)
+            enemy->agent->Warp(drop);
+    }
+}
+
 // Without thrown bricks the castles grow: with the rivals' castles raised to level four at the
 // kick-off, the rivals build their ballistas and shoot, and the castles' archers hit the fighters
 // coming near.
@@ -130,6 +149,7 @@ TEST_F(WholeMatchTest, InADrivenMatchBallistasFireAndArchersHit) {
     world.RunUntil(
         [&] {
             const game::GameManager* manager = game::GameManager::Singleton();
+            if (manager != nullptr && !manager->GameEnd) SendRivalsToTheirBallistas(*level);
             return manager == nullptr || manager->GameEnd ||
                    (Logged(world, "Balista hit => ") > 0 && Logged(world, "Arrow hit => ") > 0);
         },

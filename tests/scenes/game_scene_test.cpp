@@ -14,10 +14,12 @@
 #include "arena/actors/hero.h"
 #include "arena/actors/i_power_up_fx.h"
 #include "arena/camera_input/camera_manager.h"
+#include "arena/camera_input/joystick_controller.h"
 #include "arena/camera_input/kamerin_shake.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
+#include "arena/match/game_timer.h"
 #include "arena/match/handle_level_asset_reference.h"
 #include "arena/match/level.h"
 #include "arena/match/particle_manager.h"
@@ -28,6 +30,8 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/io/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
@@ -217,6 +221,23 @@ TEST_F(GameSceneTest, ANewPlayersGroundWearsTheFirstZoneAndItsFightersStandOnIt)
     EXPECT_FALSE(GameObject::Find("WaterObj"));  // the zone scenery replaces the water
 }
 
+TEST_F(GameSceneTest, TheHeroItsCastleAndItsStandingsRowShareAColourNoEnemyWears) {
+    for (int saved : {1, 6}) {
+        game::Level* level = OpenGameAt(saved);
+        ASSERT_NE(level, nullptr);
+        const game::Hero* hero = game::Hero::Singleton();
+        const engine::Color color = hero->color;
+        SCOPED_TRACE(level->gameObject()->name);
+        EXPECT_EQ(hero->renderer->sharedMaterial()->color(), color);
+        EXPECT_EQ(level->PlayerCastle->visualSpriteShape->Color, color);
+        EXPECT_EQ(game::UIManager::singleton.Get()->HeroTmp->color, color);
+        for (const auto& enemy : level->Enemies) {
+            EXPECT_NE(enemy->color, color) << enemy->gameObject()->name;
+            EXPECT_NE(enemy->Castles.at(0)->visualSpriteShape->Color, color);
+        }
+    }
+}
+
 TEST_F(GameSceneTest, TheSceneHoldsItsPoolsSoundsLabelsAndLevelOrder) {
     world.engine().Scenes().LoadScene("Game");
     world.StepFrame();
@@ -375,6 +396,66 @@ TEST_F(GameSceneTest, PowerUpRequestsReachTheEffectsPopUpsAndGameplayCamera) {
     fx->ShakeCamera(2.4f, 0.15f);
     EXPECT_FLOAT_EQ(shake->startingIntensity, 2.4f);
     EXPECT_FLOAT_EQ(shake->shakeTimer, 0.15f);
+}
+
+// The keys steer through the stick, so this also shows a desktop player's arrows and WASD.
+TEST_F(GameSceneTest, TheStickHeldTowardEveryEdgeAndCornerLeavesTheHeroStandingOnTheGround) {
+    using engine::KeyCode;
+    const struct {
+        std::vector<KeyCode> keys;
+        float x, z;  // where it leads
+    } directions[] = {
+        {{KeyCode::LeftArrow}, -1, 0},
+        {{KeyCode::D}, 1, 0},
+        {{KeyCode::UpArrow}, 0, 1},
+        {{KeyCode::S}, 0, -1},
+        {{KeyCode::A, KeyCode::W}, -1, 1},
+        {{KeyCode::RightArrow, KeyCode::UpArrow}, 1, 1},
+        {{KeyCode::LeftArrow, KeyCode::S}, -1, -1},
+        {{KeyCode::D, KeyCode::DownArrow}, 1, -1},
+    };
+    constexpr float kHoldSeconds = 30.f;
+    world.frameTime = 1.f / 30.f;
+    engine::ScriptedInput script;
+    engine::Input::SetSource(&script);
+    const auto check = [&](game::Level& level) {
+        ASSERT_TRUE(world.RunUntil([] { return game::GameManager::Singleton()->isStarted; }, 3000));
+        game::Hero* hero = game::Hero::Singleton();
+        auto* stick = hero->GetComponent<game::JoystickController>();
+        const engine::Bounds ground =
+            level.transform()->Find("Ground")->GetComponent<engine::MeshRenderer>()->bounds();
+        for (const auto& enemy : level.Enemies) {
+            for (const auto& castle : enemy->Castles) castle->gameObject()->SetActive(false);
+            enemy->gameObject()->SetActive(false);
+        }
+        for (const auto& direction : directions) {
+            SCOPED_TRACE(level.gameObject()->name + " toward " + std::to_string(direction.x) + "," +
+                         std::to_string(direction.z));
+            // Only a fall may end the walk: not the clock, not a fight.
+            game::UIManager::singleton.Get()->GameTimer->timeRemaining = 2 * kHoldSeconds;
+            hero->transform()->SetPosition(
+                {ground.center.x, LevelBuilder::kGroundTop, ground.center.z});
+            for (KeyCode key : direction.keys) script.KeyDown(key);
+            world.StepSeconds(kHoldSeconds);
+            const engine::Vector3 at = hero->transform()->position();
+            EXPECT_NEAR(at.y, LevelBuilder::kGroundTop, 0.05f);
+            EXPECT_TRUE(stick->isGrounded);
+            EXPECT_LE(std::abs(at.x), ground.max().x);
+            EXPECT_LE(std::abs(at.z), ground.max().z);
+            for (KeyCode key : direction.keys) script.KeyUp(key);
+            world.StepFrames(2);
+            // The tutorial's own steps may end its match; the walks so far stood.
+            if (level.gameObject()->name == "NTUT" && game::GameManager::Singleton()->GameEnd)
+                break;
+            EXPECT_GT(std::hypot(at.x - ground.center.x, at.z - ground.center.z), 5.f);
+            EXPECT_FALSE(game::GameManager::Singleton()->GameEnd);
+        }
+    };
+    for (int saved = 1; saved <= 6; ++saved)
+        if (game::Level* level = OpenGameAt(saved)) check(*level);
+    UseCohort(game::AB::Tutorial);
+    if (game::Level* tutorial = OpenGameAt(1)) check(*tutorial);
+    engine::Input::SetSource(nullptr);
 }
 
 TEST_F(GameSceneTest, EnemiesAreMarkedOffScreenUntilTheyFallAndTheWinShowsTheConfetti) {

@@ -69,6 +69,23 @@ TEST(LevelDataTest, NoPileNorBrickReachesIntoAnObstacle) {
     }
 }
 
+TEST(LevelDataTest, NoEnemyWearsTheHerosColourNorOneCloseToIt) {
+    const engine::Color hero = LevelBuilder::kHeroColor;
+    for (const Json& level : LevelFiles()) {
+        std::vector<Json> enemies = level.value("enemies", Json::array());
+        for (const Json& enemy : level.value("inactiveEnemies", Json::array()))
+            enemies.push_back(enemy);
+        for (const Json& enemy : enemies) {
+            SCOPED_TRACE(level.at("key").get<std::string>() + " " + enemy.at("color").dump());
+            const Json& c = enemy.at("color");
+            const float distance =
+                std::hypot(c.at(0).get<float>() - hero.r, c.at(1).get<float>() - hero.g,
+                           c.at(2).get<float>() - hero.b);
+            EXPECT_GT(distance, 0.35f);
+        }
+    }
+}
+
 TEST(LevelDataTest, EnvironmentPropsStandOnTheirGroundOutsideEveryArena) {
     engine::testing::TestWorld world;
     LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());

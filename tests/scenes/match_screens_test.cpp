@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/new_character.h"
@@ -22,6 +23,7 @@
 #include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 #include "meta/hud/ui_manager.h"
 #include "meta/rewards/button_claim.h"
 #include "meta/rewards/button_disabler.h"
@@ -277,6 +279,17 @@ protected:
         ASSERT_NE(next, nullptr);
         Press(next->CurrentButton);
     }
+    /// Picks card `index` on the reward-card screen, takes it and waits for continue.
+    void TakeCard(game::EndCardItemSelection& cards, std::size_t index) {
+        world.StepFrames(5);
+        Press(cards.EndCardItems[index]->CardButton);
+        ASSERT_TRUE(world.RunUntil(
+            [&] { return cards.GetItemButton->gameObject()->activeInHierarchy(); }, 600));
+        world.StepSeconds(1.f);
+        Press(cards.GetItemButton);
+        ASSERT_TRUE(world.RunUntil(
+            [&] { return cards.ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    }
     /// Waits for the leaderboard's continue button and presses it.
     void ContinueFromLeaderboard() {
         game::LeaderBoardSystem* board = ui->LeaderBoardSystem.Get();
@@ -317,21 +330,33 @@ TEST_F(LevelEndChainTest, AWinPaysItsCoinsAndRunsThroughTheLeaderboardToTheNextM
 TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) {
     game::UnlockSystem* page = Win(9);  // the saved level becomes 10
     PressNext(page);
-    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
     ASSERT_TRUE(ui->EndCardItemSelection->activeSelf());
-    world.StepFrames(5);
-    Press(cards->EndCardItems[1]->CardButton);
-    ASSERT_TRUE(world.RunUntil(
-        [&] { return cards->GetItemButton->gameObject()->activeInHierarchy(); }, 600));
-    world.StepSeconds(1.f);
-    Press(cards->GetItemButton);
-    ASSERT_TRUE(world.RunUntil(
-        [&] { return cards->ContinueButton->gameObject()->activeInHierarchy(); }, 600));
+    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
+    TakeCard(*cards, 1);
     EXPECT_GE(game::UserDataManager::Singleton()->UserData.Progress.Money, 100);
     Press(cards->ContinueButton);
     ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
     ContinueFromLeaderboard();
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+// The left card picked: the first card left over slides to its side of the middle, the nearest
+// place to it (the right card is the mirror case).
+TEST_F(LevelEndChainTest, AfterAPickTheOtherCardsSlideBesideThePickedOneWithoutCoveringIt) {
+    game::UnlockSystem* page = Win(9);
+    PressNext(page);
+    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
+    TakeCard(*cards, 0);
+    std::vector<engine::Rect> rects;
+    for (const auto& card : cards->EndCardItems)
+        rects.push_back(engine::RectTransformOf(card.Get())->WorldRect());
+    const engine::Vector2 screen = engine::UiRegistry::screenSize();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_GE(rects[i].xMin(), 0.f) << i;
+        EXPECT_LE(rects[i].xMax(), screen.x) << i;
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].Overlaps(rects[j])) << "cards " << i << " and " << j;
+    }
 }
 
 TEST_F(LevelEndChainTest, UnderExtraRewardsTheClaimAndTheReviveScreenShowABonusItem) {

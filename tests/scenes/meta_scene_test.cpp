@@ -7,6 +7,7 @@
 
 #include "ads/m_ads.h"
 #include "ads/m_connection.h"
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
@@ -16,6 +17,7 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -134,6 +136,23 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
 
 // In the connectivity cohort, offline (the scripted network answers nothing): the city's play
 // button refuses with a toast until a probe gets through.
+TEST_F(MetaSceneTest, TheMapsChestIsAPictureOfAChestNotABlankBox) {
+    SaveRecord(5, 900);
+    ASSERT_TRUE(ReachMenu());
+    world.StepSeconds(1.f);
+    auto* chest = engine::FindObjectOfType<game::ChestBehaviour>();
+    ASSERT_NE(chest, nullptr);
+    const engine::Image* image = chest->renderer.Get();
+    ASSERT_NE(image, nullptr);
+    const auto* picture = Resources::Load<Texture2D>("Sprites/" + image->sprite);
+    ASSERT_NE(picture, nullptr) << image->sprite;
+    // What is drawn in the middle: the picture's pixel in the image's colour.
+    const Color32 middle = picture->GetPixel(picture->width() / 2, picture->height() * 3 / 4);
+    const Color drawn = Color(middle.r / 255.f, middle.g / 255.f, middle.b / 255.f) * image->color;
+    EXPECT_LT(std::min({drawn.r, drawn.g, drawn.b}), 0.6f) << "white";
+    EXPECT_GT(drawn.r, drawn.b) << "wood, not sky";
+}
+
 TEST_F(MetaSceneTest, OfflineThePlayButtonShowsTheToastAndStaysUntilTheConnectionIsBack) {
     game::Kestrane::settings.cohort = "Connectivity";
     game::Kestrane::settings.abTests = "Connectivity";

@@ -84,10 +84,12 @@ protected:
     std::filesystem::path folder_;
 };
 
-// A returning player's files: the record at saved level `level` with some coins.
-std::function<void(const std::filesystem::path&)> SavedLevel(int level) {
-    return [level](const std::filesystem::path& data) {
-        std::ofstream(data / "prefs.json") << R"({"UserContent": 1, "NewUI": 1})";
+// A returning player's files: the record at saved level `level` with some coins, and the city
+// built `step` steps up.
+std::function<void(const std::filesystem::path&)> SavedLevel(int level, int step = 0) {
+    return [level, step](const std::filesystem::path& data) {
+        std::ofstream(data / "prefs.json")
+            << R"({"UserContent": 1, "NewUI": 1, "Step": )" << step << "}";
         const std::string record = R"({"UserName":"Player","Progress":{"Money":900,"Level":)" +
                                    std::to_string(level) + "}}";
         ASSERT_TRUE(engine::Files::WriteAtomic(data / "PlayerProgress_{0}.dat",
@@ -235,6 +237,36 @@ TEST_F(ProgramScreenshotTest, AReturningPlayerStartsOnTheMenusCity) {
     EXPECT_GT(Share(image, 0.0, 0.95, 0.015, 0.99, Navy), 0.6);  // the tab bar's edge
     // The four tabs are light cards on the bar.
     EXPECT_GT(Share(image, 0.0, 0.92, 1.0, 0.97, Light), 0.4);
+}
+
+TEST_F(ProgramScreenshotTest, ABuiltUpCityShowsHousesWithRoofsAndShadows) {
+    const PngImage image = Shoot(300, "", "", SavedLevel(4, 12));
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    // The red roofs of the houses bought, and the meadow darkened beside them by their shadows.
+    const auto roof = [](Color32 c) { return c.r > 150 && c.g < 90 && c.b < 80; };
+    EXPECT_GT(Share(image, 0.0, 0.25, 1.0, 0.75, roof), 0.005);
+    const auto shaded = [](Color32 c) { return Grass(c) && c.g < 140; };
+    EXPECT_GT(Share(image, 0.0, 0.25, 1.0, 0.75, shaded), 0.005);
+}
+
+TEST_F(ProgramScreenshotTest, TheArenaFloorIsTiledAndTheStickWaitsAtTheBottom) {
+    const PngImage image = Shoot(420);
+    if (image.width == 0) GTEST_SKIP() << "no display";
+    // Tiles: the meadow in a lighter and a darker shade, both wide; never one flat colour.
+    int light = 0, dark = 0, grass = 0;
+    for (int y = image.height * 45 / 100; y < image.height * 7 / 10; ++y)
+        for (int x = image.width / 10; x < image.width * 9 / 10; ++x) {
+            const Color32 c = image.At(x, y);
+            if (!Grass(c)) continue;
+            ++grass;
+            light += c.g >= 200 ? 1 : 0;
+            dark += c.g >= 170 && c.g < 200 ? 1 : 0;
+        }
+    ASSERT_GT(grass, 0);
+    EXPECT_GT(light, grass / 10);
+    EXPECT_GT(dark, grass / 10);
+    // The stick's white ring and knob wait at the bottom.
+    EXPECT_GT(Share(image, 0.38, 0.7, 0.62, 0.86, Light), 0.05);
 }
 
 TEST_F(ProgramScreenshotTest, AtSavedLevelFiveTheMenuStartsOnTheMap) {

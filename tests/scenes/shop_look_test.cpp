@@ -16,8 +16,10 @@
 #include "meta/shop/sc_page.h"
 #include "meta/shop/sc_pagination.h"
 #include "scenes/level_builder.h"
+#include "shell/button_base.h"
 #include "tests/engine/app/window_test_fixture.h"
 #include "tests/scenes/program_world.h"
+#include "tournament/m_tournament.h"
 
 namespace scenes {
 namespace {
@@ -35,6 +37,15 @@ protected:
         ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
                                        SaveFileCodec::Encode(json)));
     }
+    /// The program from its start up to the settled menu.
+    bool OpenMenu() {
+        world.engine().Scenes().LoadScene(0);
+        world.StepFrame();
+        const bool open =
+            world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600);
+        world.StepSeconds(1.f);
+        return open;
+    }
     /// Keeps the shot where a person can look at it, when asked to.
     void Keep(const char* name) const {
         if (const char* folder = std::getenv("STACKFORT_SHOTS"))
@@ -46,11 +57,7 @@ protected:
 
 TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    world.engine().Scenes().LoadScene(0);
-    world.StepFrame();
-    ASSERT_TRUE(
-        world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600));
-    world.StepSeconds(1.f);
+    ASSERT_TRUE(OpenMenu());
     game::M_Shop::I()->Open();
     world.StepSeconds(1.f);
     const engine::testing::PngImage image = Shoot();
@@ -117,6 +124,41 @@ TEST_F(ShopLookTest, AToastSettlesOverTheGridAndLeavesNoTrace) {
     EXPECT_GT(band(shown), band(before) + 0.3);
     world.StepSeconds(1.5f);
     EXPECT_NEAR(band(Shoot()), band(before), 0.02);
+}
+
+TEST_F(ShopLookTest, TheMenusPanelsCoverWhatTheyShouldAndLeaveTheRestInSight) {
+    if (!OpenWindow()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(OpenMenu());
+    game::MainMenuUIManager::Instance->SettingsButton->OnClickEvent.Invoke();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage settings = Shoot();
+    Keep("menu_settings.png");
+    // The open slide leaves the city's level badge in sight beside the top bar.
+    EXPECT_GT(
+        Share(settings, 0.19, 0.065, 0.24, 0.09, [](Color32 c) { return c.b > 200 && c.r < 120; }),
+        0.5);
+    game::MainMenuUIManager::Instance->SettingsButton->OnClickEvent.Invoke();
+
+    game::M_Tournament::I()->OpenPopup();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage popup = Shoot();
+    Keep("tournament_popup.png");
+    // The invitation dims the menu and keeps it in sight: the sky above it is no black.
+    EXPECT_GT(
+        Share(popup, 0.1, 0.12, 0.9, 0.18, [](Color32 c) { return c.b > 60 && c.b > c.r + 20; }),
+        0.9);
+
+    game::M_Tournament::I()->Open();
+    world.StepSeconds(1.f);
+    const engine::testing::PngImage page = Shoot();
+    Keep("tournament_page.png");
+    // The page hides the menu: where the city's hill meets the sky behind it, the page shows one
+    // colour over both.
+    const Color32 overHill = page.At(page.width / 2, page.height * 32 / 100);
+    const Color32 overSky = page.At(page.width * 3 / 100, page.height * 32 / 100);
+    EXPECT_NEAR(overHill.r, overSky.r, 2);
+    EXPECT_NEAR(overHill.g, overSky.g, 2);
+    EXPECT_NEAR(overHill.b, overSky.b, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_feed.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_service.h"
 #include "shell/audio_groups.h"
 #include "shell/audio_manager.h"
@@ -68,10 +69,41 @@ TEST_F(SoundLibraryTest, ATypedSoundReachesTheMixerUnlessTheEffectsAreMuted) {
         return loudest;
     };
     game::AudioManager* manager = game::AudioManager::Singleton.Get();
+    manager->MuteMusicOnly(false);  // the background loop plays on its own group
     manager->Play(AudioType::Button);
     EXPECT_GT(peak(), 0.1f);
     manager->MuteEffectsOnly(false);
     EXPECT_EQ(peak(), 0.f);
+}
+
+TEST_F(SoundLibraryTest, MusicLoopsQuietlyOnTheBackgroundGroupAndTheSoundSettingMutesIt) {
+    const auto& plays = engine::AudioService::Current().recorder().Plays();
+    const auto music = std::find_if(plays.begin(), plays.end(),
+                                    [](const auto& play) { return play.clipName == "Music"; });
+    ASSERT_NE(music, plays.end());
+    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(music->group, "Master/Background");
+    const AudioClip* clip = music->clip.Get();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->length(), 4.f);
+
+    engine::SoundMixer mixer(22050);
+    engine::AudioFeed feed(engine::AudioService::Current());
+    ASSERT_TRUE(music->source);
+    music->source->Play();       // again, for the feed made after it started
+    const auto loudness = [&] {  // root mean square over half a second
+        feed.Update(mixer);
+        std::vector<float> out(11025);
+        mixer.Mix(out.data(), out.size(), 1);
+        double sum = 0.0;
+        for (float sample : out) sum += double(sample) * sample;
+        return std::sqrt(sum / out.size());
+    };
+    const double quiet = loudness();
+    EXPECT_GT(quiet, 0.01);
+    EXPECT_LT(quiet, 0.2);
+    engine::AudioListener::SetVolume(0.f);  // what the sound setting does
+    EXPECT_EQ(loudness(), 0.0);
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
 
-// Every character is as wide as half the font size and every line as tall as the size, so
-// expected positions can be worked out by hand.
+// Every character (not byte: "…" is one) is as wide as half the font size and every line as tall
+// as the size, so expected positions can be worked out by hand.
 Vector2 FixedPitch(std::string_view text, const TextStyle&, float size) {
-    return {static_cast<float>(text.size()) * size * 0.5f, size};
+    const auto characters =
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return {static_cast<float>(characters) * size * 0.5f, size};
 }
 
 class TextLayoutTest : public ::testing::Test {
@@ -85,6 +88,33 @@ TEST_F(TextLayoutTest, TruncateAndEllipsisDropLinesBelowTheArea) {
     EXPECT_EQ(Lay("aa bb cc", settings), (std::vector<std::string>{"aa", "bb\xE2\x80\xA6"}));
     settings.overflow = Text::Overflow::Wrap;
     EXPECT_EQ(Lay("aa bb cc", settings).size(), 3u);
+}
+
+TEST_F(TextLayoutTest, TruncateAndEllipsisCutAWordWiderThanTheArea) {
+    struct Case {
+        Text::Overflow overflow;
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    // 5 units a character in a 30 wide, one line tall area: six characters fit.
+    const Case cases[] = {
+        {Text::Overflow::Ellipsis, "Bartholomew", {"Barth\xE2\x80\xA6"}},
+        {Text::Overflow::Truncate, "Bartholomew", {"Bartho"}},
+        {Text::Overflow::Ellipsis, "Bartholomew 12", {"Barth\xE2\x80\xA6"}},  // wrapped, dropped
+        {Text::Overflow::Ellipsis,
+         "B\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         {"B\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x80\xA6"}},  // whole characters go
+        {Text::Overflow::Ellipsis, "Bart", {"Bart"}},
+        {Text::Overflow::Wrap, "Bartholomew", {"Bartholomew"}},  // runs past the side
+    };
+    for (const Case& c : cases) {
+        auto settings = In({0.f, 0.f, 30.f, 10.f});
+        settings.overflow = c.overflow;
+        EXPECT_EQ(Lay(c.text, settings), c.expected) << c.text;
+        if (c.overflow != Text::Overflow::Wrap) {
+            EXPECT_LE(pieces().back().rect.xMax(), 30.f + 1e-3f) << c.text;
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, RunsOfOneLineShareItsBottomAndTakeTheTallestHeight) {

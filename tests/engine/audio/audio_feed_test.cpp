@@ -99,6 +99,7 @@ TEST_F(AudioFeedTest, OneShotsOverlapKeepTheirPitchAndOutliveTheirSource) {
     mixer.Mix(out, 4, 1);
     EXPECT_NEAR(out[1], 0.1f, 1e-6f);  // 0.2 at half volume: two samples a frame
     EXPECT_NEAR(out[3], 0.3f, 1e-6f);
+    mixer.Mix(out, 4, 1);  // the ramp runs out before the next two start
 
     source->PlayOneShot(steady.get(), 0.5f);
     source->PlayOneShot(steady.get(), 0.5f);

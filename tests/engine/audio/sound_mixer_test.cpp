@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace engine::testing {
@@ -27,15 +28,34 @@ TEST(SoundMixer, ScalesByVoiceAndMasterGainOnEveryChannel) {
     EXPECT_FALSE(mixer.Active(3));  // ran out
 }
 
-TEST(SoundMixer, SumsVoicesAndClipsTheSum) {
+TEST(SoundMixer, SumsVoicesAndLimitsABurstBelowFullScaleWithoutClipping) {
     const std::vector<float> loud(8, 0.8f);
     const std::vector<float> quiet(8, -0.3f);
     SoundMixer mixer(kRate);
     mixer.Start(0, loud.data(), loud.size(), kRate, 1.f, 1.f, false);
-    mixer.Start(1, loud.data(), loud.size(), kRate, 1.f, 1.f, false);
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 1.f);
     mixer.Start(1, quiet.data(), quiet.size(), kRate, 1.f, 1.f, false);
-    EXPECT_NEAR(Mix(mixer, 1)[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.5f, 1e-6f);  // below the ceiling: unchanged
+
+    // Every slot at once, as a pile collected in one frame, at an output rate of a device: the
+    // peak stays at the ceiling, each sample keeps its sign and the shape of the sum survives.
+    constexpr int kDeviceRate = 22050;
+    std::vector<float> tap(kDeviceRate / 10);
+    for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = (i % 2 == 0 ? 0.7f : -0.35f);
+    SoundMixer burst(kDeviceRate);
+    for (std::size_t slot = 0; slot < SoundMixer::kVoices; ++slot)
+        burst.Start(slot, tap.data(), tap.size(), kDeviceRate, 1.f, 1.f, false);
+    const std::vector<float> out = Mix(burst, tap.size(), 2);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_LE(std::abs(out[i]), SoundMixer::kCeiling + 1e-6f) << i;
+        EXPECT_EQ(out[i] > 0.f, (i / 2) % 2 == 0) << i;
+    }
+    EXPECT_NEAR(out[0], SoundMixer::kCeiling, 1e-6f);
+    EXPECT_NEAR(out[2], -SoundMixer::kCeiling / 2, 0.01f);  // not flattened to a square
+
+    // The gain comes back once the burst is over.
+    Mix(burst, static_cast<std::size_t>(5 * SoundMixer::kReleaseSeconds * kDeviceRate));
+    burst.Start(0, loud.data(), loud.size(), kDeviceRate, 1.f, 0.5f, false);
+    EXPECT_NEAR(Mix(burst, 1)[0], 0.4f, 0.01f);
 }
 
 TEST(SoundMixer, PitchResamplesBetweenSamples) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -101,6 +102,35 @@ TEST_F(RigidbodyTest, BodyCollectsChildCollidersIntoOneCompound) {
     EXPECT_NEAR(root->transform()->position().y, 1.f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, AColliderFollowsTheBodyAboveItWhenAnyAncestorIsReparented) {
+    GameObject* first = GameObject::Create("First");
+    first->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* mount = GameObject::Create("Mount");
+    mount->transform()->SetParent(first->transform());
+    GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1}, false);
+    box->transform()->SetParent(mount->transform());
+    auto* collider = box->GetComponent<Collider>();
+    world.StepFrames(4);
+    ASSERT_EQ(collider->attachedRigidbody(), first->GetComponent<Rigidbody>());
+    struct Case {
+        Transform* moved;
+        Transform* newParent;
+        GameObject* owner;  // nullptr: no body above any more
+    };
+    const Case cases[] = {{mount->transform(), second->transform(), second},
+                          {box->transform(), nullptr, nullptr},
+                          {box->transform(), first->transform(), first}};
+    for (const Case& c : cases) {
+        c.moved->SetParent(c.newParent);
+        world.StepFrames(4);  // moved boxes are re-checked only after a re-parenting
+        EXPECT_EQ(collider->attachedRigidbody(),
+                  c.owner != nullptr ? c.owner->GetComponent<Rigidbody>() : nullptr)
+            << c.moved->name();
+    }
+}
+
 TEST_F(RigidbodyTest, SolidMovedByItsTransformWakesAndPushesSleepingBox) {
     Ground();
     GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, true);
@@ -164,6 +194,37 @@ TEST_F(RigidbodyTest, ABodysOwnColliderAndALaterChildColliderBothCollide) {
     leg->SetActive(false);
     world.StepSeconds(1.5f);
     EXPECT_NEAR(root->transform()->position().y, 0.1f, 0.03f);
+}
+
+TEST_F(RigidbodyTest, ACarriedShapelessKinematicBodyLeavesBulletAndComesBackWhereItWasCarried) {
+    Ground();
+    GameObject* carrier = Box("Carrier", {0, 0.5f, 0}, {1, 1, 1}, false);
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* brick = Box("Brick", {1.5f, 2, 0}, {0.5f, 0.25f, 0.25f}, true);
+    auto* body = brick->GetComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    brick->transform()->SetParent(carrier->transform());
+    btDiscreteDynamicsWorld& bullet = PhysicsWorld::Get().world();
+    const int before = bullet.getNumCollisionObjects();
+
+    brick->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), before - 1);  // nothing to meet: out of Bullet
+    for (int frame = 1; frame <= 20; ++frame) {
+        carrier->transform()->SetPosition({0.05f * frame, 0.5f, 0});
+        world.StepFrame();
+    }
+    EXPECT_EQ(bullet.getNumCollisionObjects(), before - 1);
+
+    // Dropped while moving: a dynamic body again, where the carrier took it, at the carrier's
+    // speed (a dropped stack topples forwards).
+    brick->transform()->SetParent(nullptr);
+    body->SetIsKinematic(false);
+    brick->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), before);
+    EXPECT_NEAR(body->position().x, 2.5f, 1e-3f);
+    EXPECT_GT(body->velocity().x, 1.f);
+    world.StepSeconds(3.f);
+    EXPECT_NEAR(brick->transform()->position().y, 0.125f, 0.02f);  // came down on the ground
 }
 
 }  // namespace

@@ -69,6 +69,31 @@ TEST_F(LayoutTest, VerticalGroupStacksAndFollowsChanges) {
     ExpectNear(ChildRect(column, 1), Rect(0, -80, 200, 80));
 }
 
+TEST_F(LayoutTest, AGroupFittedToItsContentHoldsTheRowsShownAndNoMore) {
+    auto* column = MakeGroup<VerticalLayoutGroup>({200, 500}, 3);
+    column->childForceExpandHeight = false;
+    column->fitToContent = true;
+    column->padding = {0, 0, 10, 10};
+    column->spacing = 5;
+    for (int i = 0; i < 3; ++i)
+        column->transform()
+            ->GetChild(i)
+            ->gameObject()
+            ->AddComponent<LayoutElement>()
+            ->preferredHeight = 40;
+    const auto height = [&] {
+        Canvas::ForceUpdateCanvases();
+        return column->rectTransform()->rect().height;
+    };
+    EXPECT_NEAR(height(), 20 + 3 * 40 + 2 * 5, 1e-3f);
+    const float top = column->rectTransform()->WorldRect().yMax();
+    column->transform()->GetChild(0)->gameObject()->SetActive(false);
+    EXPECT_NEAR(height(), 20 + 2 * 40 + 5, 1e-3f);
+    // The top-left pivot stays put: the rect shrinks from the bottom.
+    EXPECT_NEAR(column->rectTransform()->WorldRect().yMax(), top, 1e-3f);
+    EXPECT_NEAR(column->rectTransform()->rect().width, 200, 1e-3f);
+}
+
 TEST_F(LayoutTest, GridFillsCellsFromTheStartCorner) {
     auto* grid = MakeGroup<GridLayoutGroup>({400, 400}, 3);
     grid->cellSize = {100, 50};

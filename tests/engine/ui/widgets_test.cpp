@@ -21,6 +21,29 @@ protected:
     }
 };
 
+TEST_F(WidgetsTest, AButtonTintsItsCaptionToo) {
+    Image* plate = MakeImage("plate", canvas, {100, 100, 200, 100});
+    Text* caption =
+        MakeRect("caption", plate, {100, 100, 200, 100})->gameObject()->AddComponent<Text>();
+    Image* nested = MakeImage("nested", plate, {250, 150, 40, 40});
+    nested->gameObject()->AddComponent<Button>();
+    auto* button = plate->gameObject()->AddComponent<Button>();
+    button->tintChildren = true;
+    const Color disabled = button->colors.disabledColor;
+    button->SetInteractable(false);
+    EXPECT_EQ(plate->tint, disabled);
+    EXPECT_EQ(caption->tint, disabled);
+    EXPECT_EQ(nested->tint, Color::white);  // a button of its own tints itself
+    button->SetInteractable(true);
+    EXPECT_EQ(caption->tint, button->colors.normalColor);
+    script.Press({150, 150});
+    world.StepFrame();
+    EXPECT_EQ(caption->tint, button->colors.pressedColor);
+    script.Release();
+    world.StepFrame();
+    EXPECT_NE(caption->tint, button->colors.pressedColor);
+}
+
 TEST_F(WidgetsTest, DropdownOptionsValueAndList) {
     auto* dropdown = Make<Dropdown>("dropdown", {100, 1500, 400, 80});
     auto* caption =
