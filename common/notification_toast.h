@@ -17,8 +17,9 @@ class NotificationToast {
 public:
     static constexpr float kSeconds = 2.5f;
 
-    /// Makes the toast under `parent`, shows `text` on it and removes it after kSeconds of game
-    /// time. nullptr when `prefab` is empty.
+    /// Makes the toast under `parent` and shows `text` on it. A template with a ShopNotification
+    /// plays its own pop, rise and fade; any other is removed after kSeconds of game time.
+    /// nullptr when `prefab` is empty.
     static engine::GameObject* Play(const engine::Prefab& prefab, engine::Transform* parent,
                                     const std::string& text);
 };

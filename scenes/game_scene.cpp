@@ -39,6 +39,7 @@
 #include "scenes/question_cards_view.h"
 #include "scenes/revive_screen.h"
 #include "scenes/scene_camera.h"
+#include "scenes/scene_ui.h"
 #include "scenes/sound_library.h"
 #include "shell/game_data_manager.h"
 #include "shell/loading_scene_localizer.h"
@@ -194,6 +195,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     MakeHero(installer->transform());
     MakeLoadingLabels(*bootstrap);
     QuestionCardsView::Build(screens->transform());
+    PlaceSceneLocalizer();
 }
 
 }  // namespace scenes

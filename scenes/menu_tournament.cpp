@@ -15,6 +15,7 @@
 #include "tournament/button_open_tournament_page.h"
 #include "tournament/button_popup_close.h"
 #include "tournament/button_tournament_battle.h"
+#include "tournament/button_tournament_test.h"
 #include "tournament/m_tournament.h"
 #include "tournament/match_image.h"
 
@@ -99,6 +100,10 @@ void BuildPage(game::M_Tournament& tournament, Transform* root) {
     PageButton<game::ButtonCloseTournamentPage>("ButtonCloseTournamentPage", panel,
                                                 {{0.5f, 0.2f}, {0.f, 0.f}, {360.f, 110.f}}, "CLOSE",
                                                 Color{0.6f, 0.6f, 0.65f, 1.f});
+    // Shows the rules card again over the page.
+    PageButton<game::ButtonTournamentTest>("ButtonTournamentTest", panel,
+                                           {{0.9f, 0.95f}, {0.f, 0.f}, {110.f, 110.f}}, "?")
+        ->IsPopup = true;
 }
 
 void BuildPopup(game::M_Tournament& tournament, Transform* root) {

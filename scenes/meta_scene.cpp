@@ -266,6 +266,7 @@ void BuildMetaScene() {
     GameObject::Create("AddsManager")->AddComponent<game::AddsManager>();
     BuildRewardedPlaceholder(menuCanvas->rectTransform());
     MakeOpeningCover(menuCanvas->rectTransform());
+    PlaceSceneLocalizer();
 }
 
 }  // namespace scenes

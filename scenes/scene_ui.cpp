@@ -1,7 +1,10 @@
 #include "scenes/scene_ui.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/objects.h"
+#include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "scenes/cover_animation.h"
 #include "scenes/sprite_library.h"
+#include "shell/scene_localizer.h"
 #include "shell/scene_opening_transition.h"
 
 namespace scenes {
@@ -76,6 +80,20 @@ GameObject* MakeCover(const char* name, Transform* parent, const Color& color,
 void MakeOpeningCover(Transform* parent) {
     GameObject* cover = MakeCover("OpeningCover", parent, Color::black, OpeningCoverController());
     cover->AddComponent<game::SceneOpeningTransition>()->Animator = cover->GetComponent<Animator>();
+}
+
+void PlaceSceneLocalizer() {
+    engine::Scene* scene = engine::Engine::Instance().Scenes().GetActiveScene();
+    auto* localizer =
+        engine::GameObject::Create("SceneLocalizer")->AddComponent<game::SceneLocalizer>();
+    for (engine::Text* label : engine::FindObjectsOfType<engine::Text>(true)) {
+        const std::string& text = label->text();
+        // Labels the game fills in later are left out, and so are objects kept across scenes.
+        if (text.empty() || text == " " ||
+            label->gameObject()->transform()->root()->gameObject()->scene() != scene)
+            continue;
+        localizer->Texts.emplace_back(label);
+    }
 }
 
 }  // namespace scenes

@@ -26,5 +26,7 @@ engine::GameObject* MakeCover(const char* name, engine::Transform* parent,
                               std::shared_ptr<const engine::AnimatorController> controller);
 /// A closed cover that lifts at the end of the scene's first frame.
 void MakeOpeningCover(engine::Transform* parent);
+/// A SceneLocalizer listing every label of the active scene that has a text, inactive ones too.
+void PlaceSceneLocalizer();
 
 }  // namespace scenes

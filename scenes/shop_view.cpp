@@ -3,8 +3,10 @@
 #include <string>
 
 #include "arena/decor/euler_spin.h"
+#include "common/shop_notification.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
@@ -26,6 +28,8 @@
 #include "scenes/shop_preview.h"
 #include "scenes/sprite_library.h"
 #include "scenes/ui_colors.h"
+#include "shell/localize_on_spawn.h"
+#include "shell/rewarded_child_control.h"
 #include "shell/rv_loading_sprite.h"
 
 namespace scenes {
@@ -40,6 +44,7 @@ constexpr int kColumns = 4;
 const Color kBackdrop{0.1f, 0.13f, 0.24f, 1.f};
 const Color kBar{0.06f, 0.08f, 0.16f, 1.f};
 const Color kCard{0.32f, 0.36f, 0.5f, 1.f};
+const Color kDimText{0.15f, 0.1f, 0.02f, 0.4f};  // a caption waiting for its video
 // The preview frame on a page, and the picture over it (anchors in the page container).
 constexpr Vector2 kPreviewMin{0.36f, 0.64f};
 constexpr Vector2 kPreviewMax{0.64f, 0.99f};
@@ -81,6 +86,12 @@ Text* Write(RectTransform* rect, const std::string& text, float size,
     return label;
 }
 
+/// A label of a template: it passes through the localizer whenever an instance starts.
+Text* Spawned(Text* label) {
+    label->gameObject()->AddComponent<LocalizeOnSpawn>();
+    return label;
+}
+
 Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
                    const std::string& caption) {
     RectTransform* rect = Box(name, parent, min, max);
@@ -96,15 +107,22 @@ GameObject* BuildItemButton(Transform* parent) {
     item->CurrentButton = PressableButton(root);
     RectTransform* icon = Box("Icon", root, {0.12f, 0.16f}, {0.88f, 0.92f});
     item->IconContainer = icon->gameObject();
-    item->IconImage = Paint(Box("IconImage", icon, {0, 0}, {1, 1}), "Circle", Color::white);
+    RectTransform* fit = Box("IconFit", icon, {0, 0}, {1, 1});
+    item->IconAspectRatioFitter = fit->gameObject()->AddComponent<AspectRatioFitter>();
+    item->IconAspectRatioFitter->aspectMode = AspectRatioFitter::AspectMode::FitInParent;
+    // The shadow falls a little below and to the right, behind the icon.
+    RectTransform* shadow = Box("IconShadow", fit, {0, 0}, {1, 1});
+    shadow->SetAnchoredPosition({6.f, -8.f});
+    item->IconShadowImage = Paint(shadow, "Circle", Color{0.f, 0.f, 0.f, 0.3f});
+    item->IconImage = Paint(Box("IconImage", fit, {0, 0}, {1, 1}), "Circle", Color::white);
     item->IconBlackImage =
-        Paint(Box("IconBlack", icon, {0, 0}, {1, 1}), "Circle", Color{0.f, 0.f, 0.f, 0.55f});
+        Paint(Box("IconBlack", fit, {0, 0}, {1, 1}), "Circle", Color{0.f, 0.f, 0.f, 0.55f});
     RectTransform* question = Box("QuestionMark", root, {0, 0}, {1, 1});
     Write(question, "?", 120.f, Color{1.f, 1.f, 1.f, 0.8f});
     item->QuestionMarkContainer = question->gameObject();
     RectTransform* selected = Box("Selected", root, {0, 0}, {1, 1});
     Paint(selected, "Panel", Color{0.3f, 1.f, 0.4f, 0.35f});
-    Write(Box("Mark", selected, {0.55f, 0.72f}, {1.f, 1.f}), "ON", 34.f, Color::white);
+    Spawned(Write(Box("Mark", selected, {0.55f, 0.72f}, {1.f, 1.f}), "ON", 34.f, Color::white));
     item->SelectedItemContainer = selected->gameObject();
     RectTransform* level = Box("LevelBadge", root, {0.f, 0.f}, {1.f, 0.3f});
     Paint(Box("Lock", level, {0.05f, 0.05f}, {0.35f, 0.95f}), "Lock", Color::white);
@@ -166,8 +184,8 @@ Prefab BarPrefab(std::vector<int> prices, int freeMoney) {
             auto* unlock = draw->gameObject()->AddComponent<ButtonRandomUnlock>();
             unlock->PurchaseMoneys = prices;
             unlock->CurrentButton = draw;
-            Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM", 40.f,
-                  kButtonText);
+            Spawned(Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM",
+                          40.f, kButtonText));
             Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
                   Color::white);
             unlock->PurchaseMoneyText =
@@ -177,8 +195,15 @@ Prefab BarPrefab(std::vector<int> prices, int freeMoney) {
             auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
             money->CurrentButton = free;
             money->RewardMoney = freeMoney;
-            Write(Box("Caption", free->transform(), {0.f, 0.5f}, {1.f, 1.f}), "FREE", 40.f,
-                  kButtonText);
+            // The caption is dimmed while no video is ready when the bar shows.
+            auto* videoCaption = free->gameObject()->AddComponent<RewardedChildControl>();
+            for (const bool ready : {true, false}) {
+                Text* caption = Spawned(Write(Box(ready ? "Caption" : "CaptionNoVideo",
+                                                  free->transform(), {0.f, 0.5f}, {1.f, 1.f}),
+                                              "FREE", 40.f, ready ? kButtonText : kDimText));
+                (ready ? videoCaption->RewardedLoaded : videoCaption->RewardedNotLoaded) =
+                    caption->gameObject();
+            }
             money->RewardMoneyText =
                 Write(Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f,
                       kButtonText);
@@ -256,8 +281,17 @@ void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
 Prefab ShopView::NotificationPrefab() {
     return {"ShopNotification", [](Transform* parent) {
                 RectTransform* toast = Box("Toast", parent, {0, 0}, {1, 1});
-                Paint(toast, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
-                Write(Box("Text", toast, {0, 0}, {1, 1}), "", 44.f);
+                auto* notification = toast->gameObject()->AddComponent<ShopNotification>();
+                // It pops up in the middle and settles a little higher before it rises.
+                notification->NotificationTargetA = Box("TargetA", toast, {0, 0}, {1, 1});
+                notification->NotificationTargetB = Box("TargetB", toast, {0, 0.4f}, {1, 1.4f});
+                RectTransform* body = Box("Background", toast, {0, 0}, {1, 1});
+                notification->NotificationBackgroundImage =
+                    Paint(body, "Panel", Color{0.f, 0.f, 0.f, 0.75f});
+                notification->AttentionText =
+                    Write(Box("Attention", body, {0.f, 0.f}, {0.12f, 1.f}), "!", 56.f, kButton);
+                notification->NotificationText =
+                    Write(Box("Text", body, {0.12f, 0.f}, {1.f, 1.f}), "", 44.f);
                 return toast->gameObject();
             }};
 }

@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/io/player_prefs.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "meta/shop/m_shop.h"
 
 namespace game {
@@ -60,17 +62,60 @@ Prefab SCPage::GetSelectedPreviewGameObjectPrefab() const {
     return button != nullptr ? button->PreviewGameObjectPrefab : Prefab{};
 }
 
-void SCPage::ClearChildren(Transform& holder) {
-    for (int i = holder.childCount() - 1; i >= 0; --i) Destroy(holder.GetChild(i)->gameObject());
+// The old previews step out of the holder and spin away shrinking, so the new one has the stage.
+void SCPage::ShrinkOutChildren(Transform& holder) {
+    for (int i = holder.childCount() - 1; i >= 0; --i) {
+        Transform* old = holder.GetChild(i);
+        old->SetParent(holder.parent());
+        Tweens::Kill(old);
+        TransformTweens::Scale(old, 0.f, kSwapSeconds);
+        TransformTweens::LocalRotate(old, {0.f, 720.f, 0.f}, kSwapSeconds,
+                                     RotateMode::FastBeyond360);
+        TransformTweens::LocalMove(old, {0.f, 0.f, 1.f}, kSwapSeconds);
+        Destroy(old->gameObject(), kSwapSeconds);
+    }
+}
+
+// The question mark stands in when the equipped item has no preview; true when it did.
+bool SCPage::ShowQuestionMarkWithout(const Prefab& preview, Transform& holder) {
+    if (preview) return false;
+    M_Shop* shop = M_Shop::I();
+    if (shop != nullptr && shop->QuestionMarkPrefab) Instantiate(shop->QuestionMarkPrefab, &holder);
+    return true;
 }
 
 void SCPage::ShowPreview(const Prefab& preview, Transform& holder) {
-    ClearChildren(holder);
-    M_Shop* shop = M_Shop::I();
-    if (preview)
-        Instantiate(preview, &holder);
-    else if (shop != nullptr && shop->QuestionMarkPrefab)
-        Instantiate(shop->QuestionMarkPrefab, &holder);
+    ShrinkOutChildren(holder);
+    if (ShowQuestionMarkWithout(preview, holder)) return;
+    Transform* model = Instantiate(preview, &holder)->transform();
+    const Vector3 scale = model->localScale();
+    model->SetLocalScale(Vector3::zero);
+    TransformTweens::Scale(model, scale, kGrowSeconds).SetEase(Ease::OutExpo);
+    TransformTweens::LocalRotate(model, {0.f, 720.f, 0.f}, kGrowSeconds, RotateMode::FastBeyond360);
+    TransformTweens::LocalMove(model, Vector3::zero, kGrowSeconds);
+}
+
+// Each slot's brick drops in flat from above and bounces into place, one slot after another.
+void SCPage::DropBrick(const Prefab& preview, Transform& slot, int index) {
+    for (int i = slot.childCount() - 1; i >= 0; --i) {
+        Transform* old = slot.GetChild(i);
+        old->SetParent(nullptr);  // not under the slots, which are being walked
+        Destroy(old->gameObject());
+    }
+    if (ShowQuestionMarkWithout(preview, slot)) return;
+    Transform* brick = Instantiate(preview, &slot)->transform();
+    brick->SetLocalPosition({0.f, 2.f, 0.f});
+    brick->SetLocalScale({0.f, 2.f, 0.f});
+    const float delay = kBrickStagger * static_cast<float>(index);
+    TransformTweens::LocalRotate(brick, Vector3::zero, kBrickSeconds)
+        .SetDelay(delay)
+        .SetEase(Ease::OutBounce);
+    TransformTweens::LocalMove(brick, Vector3::zero, kBrickSeconds)
+        .SetDelay(delay)
+        .SetEase(Ease::OutBounce);
+    TransformTweens::Scale(brick, Vector3::one, kBrickSeconds)
+        .SetDelay(delay)
+        .SetEase(Ease::OutExpo);
 }
 
 void SCPage::CameraPaginationContainerRefresh() {
@@ -81,7 +126,8 @@ void SCPage::CameraPaginationContainerRefresh() {
     }
     M_Shop* shop = M_Shop::I();
     if (shop == nullptr || !shop->BlockPositions) return;
-    for (Transform* slot : shop->BlockPositions->children()) ShowPreview(preview, *slot);
+    int index = 0;
+    for (Transform* slot : shop->BlockPositions->children()) DropBrick(preview, *slot, index++);
 }
 
 void SCPage::OnEnable() {

@@ -54,8 +54,15 @@ public:
     void OnEnable() override;
 
 private:
-    static void ClearChildren(Transform& holder);
+    static constexpr float kSwapSeconds = 0.25f;
+    static constexpr float kGrowSeconds = 0.5f;
+    static constexpr float kBrickSeconds = 0.3f;
+    static constexpr float kBrickStagger = 0.075f;
+
+    static void ShrinkOutChildren(Transform& holder);
+    static bool ShowQuestionMarkWithout(const Prefab& preview, Transform& holder);
     static void ShowPreview(const Prefab& preview, Transform& holder);
+    static void DropBrick(const Prefab& preview, Transform& slot, int index);
     Routine OrderCostumesAtEndOfFrame();
 };
 

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
+#include "engine/render/texture_2d.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "meta/shop/m_shop.h"
 #include "meta/shop/sc_page.h"
 #include "shell/audio_groups.h"
@@ -75,11 +79,15 @@ void ShopItemButton::Setup(const ShopItemData& currentShopItemData) {
 }
 
 void ShopItemButton::ApplyItemData(const ShopItemData& data) {
-    for (const Ref<Image>& image : {IconImage, IconBlackImage}) {
+    for (const Ref<Image>& image : {IconImage, IconShadowImage, IconBlackImage}) {
         if (!image) continue;
         image->sprite = data.Icon;
         if (image == IconImage) image->color = data.IconColor;
     }
+    const Texture2D* sprite = Resources::Load<Texture2D>("Sprites/" + data.Icon);
+    if (IconAspectRatioFitter && sprite != nullptr && sprite->height() > 0)
+        IconAspectRatioFitter->aspectRatio =
+            static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
     PurchaseMoney = data.PurchaseMoney;
     Id = data.Id;
     ActivationLevelCount = data.ActivationLevelCount;
@@ -261,8 +269,21 @@ void ShopItemButton::ShowRewardedVideo(const std::string& placement) {
 void ShopItemButton::ClickWarningEffect(const std::string& _notificationText, bool CheckInternet) {
     std::string text = _notificationText;
     if (CheckInternet && !M_Shop::ConnectionWorks()) text = "No Internet Connection";
+    Shake([] {});
     if (M_Shop* shop = M_Shop::I()) shop->NotificationOpen(QuellonLocalizer::Localize(text));
     ReleaseLock();
+}
+
+// A 1 s wobble about z, then back upright; `onUpright` runs once the button stands still.
+void ShopItemButton::Shake(std::function<void()> onUpright) {
+    Ref<ShopItemButton> self(this);
+    Tweens::Kill(transform());
+    TransformTweens::ShakeRotation(transform(), 1.f, {0.f, 0.f, 5.f}, 100, 90.f, true)
+        .OnComplete([self, onUpright = std::move(onUpright)] {
+            if (!self) return;
+            TransformTweens::LocalRotate(self->transform(), Vector3::zero, 0.1f);
+            onUpright();
+        });
 }
 
 void ShopItemButton::ShowSelected() {
@@ -282,6 +303,12 @@ void ShopItemButton::ShowUnselected() {
 void ShopItemButton::OpenButtonClick() {
     if (!CurrentSCPage) return ReleaseLock();
     CurrentSCPage->Equip(*this);
+    if (IconContainer) {
+        Transform* icon = IconContainer->transform();
+        Tweens::Kill(icon);
+        TransformTweens::LocalRotate(icon, {0.f, 0.f, 360.f}, 0.5f, RotateMode::FastBeyond360)
+            .SetEase(Ease::OutExpo);
+    }
     StartCoroutine(ReleaseLockAfter(0.5f));
 }
 
@@ -306,6 +333,24 @@ void ShopItemButton::RewardedCallback_ReadyForRV(bool obj) {
     }
     SetShown(RewarderInfoContainer, false);
     if (CurrentSCPage) CurrentSCPage->Equip(*this);
+    // Owned and stored at once; the equipped mark waits for the wobble to end.
+    SetShown(SelectedItemContainer, false);
+    Ref<ShopItemButton> self(this);
+    Shake([self] {
+        if (self) self->ShowUnlocked();
+    });
+}
+
+void ShopItemButton::ShowUnlocked() {
+    SetShown(SelectedItemContainer, true);
+    if (IconBlackImage) IconBlackImage->gameObject()->SetActive(false);
+    if (IconContainer) {
+        Transform* icon = IconContainer->transform();
+        Tweens::Kill(icon);
+        TransformTweens::PunchScale(icon, {0.2f, 0.2f, 0.2f}, 0.25f, 10, 1.f);
+        TransformTweens::PunchRotation(icon, {0.f, 0.f, 45.f}, 0.25f, 10, 1.f);
+    }
+    if (CurrentSCPage) CurrentSCPage->CameraPaginationContainerRefresh();
     ReleaseLock();
 }
 

@@ -8,6 +8,7 @@
 // go, so the shop never stays locked.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/button_status.h"
@@ -19,6 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/color.h"
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -36,6 +38,9 @@ public:
     Ref<Text> NameText;
     Ref<Image> IconImage;
     Ref<Image> IconBlackImage;
+    Ref<Image> IconShadowImage;
+    /// Keeps the icon's proportions; its object holds the icon's images.
+    Ref<AspectRatioFitter> IconAspectRatioFitter;
     Ref<GameObject> IconContainer;
     Ref<GameObject> QuestionMarkContainer;
     Ref<GameObject> SelectedItemContainer;
@@ -89,6 +94,8 @@ private:
     void RefreshStatus();
     void RefreshDisplay();
     void ShowRewardedVideo(const std::string& placement);
+    void Shake(std::function<void()> onUpright);
+    void ShowUnlocked();
     void HoldLock();
     void ReleaseLock();
     Routine ReleaseLockAfter(float seconds);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/qv_ad_inner_core.h"
 #include "ads/vantor_ad_manager.h"
 #include "ads/vantor_main_thread_dispatcher.h"
@@ -136,6 +139,20 @@ protected:
     ShopItemButton& Item(int page, int id) { return *Page(page).FindButton(id); }
     ButtonRandomUnlock& RandomUnlock(int page) {
         return *Page(page).GetComponentInChildren<ButtonRandomUnlock>(true);
+    }
+    /// Degrees a part leans about z, either way.
+    static float Lean(const Transform& part) {
+        const float z = part.localEulerAngles().z;
+        return std::abs(z > 180.f ? z - 360.f : z);
+    }
+    /// The most it leans over the next `frames` frames.
+    float MostLean(const Transform& part, int frames) {
+        float most = 0.f;
+        for (int frame = 0; frame < frames; ++frame) {
+            world.StepFrame();
+            most = std::max(most, Lean(part));
+        }
+        return most;
     }
     void SetMoney(int money) { user->UserData.Progress.Money = money; }
     /// A rewarded video ready in the ad core, as the test SDK reports it.

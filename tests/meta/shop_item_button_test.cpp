@@ -74,6 +74,26 @@ TEST_F(ShopTest, EquippingAnOwnedItemMovesTheMarkAndHoldsOtherClicksForItsTurn) 
     EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData00"), 0);
 }
 
+TEST_F(ShopTest, AWarningWobblesTheButtonAndStandsItBackUpright) {
+    Item(0, 1).Click();
+    const float most = MostLean(*Item(0, 1).transform(), 30);
+    EXPECT_GT(most, 1.f);
+    EXPECT_LE(most, 5.01f);
+    world.StepSeconds(0.7f);
+    EXPECT_NEAR(Lean(*Item(0, 1).transform()), 0.f, 0.01f);
+}
+
+TEST_F(ShopTest, AnEquippedIconTurnsOnceAround) {
+    Item(0, 1).Grant();
+    shop->Open();
+    Item(0, 1).Click();
+    Transform& icon = *Item(0, 1).IconContainer->transform();
+    world.StepSeconds(0.05f);
+    EXPECT_GT(Lean(icon), 10.f);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(Lean(icon), 0.f, 0.01f);
+}
+
 TEST_F(ShopTest, ClosingTheShopMidTurnNeverLeavesTheItemsLocked) {
     Item(0, 1).Grant();
     shop->Open();
@@ -121,11 +141,20 @@ TEST_F(ShopTest, WatchingTheLastVideoEquipsTheItemAndEarlierOnesCountOnTheBadge)
         ASSERT_EQ(sdk.Count("showReward"), video);
         EXPECT_TRUE(M_Shop::ButtonsLocked);
         WatchShownVideo();
-        EXPECT_FALSE(M_Shop::ButtonsLocked);
+        EXPECT_EQ(M_Shop::ButtonsLocked, video == 3) << video;
         if (video < 3) {
             EXPECT_EQ(Item(0, 3).RewardedWatchStatusText->text(), fmt::format("{}/3", video));
         }
     }
+    // The last video wobbles the button; the mark shows once it stands, then the icon bounces.
+    EXPECT_FALSE(Item(0, 3).SelectedItemContainer->activeSelf());
+    EXPECT_GT(MostLean(*Item(0, 3).transform(), 30), 1.f);
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(Item(0, 3).SelectedItemContainer->activeSelf());
+    EXPECT_FALSE(M_Shop::ButtonsLocked);
+    EXPECT_NE(Item(0, 3).IconContainer->transform()->localScale(), Vector3::one);
+    world.StepSeconds(0.3f);
+    EXPECT_EQ(Item(0, 3).IconContainer->transform()->localScale(), Vector3::one);
     EXPECT_EQ(Item(0, 3).CurrentButtonStatus, ButtonStatus::Selected);
     EXPECT_EQ(Item(0, 0).CurrentButtonStatus, ButtonStatus::Opened);
     EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData00"), 3);
@@ -143,6 +172,39 @@ TEST_F(ShopTest, TheBrickPreviewShowsTheEquippedSkinInEverySlot) {
         EXPECT_EQ(slot->GetChild(0)->gameObject()->name, "Skin1");
     }
     EXPECT_EQ(PlayerPrefs::GetInt("ShopCategoryData02"), 1);
+    // Each brick drops in flat from above, one slot after another, and lands whole.
+    const auto brick = [&](int slot) { return shop->BlockPositions->GetChild(slot)->GetChild(0); };
+    EXPECT_EQ(brick(2)->localScale(), (Vector3{0.f, 2.f, 0.f}));
+    world.StepSeconds(0.1f);
+    EXPECT_GT(brick(0)->localScale().x, 0.f);
+    EXPECT_EQ(brick(2)->localScale().x, 0.f);  // still waiting its turn
+    world.StepSeconds(0.4f);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(brick(slot)->localScale(), Vector3::one) << slot;
+        EXPECT_EQ(brick(slot)->localPosition(), Vector3::zero) << slot;
+    }
+}
+
+TEST_F(ShopTest, ANewHatPreviewGrowsInWhileTheOldOneSpinsAway) {
+    Prefab hat{"Hat", [](Transform* parent) {
+                   GameObject* model = GameObject::Create("Hat1", parent);
+                   model->transform()->SetLocalScale({2.f, 2.f, 2.f});
+                   return model;
+               }};
+    Item(0, 1).PreviewGameObjectPrefab = hat;
+    Item(0, 1).Grant();
+    shop->Open();
+    world.StepSeconds(0.5f);
+    Transform& holder = *Page(0).PreviewContainer;
+    Ref<GameObject> old(holder.GetChild(0)->gameObject());
+    Item(0, 1).Click();
+    ASSERT_EQ(holder.childCount(), 1);
+    Transform* model = holder.GetChild(0);
+    EXPECT_EQ(model->localScale(), Vector3::zero);
+    EXPECT_EQ(old->transform()->parent(), holder.parent());
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(model->localScale(), (Vector3{2.f, 2.f, 2.f}));
 }
 
 TEST_F(ShopTest, AnItemWithoutIconIsLoggedAndKeepsNoRule) {

@@ -94,6 +94,7 @@ TEST_F(ShopPreviewTest, HatsAndCostumesStandOnTheirOwnHoldersFilmedIntoTheRawIma
     EXPECT_EQ(Holder(0)->parent(), stage->transform());
     EXPECT_EQ(Holder(1)->parent(), stage->transform());
     EXPECT_NE(Holder(0), Holder(1));
+    world.StepSeconds(0.3f);  // the first refresh's outgoing previews spin away meanwhile
     EXPECT_EQ(stage->transform()->childCount(), 2);  // the brick skins use the block slots
     // Only the shown page's holder is up.
     EXPECT_TRUE(Holder(0)->gameObject()->activeSelf());

@@ -39,6 +39,9 @@
 #include "scenes/level_builder.h"
 #include "shell/button_base.h"
 #include "shell/kestrane.h"
+#include "shell/localize_on_spawn.h"
+#include "shell/rewarded_child_control.h"
+#include "shell/scene_localizer.h"
 #include "shell/user_data_manager.h"
 #include "tests/scenes/program_world.h"
 #include "tests/support/test_world.h"
@@ -324,6 +327,13 @@ TEST_F(MetaSceneTest, TheTournamentPageAndItsPopupCloseWithTheirOwnButtons) {
     press("ButtonOpenTournamentPage");
     world.StepSeconds(1.f);
     EXPECT_TRUE(tournament->IsOpen);
+    press("ButtonTournamentTest");  // the rules card again, over the page
+    world.StepSeconds(1.f);
+    EXPECT_TRUE(tournament->popupIsOpen);
+    press("ButtonPopupClose");
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(tournament->popupIsOpen);
+    EXPECT_TRUE(tournament->IsOpen);
     press("ButtonCloseTournamentPage");
     world.StepSeconds(1.f);
     EXPECT_FALSE(tournament->IsOpen);
@@ -357,6 +367,45 @@ TEST_F(MetaSceneTest, TheStandInRewardedPanelAnswersWatchedOrCancelled) {
     for (const char* name : {"Button_RewardedWatched", "Button_RewardedCancelled"})
         GameObject::Find(name)->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MetaSceneTest, TheMenuPassesItsLabelsThroughTheLocalizerAndTheShopsTemplatesTheirOwn) {
+    SaveRecord(4, 0);
+    ASSERT_TRUE(ReachMenu());
+    // The scene's localizer lists the menu's captions before its first frame, then goes.
+    world.engine().Scenes().LoadScene("MetaScene");
+    Ref<game::SceneLocalizer> localizer;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            localizer = FindObjectOfType<game::SceneLocalizer>(true);
+            return localizer.Get() != nullptr;
+        },
+        600));
+    std::vector<std::string> texts;
+    for (const Ref<Text>& label : localizer->Texts) texts.push_back(label->text());
+    for (const char* caption : {"Base", "Map", "Shop", "Tournament"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
+    world.StepFrames(2);
+    EXPECT_FALSE(localizer);
+
+    // Template labels localize themselves as each instance starts.
+    game::M_Shop& shop = *game::M_Shop::I();
+    GameObject* item = Instantiate(shop.ShopItemButtonPrefab, shop.transform());
+    Ref<game::LocalizeOnSpawn> mark = item->GetComponentInChildren<game::LocalizeOnSpawn>(true);
+    ASSERT_TRUE(mark);
+    item->GetComponent<game::ShopItemButton>()->SelectedItemContainer->SetActive(true);
+    world.StepFrames(2);
+    EXPECT_FALSE(mark);
+    Destroy(item);
+
+    // With no video ready, the free-money button shows its dimmed caption.
+    shop.Open();
+    world.StepFrames(2);
+    auto* videoCaption =
+        shop.CurrentSCPages[0]->GetComponentInChildren<game::RewardedChildControl>();
+    ASSERT_NE(videoCaption, nullptr);
+    EXPECT_FALSE(videoCaption->RewardedLoaded->activeSelf());
+    EXPECT_TRUE(videoCaption->RewardedNotLoaded->activeSelf());
 }
 
 }  // namespace

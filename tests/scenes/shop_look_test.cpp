@@ -104,6 +104,28 @@ TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     EXPECT_NEAR(tabBand(after), tabBand(bricks), 0.05);
 }
 
+TEST_F(ShopLookTest, AToastSettlesOverTheGridAndLeavesNoTrace) {
+    if (!OpenWindow()) GTEST_SKIP() << "no display";
+    world.engine().Scenes().LoadScene(0);
+    world.StepFrame();
+    ASSERT_TRUE(
+        world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600));
+    game::M_Shop::I()->Open();
+    world.StepSeconds(1.f);
+    const auto band = [](const engine::testing::PngImage& shot) {
+        return Share(shot, 0.25, 0.4, 0.75, 0.5,
+                     [](Color32 c) { return c.r < 60 && c.g < 60 && c.b < 60; });
+    };
+    const engine::testing::PngImage before = Shoot();
+    game::M_Shop::I()->NotificationOpen("No video");
+    world.StepSeconds(0.8f);
+    const engine::testing::PngImage shown = Shoot();
+    Keep("shop_toast.png");
+    EXPECT_GT(band(shown), band(before) + 0.3);
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(band(Shoot()), band(before), 0.02);
+}
+
 TEST_F(ShopLookTest, TheMenusPanelsCoverWhatTheyShouldAndLeaveTheRestInSight) {
     if (!OpenWindow()) GTEST_SKIP() << "no display";
     ASSERT_TRUE(OpenMenu());

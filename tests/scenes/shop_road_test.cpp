@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/match/game_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -12,7 +13,7 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/save_file_codec.h"
 #include "engine/render/material.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/render/texture_2d.h"
 #include "meta/shop/button_random_unlock.h"
 #include "meta/shop/m_shop.h"
 #include "scenes/level_builder.h"
@@ -73,6 +74,17 @@ TEST_F(ShopRoadTest, TheMenusButtonOpensTheShopWithItsThreeFullPages) {
     EXPECT_EQ(Shop().LevelNumberText->text(), "Level 3");
     EXPECT_TRUE(Shop().CurrentSCPages[0]->gameObject()->activeSelf());
     EXPECT_FALSE(Shop().CurrentSCPages[2]->gameObject()->activeSelf());
+    // Each icon has its shadow, and its frame keeps the sprite's proportions.
+    for (const auto& page : Shop().CurrentSCPages)
+        for (const auto& item : page->ShopItemButtons) {
+            ASSERT_TRUE(item->IconShadowImage && item->IconAspectRatioFitter);
+            EXPECT_EQ(item->IconShadowImage->sprite, item->IconImage->sprite);
+            const auto* sprite = Resources::Load<Texture2D>("Sprites/" + item->IconImage->sprite);
+            ASSERT_NE(sprite, nullptr) << item->IconImage->sprite;
+            EXPECT_FLOAT_EQ(
+                item->IconAspectRatioFitter->aspectRatio,
+                static_cast<float>(sprite->width()) / static_cast<float>(sprite->height()));
+        }
     Press("ButtonShopClose");
     EXPECT_FALSE(Shop().IsShown());
     OpenShop();  // the tab opens it again
