@@ -9,6 +9,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/blob_shadow.h"
 #include "scenes/buff_prefabs.h"
 #include "scenes/costume_looks.h"
 #include "scenes/fighter_animation.h"
@@ -73,6 +74,7 @@ void ActorRig::Fit(game::Actor& actor) {
     actor.AttackRangeCollider = range->transform();
     BuffPrefabs::Fit(actor);
     HealthBarPrefab::Fit(actor, dynamic_cast<game::Hero*>(&actor) == nullptr);
+    BlobShadow::Under(body, 0.75f);
 }
 
 }  // namespace scenes

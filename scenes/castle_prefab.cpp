@@ -17,6 +17,7 @@
 #include "engine/render/range_ring.h"
 #include "engine/ui/text.h"
 #include "scenes/archer_prefab.h"
+#include "scenes/blob_shadow.h"
 #include "scenes/health_bar_prefab.h"
 #include "scenes/prefab_parts.h"
 
@@ -250,6 +251,7 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
             ->gameObject();
     popUp->SetActive(false);
     castle->RebuildPopUp = popUp;
+    BlobShadow::Under(root->transform(), 0.75f * SizeOf(2).width);
     root->SetActive(true);
     return castle;
 }

@@ -118,6 +118,35 @@ TEST_F(FigureLookTest, AFighterShowsAFaceOverItsBodyAndCastsASoftShadow) {
     EXPECT_LT(Share(bare, 0.0, 0.0, 1.0, 1.0, shaded), 0.002);
 }
 
+TEST_F(FigureLookTest, WithoutSunShadowsAFighterAndACastleStillDarkenTheFloorUnderThem) {
+    OPEN_WINDOW_OR_SKIP(270, 480);
+    MakeFloor();
+    game::Enemy* fighter = MakeFighter(Vector3::zero);
+    game::Castle* castle = CastlePrefab::Build("Castle", nullptr, {12, 0, 0}, kOwner);
+    castle->EnableCastle(false);
+    for (const char* circle : {"Ring", "Outline", "Outline2"})
+        castle->transform()->Find(circle)->gameObject()->SetActive(false);
+    // The match's lighting: no shadow map.
+    engine::Camera* camera = MakeCamera("Camera", {0, 9, -4}, Color::black);
+    camera->transform()->LookAt({0, 0, 0});
+    MakeSun(*camera, false);
+    // The share of floor darker than the open floor in the picture's corner.
+    const auto shaded = [](const PngImage& image) {
+        const int open = image.At(2, image.height - 3).g;
+        return Share(image, 0.0, 0.0, 1.0, 1.0,
+                     [open](Color32 c) { return Meadow(c) && c.g + 12 < open; });
+    };
+    EXPECT_GT(shaded(Shoot()), 0.01);
+    fighter->transform()->Find("BlobShadow")->gameObject()->SetActive(false);
+    EXPECT_LT(shaded(Shoot()), 0.002);
+    // The castle's, seen from above it.
+    camera->transform()->SetPosition({12, 14, -4});
+    camera->transform()->LookAt({12, 0, 0});
+    EXPECT_GT(shaded(Shoot()), 0.01);
+    castle->transform()->Find("BlobShadow")->gameObject()->SetActive(false);
+    EXPECT_LT(shaded(Shoot()), 0.002);
+}
+
 TEST_F(FigureLookTest, EveryCastleLevelFliesTheOwnersColour) {
     OPEN_WINDOW_OR_SKIP(270, 480);
     MakeFloor();
