@@ -125,6 +125,7 @@ game::EndCardItem* MakeCard(Transform* parent, float x) {
               "?", 40.f);
     card->FreeButton =
         Button("FreeButton", rect, {{0.5f, 0.f}, {0.5f, 0.5f}, {0, -70}, {170, 100}}, "FREE");
+    DisabledTint::Fit(*card->FreeButton);
     return card;
 }
 

@@ -20,7 +20,11 @@ constexpr float kShrinkSeconds = 0.2f;
 void EndCardItem::Start() {
     EndCardItemSelection = GetComponentInParent<game::EndCardItemSelection>();
     if (CardButton) CardButton->OnClickEvent.Add(this, &EndCardItem::OnCardClick);
-    if (FreeButton) FreeButton->OnClickEvent.Add(this, &EndCardItem::OnFreeClick);
+    if (FreeButton) {
+        // Live only once the pick has laid the cards out under their prices.
+        FreeButton->Enable = false;
+        FreeButton->OnClickEvent.Add(this, &EndCardItem::OnFreeClick);
+    }
 }
 
 void EndCardItem::OnCardClick() {

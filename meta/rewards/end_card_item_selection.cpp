@@ -179,6 +179,7 @@ void EndCardItemSelection::LayOut(EndCardItem& card, float x) {
         if (free == nullptr) return;
         UiTweens::AnchorPosY(free, kFreeButtonY, kFreeButtonSeconds).OnComplete([self, screen] {
             if (!self || !self->FreeButton) return;
+            self->FreeButton->Enable = true;
             Transform* free = self->FreeButton->transform();
             free->SetParent(free->root(), true);
             if (screen && screen->ContinueButton)

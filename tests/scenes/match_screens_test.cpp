@@ -22,7 +22,9 @@
 #include "engine/input/scripted_input.h"
 #include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_registry.h"
 #include "meta/hud/ui_manager.h"
 #include "meta/rewards/button_claim.h"
@@ -338,6 +340,31 @@ TEST_F(LevelEndChainTest, EveryFewLevelsTheRewardCardsComeBeforeTheLeaderboard) 
     ASSERT_TRUE(world.RunUntil([&] { return ui->LeaderBoardSystem->once; }, 600));
     ContinueFromLeaderboard();
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+}
+
+TEST_F(LevelEndChainTest, FreeLooksDisabledUntilThePickLaysTheCardsOut) {
+    game::UnlockSystem* page = Win(9);
+    PressNext(page);
+    auto* cards = ui->EndCardItemSelection->GetComponent<game::EndCardItemSelection>();
+    world.StepFrames(5);
+    const auto plate = [&](std::size_t i) {
+        return cards->EndCardItems[i]->FreeButton->GetComponent<engine::Image>();
+    };
+    const auto caption = [&](std::size_t i) {
+        return cards->EndCardItems[i]->FreeButton->GetComponentInChildren<engine::Text>();
+    };
+    for (std::size_t i = 0; i < cards->EndCardItems.size(); ++i) {
+        EXPECT_FALSE(cards->EndCardItems[i]->FreeButton->Enable) << i;
+        EXPECT_LT(plate(i)->tint.a, 1.f) << i;
+        EXPECT_LT(caption(i)->tint.a, 1.f) << i;
+    }
+    TakeCard(*cards, 1);
+    world.StepFrames(2);
+    for (std::size_t i : {0u, 2u}) {
+        EXPECT_TRUE(cards->EndCardItems[i]->FreeButton->Enable) << i;
+        EXPECT_EQ(plate(i)->tint.a, 1.f) << i;
+        EXPECT_EQ(caption(i)->tint.a, 1.f) << i;
+    }
 }
 
 // The left card picked: the first card left over slides to its side of the middle, the nearest
