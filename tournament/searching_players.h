@@ -31,7 +31,8 @@ public:
     static constexpr float kRowSeconds = 0.25f;
     static constexpr float kSlideSeconds = 1.f;
     static constexpr float kHeaderOutY = 1400.f;
-    static constexpr float kListOutY = -1500.f;
+    /// Up after the header: the hint at the foot of the screen shows as the list leaves.
+    static constexpr float kListOutY = 1500.f;
 
     static inline SingletonSlot<SearchingPlayers> singleton;
 

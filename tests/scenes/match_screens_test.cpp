@@ -124,6 +124,25 @@ TEST_F(MatchScreensTest, TheOverlayRevealsTheEnemiesThenTheHudTakesTheirNames) {
     EXPECT_FALSE(ui->Tuts->activeSelf());
 }
 
+TEST_F(MatchScreensTest, ThePlayersListSlidesAwayClearOfTheHint) {
+    OpenMatch();
+    RunToKickOff();
+    auto* overlay = game::SearchingPlayers::singleton.Get();
+    const auto rectOf = [](engine::GameObject* object) {
+        return static_cast<RectTransform*>(object->transform())->WorldRect();
+    };
+    bool hintSeen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (ui->Tuts->activeInHierarchy()) {
+            hintSeen = true;
+            EXPECT_FALSE(rectOf(overlay->ListRect->gameObject()).Overlaps(rectOf(ui->Tuts.Get())))
+                << "frame " << frame;
+        }
+        world.StepFrame();
+    }
+    EXPECT_TRUE(hintSeen);
+}
+
 TEST_F(MatchScreensTest, AMatchLeftAloneTimesUpAndItsRetryButtonGoesToTheMenu) {
     OpenMatch(3.f);
     RunToKickOff();
