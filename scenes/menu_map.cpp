@@ -37,7 +37,8 @@ RectTransform* Show(RectTransform* rect, bool active) {
 
 const Prefab kChest{
     "MapChest", [](Transform* parent) {
-        RectTransform* root = Rect("Chest", parent, {{0.5f, 0.5f}, {95.f, 60.f}, {110.f, 90.f}});
+        // At the island's shoulder, clear of its number.
+        RectTransform* root = Rect("Chest", parent, {{0.5f, 0.5f}, {115.f, 72.f}, {110.f, 90.f}});
         auto* chest = root->gameObject()->AddComponent<game::ChestBehaviour>();
         // Drawn white: the picture carries the colours and the behaviour tints it when opened.
         chest->renderer = Paint(root, Color::white, "Chest", true);
@@ -74,12 +75,13 @@ game::LevelMapIsland* Island(Transform* row, int j) {
     island->Body = Paint(body, Color::white, "Island");
     island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
-    // Dots towards the next island of the row (the last island's go up to the next row).
+    // Dots towards the next island of the row; the last island's lead down to the first of the
+    // next row, below it (the map's levels go down the screen).
     for (int d = 0; d < kDots; ++d) {
         const float t = (d + 1.f) / (kDots + 1.f);
-        const Vector2 towards =
-            j + 1 < kIslands ? Vector2{300.f, (j == 0 ? 60.f : -60.f)} : Vector2{0.f, 0.f};
-        const Vector2 at = j + 1 < kIslands ? towards * t : Vector2{-300.f * t * 2.f, 150.f * t};
+        const Vector2 towards = j + 1 < kIslands ? Vector2{300.f, (j == 0 ? 60.f : -60.f)}
+                                                 : Vector2{kIslandX[0] - kIslandX[j], -kRowHeight};
+        const Vector2 at = towards * t;
         RectTransform* dot =
             Rect("Dot_" + std::to_string(d), rect, {{0.5f, 0.5f}, at, {26.f, 26.f}});
         Paint(dot, Color{1.f, 1.f, 1.f, 0.9f}, "Circle");
@@ -98,10 +100,13 @@ const Prefab kRow{
 
 const Prefab kCloud{
     "MapCloud", [](Transform* parent) {
-        RectTransform* cloud = Rect("Cloud", parent, {{0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f}});
+        // The map centres the marker on the island; its cloud floats over the island's top edge,
+        // so the island's number stays in sight.
+        RectTransform* marker = Rect("Cloud", parent, {{0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f}});
+        RectTransform* cloud = Rect("Plate", marker, {{0.5f, 0.5f}, {0.f, 95.f}, {200.f, 90.f}});
         Paint(cloud, Color{1.f, 1.f, 1.f, 0.95f}, "Panel");
         LabelIn("You", cloud, "YOU", 40.f, Color{0.2f, 0.3f, 0.6f, 1.f});
-        return cloud->gameObject();
+        return marker->gameObject();
     }};
 
 void BuildRewardPanel(game::LevelMap& map, Transform* canvas) {
