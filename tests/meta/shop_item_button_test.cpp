@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/m_connection.h"
+#include "arena/decor/euler_spin.h"
 #include "common/ab.h"
 #include "common/i_cohort_source.h"
 #include "engine/assets/catalogue.h"
@@ -206,6 +207,23 @@ TEST_F(ShopTest, ANewHatPreviewGrowsInWhileTheOldOneSpinsAway) {
     world.StepSeconds(0.6f);
     EXPECT_FALSE(old);
     EXPECT_EQ(model->localScale(), (Vector3{2.f, 2.f, 2.f}));
+}
+
+TEST_F(ShopTest, WithAStillCameraThePreviewsLeaveTheSpinToTheirHolder) {
+    ASSERT_TRUE(shop->IsStaticCamera);
+    Prefab hat{"Hat", [](Transform* parent) {
+                   GameObject* model = GameObject::Create("Hat1", parent);
+                   model->AddComponent<RotateY>();
+                   return model;
+               }};
+    Item(0, 1).PreviewGameObjectPrefab = hat;
+    Item(0, 1).Grant();
+    shop->Open();
+    Item(0, 1).Click();
+    world.StepFrame();
+    Transform& holder = *Page(0).PreviewContainer;
+    ASSERT_EQ(holder.childCount(), 1);
+    EXPECT_EQ(holder.GetChild(0)->GetComponent<RotateY>(), nullptr);
 }
 
 TEST_F(ShopTest, AnItemWithoutIconIsLoggedAndKeepsNoRule) {
