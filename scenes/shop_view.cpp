@@ -182,6 +182,7 @@ GameObject* BuildPage(Transform* parent) {
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
     scroll->content = gridRect;
     scroll->horizontal = false;
+    scroll->passCrossAxisDrags = true;  // sideways the pages swipe
     page->ItemContentGLG = grid->transform();
     return root->gameObject();
 }

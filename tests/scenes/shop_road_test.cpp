@@ -168,6 +168,8 @@ TEST_F(ShopRoadTest, PagesSwipeAndSnapWhileTheCameraFollows) {
     Swipe({180.f, 1450.f}, 600.f);
     Swipe({180.f, 1450.f}, 600.f);  // and so does the first
     expectPage(0);
+    Swipe({900.f, 800.f}, -600.f);  // over the item grid, which scrolls only up and down
+    expectPage(1);
 }
 
 // A draw cut short by swiping its page away or by a tab: the item is granted and the page put back.
