@@ -28,6 +28,7 @@
 #include "scenes/shop_preview.h"
 #include "scenes/sprite_library.h"
 #include "scenes/ui_colors.h"
+#include "scenes/ui_kit.h"
 #include "shell/localize_on_spawn.h"
 #include "shell/rewarded_child_control.h"
 #include "shell/rv_loading_sprite.h"
@@ -70,16 +71,11 @@ RectTransform* Box(const std::string& name, Transform* parent, Vector2 min, Vect
     return rect;
 }
 
+/// The kit's sprite fill; icons keep their shape.
 Image* Paint(RectTransform* rect, const std::string& sprite, const Color& color,
              bool raycastTarget = false) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = color;
-    image->raycastTarget = raycastTarget;
-    if (sprite == "Panel" || sprite == "Button")
-        image->type = Image::Type::Sliced;
-    else if (sprite != "Backdrop")
-        image->preserveAspect = true;  // icons keep their shape
+    Image* image = scenes::Paint(rect, color, sprite, raycastTarget);
+    image->preserveAspect = image->type != Image::Type::Sliced && sprite != "Backdrop";
     return image;
 }
 
@@ -100,8 +96,8 @@ Text* Spawned(Text* label) {
     return label;
 }
 
-Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
-                   const std::string& caption) {
+engine::Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                           const std::string& caption) {
     RectTransform* rect = Box(name, parent, min, max);
     Paint(rect, "Button", kButton, true);
     if (!caption.empty()) Write(Box("Label", rect, {0, 0}, {1, 1}), caption, 44.f, kButtonText);
@@ -188,45 +184,46 @@ GameObject* BuildPage(Transform* parent) {
 }
 
 Prefab BarPrefab(std::vector<int> prices, int freeMoney) {
-    return {
-        "RandomUnlockAndRWMoney", [prices, freeMoney](Transform* parent) {
-            RectTransform* bar = Box("Bar", parent, {0.f, 0.f}, {1.f, 0.f});
-            bar->SetPivot({0.5f, 0.f});
-            bar->SetSizeDelta({0.f, kBarHeight});
-            Button* draw = GoldButton("ButtonRandomUnlock", bar, {0.06f, 0.1f}, {0.48f, 0.9f}, "");
-            auto* unlock = draw->gameObject()->AddComponent<ButtonRandomUnlock>();
-            unlock->PurchaseMoneys = prices;
-            unlock->CurrentButton = draw;
-            Spawned(Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM",
-                          40.f, kButtonText));
-            Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
-                  Color::white);
-            unlock->PurchaseMoneyText =
-                Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f,
-                      kButtonText, TextAnchor::MiddleLeft);
-            Button* free = GoldButton("ButtonFreeMoney", bar, {0.52f, 0.1f}, {0.94f, 0.9f}, "");
-            auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
-            money->CurrentButton = free;
-            money->RewardMoney = freeMoney;
-            // The caption is dimmed while no video is ready when the bar shows.
-            auto* videoCaption = free->gameObject()->AddComponent<RewardedChildControl>();
-            for (const bool ready : {true, false}) {
-                Text* caption = Spawned(Write(Box(ready ? "Caption" : "CaptionNoVideo",
-                                                  free->transform(), {0.f, 0.5f}, {1.f, 1.f}),
-                                              "FREE", 40.f, ready ? kButtonText : kDimText));
-                (ready ? videoCaption->RewardedLoaded : videoCaption->RewardedNotLoaded) =
-                    caption->gameObject();
-            }
-            money->RewardMoneyText =
-                Write(Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f,
-                      kButtonText);
-            RectTransform* wheel = Box("Video", free->transform(), {0.7f, 0.1f}, {0.95f, 0.9f});
-            auto* spinner = wheel->gameObject()->AddComponent<RVLoadingSprite>();
-            spinner->DefaultImage = Paint(wheel, "Star", Color::white);
-            spinner->RVButton = free;
-            spinner->EventName = "RW_FreeMoney";
-            return bar->gameObject();
-        }};
+    return {"RandomUnlockAndRWMoney", [prices, freeMoney](Transform* parent) {
+                RectTransform* bar = Box("Bar", parent, {0.f, 0.f}, {1.f, 0.f});
+                bar->SetPivot({0.5f, 0.f});
+                bar->SetSizeDelta({0.f, kBarHeight});
+                engine::Button* draw =
+                    GoldButton("ButtonRandomUnlock", bar, {0.06f, 0.1f}, {0.48f, 0.9f}, "");
+                auto* unlock = draw->gameObject()->AddComponent<ButtonRandomUnlock>();
+                unlock->PurchaseMoneys = prices;
+                unlock->CurrentButton = draw;
+                Spawned(Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM",
+                              40.f, kButtonText));
+                Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
+                      Color::white);
+                unlock->PurchaseMoneyText =
+                    Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f,
+                          kButtonText, TextAnchor::MiddleLeft);
+                engine::Button* free =
+                    GoldButton("ButtonFreeMoney", bar, {0.52f, 0.1f}, {0.94f, 0.9f}, "");
+                auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
+                money->CurrentButton = free;
+                money->RewardMoney = freeMoney;
+                // The caption is dimmed while no video is ready when the bar shows.
+                auto* videoCaption = free->gameObject()->AddComponent<RewardedChildControl>();
+                for (const bool ready : {true, false}) {
+                    Text* caption = Spawned(Write(Box(ready ? "Caption" : "CaptionNoVideo",
+                                                      free->transform(), {0.f, 0.5f}, {1.f, 1.f}),
+                                                  "FREE", 40.f, ready ? kButtonText : kDimText));
+                    (ready ? videoCaption->RewardedLoaded : videoCaption->RewardedNotLoaded) =
+                        caption->gameObject();
+                }
+                money->RewardMoneyText =
+                    Write(Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f,
+                          kButtonText);
+                RectTransform* wheel = Box("Video", free->transform(), {0.7f, 0.1f}, {0.95f, 0.9f});
+                auto* spinner = wheel->gameObject()->AddComponent<RVLoadingSprite>();
+                spinner->DefaultImage = Paint(wheel, "Star", Color::white);
+                spinner->RVButton = free;
+                spinner->EventName = "RW_FreeMoney";
+                return bar->gameObject();
+            }};
 }
 
 GameObject* BuildTab(Transform* parent) {
@@ -349,7 +346,8 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     shop.TotalMoneyText = Write(money, "0", 56.f, kButton, TextAnchor::MiddleLeft);
     Paint(Box("CoinIcon", top, {0.15f, 0.1f}, {0.22f, 0.9f}), "Coin", Color::white);
     shop.LevelNumberText = Write(Box("Level", top, {0.5f, 0.f}, {0.78f, 1.f}), "Level 0", 48.f);
-    Button* close = GoldButton("ButtonShopClose", top, {0.8f, 0.12f}, {0.98f, 0.88f}, "BACK");
+    engine::Button* close =
+        GoldButton("ButtonShopClose", top, {0.8f, 0.12f}, {0.98f, 0.88f}, "BACK");
     close->gameObject()->AddComponent<ButtonShopClose>();
     shop.TopContainer = top;
     RectTransform* strip = Box("SCPaginationContainerMain", body, {0.f, 0.84f}, {1.f, 0.92f});
@@ -400,7 +398,8 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
 }
 
 void ShopView::MakeOpenButton(Transform* parent) {
-    Button* open = GoldButton("ButtonShopOpen", parent, {0.72f, 0.03f}, {0.97f, 0.11f}, "SHOP");
+    engine::Button* open =
+        GoldButton("ButtonShopOpen", parent, {0.72f, 0.03f}, {0.97f, 0.11f}, "SHOP");
     open->gameObject()->AddComponent<ButtonShopOpen>();
 }
 
