@@ -15,6 +15,7 @@
 #include "engine/io/save_file_codec.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/page_scroller.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "meta/city/city_manager.h"
@@ -88,6 +89,15 @@ protected:
         return image;
     }
 
+    /// Part of a scrolled list or page that lies wholly out of the screen until the player
+    /// scrolls or swipes it in.
+    static bool ScrolledAway(const GameObject& part) {
+        const Rect screen{Vector2::zero, UiRegistry::screenSize()};
+        return !shots::ScreenRect(part).Overlaps(screen) &&
+               (part.GetComponentInParent<ScrollRect>() != nullptr ||
+                part.GetComponentInParent<PageScroller>() != nullptr);
+    }
+
     /// Every shown button under `root` stands on the screen, nothing covers it, and every shown
     /// label there shows whole with nothing drawn over its letters.
     void ExpectUsable(const GameObject& root) {
@@ -100,7 +110,8 @@ protected:
                 controls.push_back(button->gameObject());
         int checked = 0;
         for (const GameObject* control : controls) {
-            if (!control->transform()->IsChildOf(root.transform()) || !control->activeInHierarchy())
+            if (!control->transform()->IsChildOf(root.transform()) ||
+                !control->activeInHierarchy() || ScrolledAway(*control))
                 continue;
             ++checked;
             EXPECT_TRUE(shots::OnScreen(*control));
@@ -110,7 +121,7 @@ protected:
         std::vector<Text*> labels;
         root.GetComponentsInChildren(labels);
         for (const Text* label : labels)
-            if (shots::Visible(*label)) {
+            if (shots::Visible(*label) && !ScrolledAway(*label->gameObject())) {
                 EXPECT_TRUE(sight_.ShowsWhole(*label));
                 EXPECT_TRUE(sight_.LettersClear(*label)) << label->text();
             }
