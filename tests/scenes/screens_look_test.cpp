@@ -161,7 +161,8 @@ TEST_F(ScreensLookTest, MatchmakingShowsEachPlayerFoundOnACardWithAFlagAndTheNam
     const auto card = [&](const std::string& row) { return list->Find(row + "Card"); };
     const auto name = [&](const std::string& row) { return list->Find(row); };
     const Color32 hero(LevelBuilder::kHeroColor);
-    for (const std::string row : {"Player", "Opponent1", "Opponent2"}) {
+    const std::string rows[] = {"Player", "Opponent1", "Opponent2"};
+    for (const std::string& row : rows) {
         SCOPED_TRACE(row);
         ASSERT_NE(card(row), nullptr);
         const GameObject& plate = *card(row)->gameObject();
