@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/library_clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
@@ -165,7 +166,8 @@ void Overlap(btCollisionShape& shape, const Vector3& center, const Quaternion& o
     query.setCollisionShape(&shape);
     query.setWorldTransform(ToBt(center, orientation));
     OverlapCallback callback(query, filter, results);
-    PhysicsWorld::Get().world().contactTest(&query, callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery,
+                        [&] { PhysicsWorld::Get().world().contactTest(&query, callback); });
 }
 
 float QueryLength(float maxDistance) {
@@ -186,7 +188,9 @@ bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
     HitCollector collector(filter, length, all);
     const Vector3 to = origin + unit * length;
     RayCallback callback(collector, origin, to);
-    PhysicsWorld::Get().world().rayTest(ToBt(origin), ToBt(to), callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery, [&] {
+        PhysicsWorld::Get().world().rayTest(ToBt(origin), ToBt(to), callback);
+    });
     nearest = collector.nearest;
     return collector.found || (all != nullptr && !all->empty());
 }
@@ -209,8 +213,10 @@ bool CastSphere(const Vector3& origin, float radius, const Vector3& direction, f
     btSphereShape sphere(Mathf::Max(radius, 0.f));
     SweepCallback callback(collector);
     const Vector3 to = origin + direction.normalized() * length;
-    PhysicsWorld::Get().world().convexSweepTest(&sphere, ToBt(origin, Quaternion::identity),
-                                                ToBt(to, Quaternion::identity), callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery, [&] {
+        PhysicsWorld::Get().world().convexSweepTest(&sphere, ToBt(origin, Quaternion::identity),
+                                                    ToBt(to, Quaternion::identity), callback);
+    });
     nearest = collector.nearest;
     return collector.found || (all != nullptr && !all->empty());
 }
