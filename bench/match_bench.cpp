@@ -14,33 +14,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/library_clock.h"
-#include "engine/core/mono_behaviour.h"
-#include "engine/core/time.h"
-#include "engine/nav/nav_mesh_world.h"
-#include "engine/physics/physics_world.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr int kFrameCap = 120 * 60 * 10;
-
-/// Sums the match's clock seconds and the time Bullet spent in each physics step.
-class MatchProbe : public MonoBehaviour {
-public:
-    double matchSeconds = 0.0;
-    double bulletSeconds = 0.0;
-
-    void FixedUpdate() override {
-        // The last step's figure, read before the next step: every step is counted once.
-        bulletSeconds += PhysicsWorld::Get().lastStepStats().bullet;
-    }
-    void Update() override {
-        const game::GameManager* manager = game::GameManager::Singleton();
-        if (manager != nullptr && manager->isStarted && !manager->GameEnd)
-            matchSeconds += Time::deltaTime();
-    }
-};
 
 struct MatchFigures {
     double wall = 0.0;
@@ -54,7 +33,7 @@ MatchFigures PlayMatch(int level, uint32_t seed) {
     MatchFigures figures;
     VirtualClock clock;
     Engine engine(clock);
-    auto* probe = match.Start(engine, clock, level)->AddComponent<MatchProbe>();
+    auto* probe = match.Start(engine, clock, level)->AddComponent<bench::MatchProbe>();
     const double outsideBefore = LibraryClock::Total();
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < kFrameCap; ++frame) {
@@ -65,8 +44,7 @@ MatchFigures PlayMatch(int level, uint32_t seed) {
     }
     figures.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.match = probe->matchSeconds;
-    const NavMeshWorld* nav = engine.FindService<NavMeshWorld>();
-    figures.stepAndCrowd = probe->bulletSeconds + (nav != nullptr ? nav->crowdSeconds() : 0.0);
+    figures.stepAndCrowd = probe->StepAndCrowdSeconds(engine);
     figures.outside = LibraryClock::Total() - outsideBefore;
     return figures;
 }
