@@ -53,9 +53,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Counts canvases and scalers made and destroyed anywhere: with `Transform::ParentChanges()`
-    /// it tells when a canvas's parent canvas or scaler may differ from the last look.
+    /// Counts canvases, scalers, masks and canvas groups made and destroyed anywhere: with
+    /// `Transform::ParentChanges()` it tells when what lies over a canvas or a graphic may differ
+    /// from the last look.
     static void NoteStructureChange() { ++structureChanges_; }
+    static std::uint64_t StructureChanges() { return structureChanges_; }
 
 private:
     friend class UiRegistry;
