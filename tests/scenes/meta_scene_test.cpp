@@ -43,7 +43,7 @@
 #include "shell/rewarded_child_control.h"
 #include "shell/scene_localizer.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tests/support/test_world.h"
 #include "tournament/m_tournament.h"
 
@@ -52,40 +52,7 @@ namespace {
 
 using namespace engine;
 
-class MetaSceneTest : public engine::testing::WorldTest {
-protected:
-    void SetUp() override {
-        Input::SetSource(&script);
-        ProgramWorld::Register(world.engine());
-    }
-    /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
-    void Press(const Ref<game::ButtonBase>& button) {
-        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
-        Vector3 corners[4];
-        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        world.StepFrames(3);
-    }
-    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
-    void SaveRecord(int level, int money) {
-        PlayerPrefs::SetInt("UserContent", 1);
-        PlayerPrefs::SetInt("NewUI", 1);
-        const std::string json = R"({"UserName":"Player","Progress":{"Money":)" +
-                                 std::to_string(money) + R"(,"Level":)" + std::to_string(level) +
-                                 "}}";
-        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
-                                       SaveFileCodec::Encode(json)));
-    }
-    bool ReachMenu() {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        return world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600) &&
-               world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; },
-                              600);
-    }
-
-    ScriptedInput script;
-};
+using MetaSceneTest = ProgramTest<>;
 
 TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatchWithTheMouse) {
     SaveRecord(4, 500);
