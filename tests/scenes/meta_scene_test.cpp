@@ -272,10 +272,7 @@ TEST_F(MetaSceneTest, TheTournamentPageAndItsPopupCloseWithTheirOwnButtons) {
     const auto press = [&](const char* name) {
         auto* button = GameObject::Find(name)->GetComponent<Button>();
         ASSERT_TRUE(button->interactable()) << name;
-        Vector3 corners[4];
-        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        world.StepFrames(3);
+        Press(button);
     };
     tournament->OpenPopup();
     world.StepSeconds(1.f);
