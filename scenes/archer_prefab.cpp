@@ -5,7 +5,7 @@
 
 #include "arena/castles/archer.h"
 #include "arena/castles/bow_weapon.h"
-#include "arena/castles/projectile.h"
+#include "arena/actors/projectile.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"

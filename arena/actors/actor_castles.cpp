@@ -6,7 +6,6 @@
 #include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/circle_shape.h"
 #include "arena/match/level.h"
 #include "arena/match/upgrade_interstitial.h"
 #include "common/cohort_flags.h"
@@ -30,19 +29,6 @@ void Tint(Material& material, const Color& color, const Color& emission) {
     material.SetColor(color);
     material.EnableKeyword("_EmissionColor");
     material.SetColor("_EmissionColor", emission);
-}
-
-void PaintRing(Castle& castle, const Color& first, const Color& second) {
-    if (CircleShape* shape = castle.visualSpriteShape.Get()) {
-        shape->Color = first;
-        shape->ApplyColor();
-    }
-    if (CircleShape* shape = castle.visualSpriteShape2.Get()) {
-        shape->Color = second;
-        shape->ApplyColor();
-        // Both outlines are tinted with the first ring's colour.
-        if (shape->spriteShapeRenderer) shape->spriteShapeRenderer->color = first;
-    }
 }
 
 }  // namespace
@@ -128,8 +114,7 @@ void Actor::Capture(Castle& castle) {
                 Tint(*mine, theirs->color(), theirs->GetColor("_EmissionColor"));
         }
         if (castle.StackBar && home->StackBar) castle.StackBar->gradient = home->StackBar->gradient;
-        if (home->visualSpriteShape && home->visualSpriteShape2)
-            PaintRing(castle, home->visualSpriteShape->Color, home->visualSpriteShape2->Color);
+        castle.PaintRingAs(*home);
     }
     if (castle.Balista) castle.Balista->isInitialized = true;
     castle.calculate(false);
@@ -168,7 +153,7 @@ void Actor::ReleaseCastles() {
         for (const Ref<MeshRenderer>& mesh : castle->castleMeshes)
             if (Material* tinted = TintedMaterial(mesh)) Tint(*tinted, Color::white, Color::white);
         if (castle->Balista) castle->Balista->isInitialized = true;
-        PaintRing(*castle, Color::white, Color::white);
+        castle->PaintRing(Color::white, Color::white);
         castle->castleIndex = 0;
         castle->EnableCastle(true);
     }

@@ -8,7 +8,7 @@
 #include "arena/camera_input/kamerin_shake.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/projectile.h"
+#include "arena/actors/projectile.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"

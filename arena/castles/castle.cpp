@@ -215,6 +215,24 @@ void Castle::WriteOwnerLevelSum() {
     owner->leaderBoardElements.LevelTmp->SetText(std::to_string(sum));
 }
 
+void Castle::PaintRing(const Color& first, const Color& second) {
+    if (CircleShape* shape = visualSpriteShape.Get()) {
+        shape->Color = first;
+        shape->ApplyColor();
+    }
+    if (CircleShape* shape = visualSpriteShape2.Get()) {
+        shape->Color = second;
+        shape->ApplyColor();
+        // Both outlines are tinted with the first ring's colour.
+        if (shape->spriteShapeRenderer) shape->spriteShapeRenderer->color = first;
+    }
+}
+
+void Castle::PaintRingAs(const Castle& model) {
+    if (model.visualSpriteShape && model.visualSpriteShape2)
+        PaintRing(model.visualSpriteShape->Color, model.visualSpriteShape2->Color);
+}
+
 void Castle::EnableCastle(bool isdie) {
     if (!OwnerAlive())
         castleIndex = 0;

@@ -118,6 +118,10 @@ public:
     bool IsNeutral() const;
     /// The archers on the castle's level models.
     std::vector<Archer*> Archers(bool includeInactive) const;
+    /// Tints the range ring's outlines `first` and `second`; both outlines' renderer takes `first`.
+    void PaintRing(const Color& first, const Color& second);
+    /// Tints the ring as `model`'s is, when `model` has both outlines.
+    void PaintRingAs(const Castle& model);
 
     Actor* PourOwner() const override;
     bool ReadyToPour(const Actor& owner) const override;
