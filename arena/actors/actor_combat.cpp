@@ -5,10 +5,10 @@
 
 #include "arena/actors/damage_heal_pop_up_manager.h"
 #include "arena/actors/health_bar_behaviour.h"
+#include "arena/actors/projectile.h"
 #include "arena/camera_input/kamerin_shake.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/actors/projectile.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"

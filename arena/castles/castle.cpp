@@ -366,6 +366,15 @@ std::vector<Archer*> Castle::Archers(bool includeInactive) const {
     return archers;
 }
 
+void Castle::DanceArchers() const {
+    Transform* model = Model(castleIndex);
+    if (model == nullptr) return;
+    std::vector<Archer*> archers;
+    model->GetComponentsInChildren(archers, true);
+    for (Archer* archer : archers)
+        if (archer->animator) archer->animator->SetBool("dance", true);
+}
+
 bool Castle::IsOnScreen() const {
     Transform* model = Model(castleIndex);
     auto* box = model != nullptr ? model->GetComponent<BoxCollider>() : nullptr;

@@ -118,6 +118,8 @@ public:
     bool IsNeutral() const;
     /// The archers on the castle's level models.
     std::vector<Archer*> Archers(bool includeInactive) const;
+    /// The archers of the level model shown dance (the hero's castles, at a win).
+    void DanceArchers() const;
     /// Tints the range ring's outlines `first` and `second`; both outlines' renderer takes `first`.
     void PaintRing(const Color& first, const Color& second);
     /// Tints the ring as `model`'s is, when `model` has both outlines.

@@ -7,11 +7,11 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/projectile.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/actors/projectile.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/layer_table.h"
 #include "arena/match/level.h"
