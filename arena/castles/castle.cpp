@@ -366,6 +366,10 @@ std::vector<Archer*> Castle::Archers(bool includeInactive) const {
     return archers;
 }
 
+bool Castle::HeldBy(const Actor& fighter) const {
+    return std::find(fighter.Castles.begin(), fighter.Castles.end(), this) != fighter.Castles.end();
+}
+
 void Castle::DanceArchers() const {
     Transform* model = Model(castleIndex);
     if (model == nullptr) return;
