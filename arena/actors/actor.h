@@ -304,8 +304,6 @@ private:
     /// True when the brick captured the castle.
     bool PourIntoNeutral(Castle& castle);
     Routine AfterCapture();
-    /// The captured castle's archers, active or not, dressed anew as this fighter's and shown.
-    void DressArchers(Castle& castle);
 
     // --- Buffs ---
     void ApplyEffect(Collectabletype type);

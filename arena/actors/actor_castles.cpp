@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "arena/actors/pour_step.h"
-#include "arena/castles/archer.h"
-#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/level.h"
 #include "arena/match/upgrade_interstitial.h"
@@ -104,7 +102,7 @@ void Actor::Capture(Castle& castle) {
         if (labels != nullptr && labels->childCount() > 0)
             if (auto* text = labels->GetChild(0)->GetComponent<Text>()) text->SetEnabled(true);
     }
-    DressArchers(castle);
+    castle.DressArchersAs(HomeCastle());
     if (Castle* home = HomeCastle(); home != nullptr && home != &castle) {
         for (std::size_t j = 0; j < castle.castleMeshes.size() && j < home->castleMeshes.size();
              ++j) {
@@ -116,7 +114,7 @@ void Actor::Capture(Castle& castle) {
         if (castle.StackBar && home->StackBar) castle.StackBar->gradient = home->StackBar->gradient;
         castle.PaintRingAs(*home);
     }
-    if (castle.Balista) castle.Balista->isInitialized = true;
+    castle.InitializeBalista();
     castle.calculate(false);
     castle.EnableCastle(false);
     castle.StartIntake();
@@ -131,34 +129,18 @@ void Actor::Capture(Castle& castle) {
         if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayCastleUpgrade(1);
 }
 
-void Actor::DressArchers(Castle& castle) {
-    Castle* home = HomeCastle();
-    const std::vector<Archer*> homeArchers =
-        home != nullptr ? home->Archers(true) : std::vector<Archer*>{};
-    MeshRenderer* quiver = homeArchers.empty() ? nullptr : homeArchers.front()->quivierMesh.Get();
-    for (Archer* archer : castle.Archers(true)) {
-        archer->TargetedEnemy = nullptr;
-        archer->RemoveHat();
-        archer->SetCostumeAndHat();
-        if (quiver != nullptr && archer->quivierMesh && archer->quivierMesh.Get() != quiver)
-            archer->quivierMesh->SetSharedMaterials(quiver->sharedMaterials());
-        archer->gameObject()->SetActive(true);
-    }
-}
-
 void Actor::ReleaseCastles() {
     for (const Ref<Castle>& ref : Castles) {
         Castle* castle = ref.Get();
         if (castle == nullptr) continue;
         for (const Ref<MeshRenderer>& mesh : castle->castleMeshes)
             if (Material* tinted = TintedMaterial(mesh)) Tint(*tinted, Color::white, Color::white);
-        if (castle->Balista) castle->Balista->isInitialized = true;
+        castle->InitializeBalista();
         castle->PaintRing(Color::white, Color::white);
         castle->castleIndex = 0;
         castle->EnableCastle(true);
     }
-    if (Castle* home = HomeCastle(); home != nullptr && home->Balista)
-        home->Balista->gameObject()->SetActive(false);
+    if (Castle* home = HomeCastle()) home->HideBalista();
 }
 
 }  // namespace game

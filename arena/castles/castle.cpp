@@ -379,6 +379,36 @@ void Castle::DanceArchers() const {
         if (archer->animator) archer->animator->SetBool("dance", true);
 }
 
+void Castle::DressArchersAs(const Castle* home) {
+    const std::vector<Archer*> homeArchers =
+        home != nullptr ? home->Archers(true) : std::vector<Archer*>{};
+    MeshRenderer* quiver = homeArchers.empty() ? nullptr : homeArchers.front()->quivierMesh.Get();
+    for (Archer* archer : Archers(true)) {
+        archer->TargetedEnemy = nullptr;
+        archer->RemoveHat();
+        archer->SetCostumeAndHat();
+        if (quiver != nullptr && archer->quivierMesh && archer->quivierMesh.Get() != quiver)
+            archer->quivierMesh->SetSharedMaterials(quiver->sharedMaterials());
+        archer->gameObject()->SetActive(true);
+    }
+}
+
+void Castle::InitializeBalista() {
+    if (Balista) Balista->isInitialized = true;
+}
+
+void Castle::HideBalista() {
+    if (Balista) Balista->gameObject()->SetActive(false);
+}
+
+bool Castle::FighterAtBalista() const {
+    return Balista && Balista->isActorInsideDropArea;
+}
+
+Transform* Castle::BalistaShortOf(int bricks) const {
+    return Balista && Balista->StackCount < bricks ? Balista->transform() : nullptr;
+}
+
 bool Castle::IsOnScreen() const {
     Transform* model = Model(castleIndex);
     auto* box = model != nullptr ? model->GetComponent<BoxCollider>() : nullptr;

@@ -124,6 +124,17 @@ public:
     std::vector<Archer*> Archers(bool includeInactive) const;
     /// The archers of the level model shown dance (the hero's castles, at a win).
     void DanceArchers() const;
+    /// The archers, active or not, dressed anew for a new owner (with the quiver of the archers of
+    /// its `home`, when it has one) and shown.
+    void DressArchersAs(const Castle* home);
+    /// Marks the ballista set up, when the castle has one.
+    void InitializeBalista();
+    /// Switches the ballista off, when the castle has one.
+    void HideBalista();
+    /// Whether a fighter stands in the ballista's drop area.
+    bool FighterAtBalista() const;
+    /// The ballista while it holds fewer than `bricks` bricks, else nullptr.
+    Transform* BalistaShortOf(int bricks) const;
     /// Tints the range ring's outlines `first` and `second`; both outlines' renderer takes `first`.
     void PaintRing(const Color& first, const Color& second);
     /// Tints the ring as `model`'s is, when `model` has both outlines.
