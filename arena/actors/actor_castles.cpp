@@ -35,6 +35,23 @@ Castle* Actor::HomeCastle() const {
     return Castles.empty() ? nullptr : Castles[0].Get();
 }
 
+std::vector<int> Actor::CastleLevels() const {
+    std::vector<int> levels;
+    for (const Ref<Castle>& castle : Castles)
+        if (castle) levels.push_back(castle->castleIndex);
+    return levels;
+}
+
+Transform* Actor::HomeCastlePlace() const {
+    const Castle* home = HomeCastle();
+    return home != nullptr ? home->transform() : nullptr;
+}
+
+void Actor::DanceOnCastles() const {
+    for (const Ref<Castle>& castle : Castles)
+        if (castle) castle->DanceArchers();
+}
+
 bool Actor::IsInsideDropCircle(const Castle& castle) const {
     const SphereCollider* drop = castle.Dropcollider.Get();
     if (drop == nullptr) return false;

@@ -5,7 +5,6 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/camera_input/camera_manager.h"
-#include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
@@ -96,11 +95,9 @@ Routine GameManager::WinGame() {
         MoveCameraTarget(cameraTarget.Get(), last->transform(), 1.f);
     co_await WaitForSeconds(1.f);
     Time::SetTimeScale(GameSpeed);
-    if (hero && cameraTarget && !hero->Castles.empty() && hero->Castles[0])
-        MoveCameraTarget(cameraTarget.Get(), hero->Castles[0]->transform(), 4.f);
-    if (hero)
-        for (const Ref<Castle>& castle : hero->Castles)
-            if (castle) castle->DanceArchers();
+    if (Transform* home = hero && cameraTarget ? hero->HomeCastlePlace() : nullptr)
+        MoveCameraTarget(cameraTarget.Get(), home, 4.f);
+    if (hero) hero->DanceOnCastles();
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     Ended("Win");
