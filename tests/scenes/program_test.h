@@ -73,24 +73,28 @@ protected:
     template <typename WidgetRef>
     void Press(const WidgetRef& widget) {
         ASSERT_TRUE(widget && widget->gameObject()->activeInHierarchy());
-        Click(widget->transform());
+        PressAt(*widget->transform());
     }
     /// Clicks the middle of the active object `name`.
     void Press(const char* name) {
         engine::GameObject* object = engine::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name;
-        Click(object->transform());
+        PressAt(*object->transform());
+    }
+    /// Clicks the middle of `rect`, whether its object is active or not, and steps three frames.
+    void PressAt(const engine::Transform& rect) {
+        script.Click(Middle(rect));
+        this->world.StepFrames(3);
+    }
+    static engine::Vector2 Middle(const engine::Transform& rect) {
+        engine::Vector3 corners[4];
+        static_cast<const engine::RectTransform&>(rect).GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
 
     engine::ScriptedInput script;
 
 private:
-    void Click(engine::Transform* rect) {
-        engine::Vector3 corners[4];
-        static_cast<engine::RectTransform*>(rect)->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        this->world.StepFrames(3);
-    }
     void StartProgram() {
         this->world.engine().Scenes().LoadScene(0);
         this->world.StepFrame();
