@@ -1,7 +1,7 @@
 // ProgramTest: a fixture for the program's own road through its scenes, over a test world
-// (`WorldTest`) or a window (`WindowTest`): the program world registered, a scripted mouse, the
-// cohort settings put back afterwards, a returning player's record, the roads into the menu and the
-// first match, and clicks on widgets.
+// (`WorldTest`) or a window (`WindowTest`): the program world registered, a scripted mouse, the run
+// settings fresh before and put back after, a returning player's record, the roads into the menu
+// and the first match, and clicks on widgets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ template <typename Base = engine::testing::WorldTest>
 class ProgramTest : public Base {
 protected:
     void SetUp() override {
-        game::Kestrane::settings = {};
+        ProgramWorld::ResetRunSettings();
         engine::Input::SetSource(&script);
         ProgramWorld::Register(this->world.engine());
     }

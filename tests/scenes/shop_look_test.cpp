@@ -39,13 +39,6 @@ protected:
         world.StepSeconds(1.f);
         return open;
     }
-    /// Keeps the shot where a person can look at it, when asked to.
-    void Keep(const char* name) const {
-        if (const char* folder = std::getenv("STACKFORT_SHOTS"))
-            std::filesystem::copy_file(world.dataDir() / "shot.png",
-                                       std::filesystem::path(folder) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
 };
 
 TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
