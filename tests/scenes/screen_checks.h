@@ -1,8 +1,7 @@
 // What a player needs from a screen drawn in a window, as checks: the picture is no blank fill, a
 // control stands inside the screen with nothing of another panel drawn over it and takes the
 // pointer, a label shows whole in its box at the size the window draws it, and the colour of a
-// control's plate in the picture. Shots are kept for a person to look at when STACKFORT_SHOTS
-// names a folder.
+// control's plate in the picture.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -10,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -31,13 +28,6 @@
 #include "tests/engine/app/png_image.h"
 
 namespace scenes::shots {
-
-/// Copies the last shot into $STACKFORT_SHOTS as `name`, when that is set.
-inline void Keep(const std::filesystem::path& shot, const char* name) {
-    if (const char* folder = std::getenv("STACKFORT_SHOTS"))
-        std::filesystem::copy_file(shot, std::filesystem::path(folder) / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
 
 inline engine::Rect ScreenRect(const engine::GameObject& object) {
     return engine::RectTransformOf(&object)->WorldRect();

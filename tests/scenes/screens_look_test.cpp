@@ -10,9 +10,6 @@
 
 #include "arena/match/game_manager.h"
 #include "engine/core/objects.h"
-#include "engine/io/files.h"
-#include "engine/io/player_prefs.h"
-#include "engine/io/save_file_codec.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/page_scroller.h"
@@ -31,7 +28,7 @@
 #include "shell/button_base.h"
 #include "shell/user_data_manager.h"
 #include "tests/engine/app/window_test_fixture.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tests/scenes/screen_checks.h"
 #include "tournament/m_tournament.h"
 #include "tournament/match_image.h"
@@ -43,48 +40,25 @@ namespace {
 using namespace engine;
 using engine::testing::PngImage;
 
-class ScreensLookTest : public engine::testing::WindowTest {
+class ScreensLookTest : public ProgramTest<engine::testing::WindowTest> {
 protected:
-    void SetUp() override {
-        ProgramWorld::ResetRunSettings();
-        ProgramWorld::Register(world.engine());
-    }
-    void TearDown() override { ProgramWorld::ResetRunSettings(); }
-
-    /// A returning player's files: saved level `level` with some coins.
-    void SaveRecord(int level) {
-        PlayerPrefs::SetInt("UserContent", 1);
-        PlayerPrefs::SetInt("NewUI", 1);
-        const std::string json = R"({"UserName":"Player","Progress":{"Money":900,"Level":)" +
-                                 std::to_string(level) + "}}";
-        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
-                                       SaveFileCodec::Encode(json)));
-    }
-    /// The program from its start up to the settled menu.
-    bool OpenMenu() {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        const bool open =
-            world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600);
+    /// A returning player's record at saved level `level`, run up to the settled menu.
+    bool OpenMenu(int level) {
+        SaveRecord(level, 900);
+        if (!ReachMenu()) return false;
         world.StepSeconds(1.f);
-        return open;
+        return true;
     }
-    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
     /// A new player's road into the first match, up to the kick-off.
     game::UIManager* OpenMatch() {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        EXPECT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
-        EXPECT_TRUE(world.RunUntil(
-            [] { return game::UIManager::singleton && game::UIManager::singleton->Level; }, 600));
-        EXPECT_TRUE(world.RunUntil(
-            [&] { return world.log().Contains("Kick-off => the match clock starts"); }, 600));
+        EXPECT_TRUE(ReachMatch());
+        RunToKickOff();
         return game::UIManager::singleton.Get();
     }
     /// Draws a frame, keeps it as `name` and reads it back.
     PngImage Shot(const char* name) {
         PngImage image = Shoot();
-        shots::Keep(world.dataDir() / "shot.png", name);
+        Keep(name);
         sight_.pixelsPerUnit = static_cast<float>(image.width) / UiRegistry::screenSize().x;
         return image;
     }
@@ -131,9 +105,8 @@ protected:
 };
 
 TEST_F(ScreensLookTest, TheMenusCityShowsItsButtonsWholeAndInReach) {
-    SaveRecord(4);
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(OpenMenu(4));
     const PngImage image = Shot("menu_city.png");
     EXPECT_TRUE(shots::NotBlank(image));
     game::MainMenuUIManager& menu = *game::MainMenuUIManager::Instance;
@@ -148,9 +121,7 @@ TEST_F(ScreensLookTest, TheMenusCityShowsItsButtonsWholeAndInReach) {
 
 TEST_F(ScreensLookTest, MatchmakingShowsEachPlayerFoundOnACardWithAFlagAndTheName) {
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    world.engine().Scenes().LoadScene(0);
-    world.StepFrame();
-    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
+    ASSERT_TRUE(ReachMatch());
     ASSERT_TRUE(world.RunUntil([] { return game::SearchingPlayers::singleton.Get(); }, 600));
     auto* overlay = game::SearchingPlayers::singleton.Get();
     // The first level's two opponents are in, the list not yet on its way out.
@@ -203,9 +174,8 @@ TEST_F(ScreensLookTest, MatchmakingShowsEachPlayerFoundOnACardWithAFlagAndTheNam
 }
 
 TEST_F(ScreensLookTest, TheLevelMapShowsItsIslandsAndTheTabsInReach) {
-    SaveRecord(5);  // from here the menu opens on the map
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(OpenMenu(5));  // from here the menu opens on the map
     const PngImage image = Shot("level_map.png");
     EXPECT_TRUE(shots::NotBlank(image));
     auto* map = FindObjectOfType<game::LevelMap>();
@@ -234,9 +204,8 @@ TEST_F(ScreensLookTest, TheLevelMapShowsItsIslandsAndTheTabsInReach) {
 }
 
 TEST_F(ScreensLookTest, TheShopsBarAndTabsStandInReachWithTheirCaptionsWhole) {
-    SaveRecord(4);
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(OpenMenu(4));
     game::M_Shop::I()->Open();
     world.StepSeconds(1.f);
     const PngImage image = Shot("shop_screen.png");
@@ -246,9 +215,8 @@ TEST_F(ScreensLookTest, TheShopsBarAndTabsStandInReachWithTheirCaptionsWhole) {
 }
 
 TEST_F(ScreensLookTest, TheTournamentsInvitationAndPageShowTheirButtonsWhole) {
-    SaveRecord(4);
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(OpenMenu(4));
     game::M_Tournament& tournament = *game::M_Tournament::I();
     tournament.OpenPopup();
     world.StepSeconds(1.f);
