@@ -85,7 +85,11 @@ void Actor::Collect(Collider* /*other*/, Block* block) {
     }
     block->transform()->SetParent(StackRig.Get());
     block->Collect(slot, color, slot.y, this);
-    if (CollectCollider) CollectCollider->SetRadius(CollectCollider->radius() + kPickUpGrowth);
+    // Capped here too: before kick-off nothing else clamps the reach, and a pile at the spawn
+    // would otherwise widen it over the whole arena within a frame.
+    if (CollectCollider)
+        CollectCollider->SetRadius(
+            std::min(CollectCollider->radius() + kPickUpGrowth, kMaxPickUpRadius));
     MultiCollectTimer = kPickUpHoldSeconds;
 }
 

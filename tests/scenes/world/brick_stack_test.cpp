@@ -106,6 +106,15 @@ TEST_F(BrickStackTest, WalkingThroughAPileStacksItsBricksInSlots) {
     EXPECT_FLOAT_EQ(hero->CollectCollider->radius(), Actor::kMinPickUpRadius);
 }
 
+// Nothing clamps the reach before kick-off (the radius is settled in Update only once the match
+// runs): pick-ups taken in one step, as from a pile at the spawn, must not widen it past 2.
+TEST_F(BrickStackTest, PickUpsTakenInOneStepWidenTheReachOnlyUpToItsBound) {
+    Level* level = MakeArena(30);
+    Carry(*level, *hero, 30);
+    EXPECT_EQ(hero->BackStack.size(), 30u);
+    EXPECT_FLOAT_EQ(hero->CollectCollider->radius(), Actor::kMaxPickUpRadius);
+}
+
 TEST_F(BrickStackTest, ReleasedBricksAreNotCollectedUntilTheySettle) {
     Level* level = MakeArena(3);
     Carry(*level, *hero, 3);
