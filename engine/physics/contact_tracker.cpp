@@ -9,6 +9,7 @@
 #include "engine/core/mono_behaviour.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision_filter.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -65,18 +66,57 @@ void SendToCollider(Collider& collider, F&& call) {
 
 }  // namespace
 
-void ContactTracker::Gather(btDispatcher& dispatcher) {
+void ContactTracker::Gather(FilteringDispatcher& dispatcher) {
     current_.clear();
     contacts_.clear();
+    std::vector<ManifoldNote>& notes = dispatcher.notes();
     const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) ReadManifold(*dispatcher.getManifoldByIndexInternal(i));
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const auto index = static_cast<uint32_t>(i);
+        ManifoldNote& note = notes[index];
+        if (Resting(dispatcher, manifold, note))
+            CarryOver(note, index);
+        else
+            ReadManifold(manifold, note, index);
+        note.listedAt = dispatcher.gather();
+    }
     std::sort(current_.begin(), current_.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    NoteWhereListed(notes);
     Diff();
     previous_.swap(current_);
+    dispatcher.EndGather();
 }
 
-void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
+bool ContactTracker::Resting(const FilteringDispatcher& dispatcher,
+                             const btPersistentManifold& manifold, const ManifoldNote& note) {
+    const btCollisionObject& body0 = *manifold.getBody0();
+    const btCollisionObject& body1 = *manifold.getBody1();
+    return note.listedAt + 1 == dispatcher.gather() && !body0.isActive() && !body1.isActive() &&
+           !dispatcher.Touched(body0) && !dispatcher.Touched(body1);
+}
+
+void ContactTracker::CarryOver(ManifoldNote& note, uint32_t index) {
+    for (uint32_t slot = 0; slot < note.pairCount; ++slot) {
+        Pair& pair = current_.emplace_back(previous_[note.pairs[slot]]);
+        pair.manifold = index;
+        // Read again now, it would list the same colliders, asleep.
+        pair.asleep = true;
+        pair.firstContact = static_cast<int>(contacts_.size());
+        pair.contactCount = 0;
+        pair.impulse = Vector3::zero;
+    }
+}
+
+void ContactTracker::NoteWhereListed(std::vector<ManifoldNote>& notes) {
+    for (std::size_t k = 0; k < current_.size(); ++k)
+        notes[current_[k].manifold].pairs[current_[k].slot] = static_cast<uint32_t>(k);
+}
+
+void ContactTracker::ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note,
+                                  uint32_t index) {
+    note.pairCount = 0;
     const int points = manifold.getNumContacts();
     if (points == 0) return;
     const btCollisionObject* body0 = manifold.getBody0();
@@ -103,7 +143,7 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
     for (int t = 0; t < touching; ++t) {
         const Touch lead = touches[t];
         if (lead.first == nullptr) continue;
-        Pair& pair = AddPair(lead.first, lead.second, asleep);
+        Pair& pair = AddPair(lead.first, lead.second, asleep, note, index);
         const bool towardsBody0 = pair.a == lead.first;
         for (int u = t; u < touching; ++u) {
             if (touches[u].first != lead.first || touches[u].second != lead.second) continue;
@@ -114,12 +154,13 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
     }
 }
 
-ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second, bool asleep) {
+ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second, bool asleep,
+                                              ManifoldNote& note, uint32_t index) {
     if (second->serial_ < first->serial_) std::swap(first, second);
     const uint64_t key = (uint64_t{first->serial_} << 32) | second->serial_;
-    current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(),
-                        first->serial_, second->serial_, first->isTrigger() || second->isTrigger(),
-                        asleep, static_cast<int>(contacts_.size()), 0, Vector3::zero});
+    current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(), index,
+                        note.pairCount++, first->isTrigger() || second->isTrigger(), asleep,
+                        static_cast<int>(contacts_.size()), 0, Vector3::zero});
     return current_.back();
 }
 
@@ -141,7 +182,7 @@ void ContactTracker::Diff() {
         } else if (i == current_.size() || previous_[j].key < current_[i].key) {
             const Pair& gone = previous_[j++];
             // Only pairs whose colliders are both still in the world (same entry) exit.
-            if (Live(gone.idA, gone.serialA) && Live(gone.idB, gone.serialB))
+            if (Live(gone.idA, gone.serialA()) && Live(gone.idB, gone.serialB()))
                 events_.push_back({Phase::Exit, gone});
         } else {
             if (!current_[i].asleep) events_.push_back({Phase::Stay, current_[i]});
@@ -159,7 +200,9 @@ void ContactTracker::Send(const Event& event) {
     const Pair& pair = event.pair;
     // Each side is checked again before it is called: the other side's messages may have taken
     // either collider out of the world.
-    auto bothLive = [&] { return Live(pair.idA, pair.serialA) && Live(pair.idB, pair.serialB); };
+    auto bothLive = [&] {
+        return Live(pair.idA, pair.serialA()) && Live(pair.idB, pair.serialB());
+    };
     if (pair.trigger) {
         auto send = [&](Collider* self, Collider* other) {
             if (!bothLive()) return;

@@ -5,7 +5,9 @@
 // enter, stay and exit events. `Dispatch` then sends the messages; nothing is called from inside
 // the Bullet step. A pair whose collider left the world (disabled, deactivated, destroyed) or
 // re-entered it since is dropped without an exit. Pairs of two sleeping sides stay touching but
-// get no stay messages. Buffers are reused, so a steady scene allocates nothing per step.
+// get no stay messages. A manifold whose two sides sleep and that Bullet left alone since the
+// last gather cannot have changed: its pairs are carried over from that gather unread. Buffers are
+// reused, so a steady scene allocates nothing per step.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collision.h"
 
-class btDispatcher;
+class btCollisionObject;
 class btPersistentManifold;
 class btManifoldPoint;
 
@@ -24,9 +26,12 @@ class Collider;
 
 namespace physics_detail {
 
+class FilteringDispatcher;
+struct ManifoldNote;
+
 class ContactTracker {
 public:
-    void Gather(btDispatcher& dispatcher);
+    void Gather(FilteringDispatcher& dispatcher);
     void Dispatch();
 
 private:
@@ -35,12 +40,16 @@ private:
         Collider* a;  // the lower serial
         Collider* b;
         ObjectId idA, idB;
-        uint32_t serialA, serialB;
+        uint32_t manifold;  // index of the manifold it was read from, in this gather
+        uint32_t slot;      // its place among that manifold's pairs
         bool trigger;
         bool asleep;
         int firstContact;
         int contactCount;
         Vector3 impulse;  // towards a
+
+        uint32_t serialA() const { return static_cast<uint32_t>(key >> 32); }
+        uint32_t serialB() const { return static_cast<uint32_t>(key); }
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
@@ -52,8 +61,13 @@ private:
     static Collider* Live(ObjectId id, uint32_t serial);
     static Vector3 StartVelocity(const Collider& collider);
     static bool Reports(const Collider& a, const Collider& b);
-    void ReadManifold(const btPersistentManifold& manifold);
-    Pair& AddPair(Collider* first, Collider* second, bool asleep);
+    static bool Resting(const FilteringDispatcher& dispatcher, const btPersistentManifold& manifold,
+                        const ManifoldNote& note);
+    void ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note, uint32_t index);
+    void CarryOver(ManifoldNote& note, uint32_t index);
+    void NoteWhereListed(std::vector<ManifoldNote>& notes);
+    Pair& AddPair(Collider* first, Collider* second, bool asleep, ManifoldNote& note,
+                  uint32_t index);
     void AddContact(Pair& pair, const btManifoldPoint& point, bool towardsBody0);
     void Diff();
     void Send(const Event& event);

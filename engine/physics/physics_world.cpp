@@ -200,6 +200,7 @@ btTransform PhysicsWorld::LocalPoseInBody(const Rigidbody& body, const Collider&
 }
 
 void PhysicsWorld::JoinCompound(Rigidbody& body, Collider& collider) {
+    dispatcher_->Touch(*body.body_);  // its contacts may now name other children
     collider.childIndex_ = static_cast<int>(body.colliders_.size());
     body.colliders_.push_back(&collider);
     body.compound_->addChildShape(LocalPoseInBody(body, collider), collider.shape_.get());
@@ -207,6 +208,7 @@ void PhysicsWorld::JoinCompound(Rigidbody& body, Collider& collider) {
 }
 
 void PhysicsWorld::LeaveCompound(Rigidbody& body, Collider& collider) {
+    dispatcher_->Touch(*body.body_);
     // Bullet moves the last child into the freed slot; mirror it.
     const auto index = static_cast<std::size_t>(collider.childIndex_);
     body.compound_->removeChildShapeByIndex(collider.childIndex_);
