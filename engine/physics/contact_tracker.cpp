@@ -73,19 +73,22 @@ void ContactTracker::Gather(FilteringDispatcher& dispatcher) {
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const auto index = static_cast<uint32_t>(i);
-        ManifoldNote& note = notes[index];
+        ManifoldNote& note = notes[static_cast<std::size_t>(i)];
         if (Resting(dispatcher, manifold, note))
-            CarryOver(note, index);
+            CarryOver(note);
         else
-            ReadManifold(manifold, note, index);
+            ReadManifold(manifold, note);
         note.listedAt = dispatcher.gather();
     }
-    std::sort(current_.begin(), current_.end(),
-              [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    NoteWhereListed(notes);
+    // Sorting keys, not pairs: most of the list is carried over in the same order each step.
+    order_.clear();
+    for (std::size_t k = 0; k < current_.size(); ++k)
+        order_.push_back({current_[k].key, static_cast<uint32_t>(k)});
+    std::sort(order_.begin(), order_.end(),
+              [](const Listed& x, const Listed& y) { return x.key < y.key; });
     Diff();
     previous_.swap(current_);
+    previousOrder_.swap(order_);
     dispatcher.EndGather();
 }
 
@@ -97,10 +100,11 @@ bool ContactTracker::Resting(const FilteringDispatcher& dispatcher,
            !dispatcher.Touched(body0) && !dispatcher.Touched(body1);
 }
 
-void ContactTracker::CarryOver(ManifoldNote& note, uint32_t index) {
+void ContactTracker::CarryOver(ManifoldNote& note) {
     for (uint32_t slot = 0; slot < note.pairCount; ++slot) {
-        Pair& pair = current_.emplace_back(previous_[note.pairs[slot]]);
-        pair.manifold = index;
+        const uint32_t was =
+            std::exchange(note.pairs[slot], static_cast<uint32_t>(current_.size()));
+        Pair& pair = current_.emplace_back(previous_[was]);
         // Read again now, it would list the same colliders, asleep.
         pair.asleep = true;
         pair.firstContact = static_cast<int>(contacts_.size());
@@ -109,13 +113,7 @@ void ContactTracker::CarryOver(ManifoldNote& note, uint32_t index) {
     }
 }
 
-void ContactTracker::NoteWhereListed(std::vector<ManifoldNote>& notes) {
-    for (std::size_t k = 0; k < current_.size(); ++k)
-        notes[current_[k].manifold].pairs[current_[k].slot] = static_cast<uint32_t>(k);
-}
-
-void ContactTracker::ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note,
-                                  uint32_t index) {
+void ContactTracker::ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note) {
     note.pairCount = 0;
     const int points = manifold.getNumContacts();
     if (points == 0) return;
@@ -143,7 +141,7 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold, Manifold
     for (int t = 0; t < touching; ++t) {
         const Touch lead = touches[t];
         if (lead.first == nullptr) continue;
-        Pair& pair = AddPair(lead.first, lead.second, asleep, note, index);
+        Pair& pair = AddPair(lead.first, lead.second, asleep, note);
         const bool towardsBody0 = pair.a == lead.first;
         for (int u = t; u < touching; ++u) {
             if (touches[u].first != lead.first || touches[u].second != lead.second) continue;
@@ -155,11 +153,12 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold, Manifold
 }
 
 ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second, bool asleep,
-                                              ManifoldNote& note, uint32_t index) {
+                                              ManifoldNote& note) {
     if (second->serial_ < first->serial_) std::swap(first, second);
     const uint64_t key = (uint64_t{first->serial_} << 32) | second->serial_;
-    current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(), index,
-                        note.pairCount++, first->isTrigger() || second->isTrigger(), asleep,
+    note.pairs[note.pairCount++] = static_cast<uint32_t>(current_.size());
+    current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(),
+                        first->isTrigger() || second->isTrigger(), asleep,
                         static_cast<int>(contacts_.size()), 0, Vector3::zero});
     return current_.back();
 }
@@ -176,16 +175,19 @@ void ContactTracker::AddContact(Pair& pair, const btManifoldPoint& point, bool t
 void ContactTracker::Diff() {
     events_.clear();
     std::size_t i = 0, j = 0;
-    while (i < current_.size() || j < previous_.size()) {
-        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
-            events_.push_back({Phase::Enter, current_[i++]});
-        } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-            const Pair& gone = previous_[j++];
+    while (i < order_.size() || j < previousOrder_.size()) {
+        const bool newer = j == previousOrder_.size() ||
+                           (i < order_.size() && order_[i].key < previousOrder_[j].key);
+        if (newer) {
+            events_.push_back({Phase::Enter, current_[order_[i++].index]});
+        } else if (i == order_.size() || previousOrder_[j].key < order_[i].key) {
+            const Pair& gone = previous_[previousOrder_[j++].index];
             // Only pairs whose colliders are both still in the world (same entry) exit.
             if (Live(gone.idA, gone.serialA()) && Live(gone.idB, gone.serialB()))
                 events_.push_back({Phase::Exit, gone});
         } else {
-            if (!current_[i].asleep) events_.push_back({Phase::Stay, current_[i]});
+            const Pair& pair = current_[order_[i].index];
+            if (!pair.asleep) events_.push_back({Phase::Stay, pair});
             ++i;
             ++j;
         }

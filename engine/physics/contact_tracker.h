@@ -40,8 +40,6 @@ private:
         Collider* a;  // the lower serial
         Collider* b;
         ObjectId idA, idB;
-        uint32_t manifold;  // index of the manifold it was read from, in this gather
-        uint32_t slot;      // its place among that manifold's pairs
         bool trigger;
         bool asleep;
         int firstContact;
@@ -63,17 +61,22 @@ private:
     static bool Reports(const Collider& a, const Collider& b);
     static bool Resting(const FilteringDispatcher& dispatcher, const btPersistentManifold& manifold,
                         const ManifoldNote& note);
-    void ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note, uint32_t index);
-    void CarryOver(ManifoldNote& note, uint32_t index);
-    void NoteWhereListed(std::vector<ManifoldNote>& notes);
-    Pair& AddPair(Collider* first, Collider* second, bool asleep, ManifoldNote& note,
-                  uint32_t index);
+    void ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note);
+    void CarryOver(ManifoldNote& note);
+    Pair& AddPair(Collider* first, Collider* second, bool asleep, ManifoldNote& note);
     void AddContact(Pair& pair, const btManifoldPoint& point, bool towardsBody0);
     void Diff();
     void Send(const Event& event);
 
-    std::vector<Pair> current_;
+    struct Listed {
+        uint64_t key;
+        uint32_t index;  // in the step's pair list
+    };
+
+    std::vector<Pair> current_;  // in manifold order
     std::vector<Pair> previous_;
+    std::vector<Listed> order_;  // current_ by key
+    std::vector<Listed> previousOrder_;
     std::vector<RawContact> contacts_;
     std::vector<Event> events_;
 };
