@@ -69,6 +69,8 @@ void SendToCollider(Collider& collider, F&& call) {
 void ContactTracker::Gather(FilteringDispatcher& dispatcher) {
     current_.clear();
     contacts_.clear();
+    fresh_.clear();
+    carriedTo_.assign(previous_.size(), kNotCarried);
     std::vector<ManifoldNote>& notes = dispatcher.notes();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
@@ -80,16 +82,27 @@ void ContactTracker::Gather(FilteringDispatcher& dispatcher) {
             ReadManifold(manifold, note);
         note.listedAt = dispatcher.gather();
     }
-    // Sorting keys, not pairs: most of the list is carried over in the same order each step.
-    order_.clear();
-    for (std::size_t k = 0; k < current_.size(); ++k)
-        order_.push_back({current_[k].key, static_cast<uint32_t>(k)});
-    std::sort(order_.begin(), order_.end(),
-              [](const Listed& x, const Listed& y) { return x.key < y.key; });
+    Order();
     Diff();
     previous_.swap(current_);
     previousOrder_.swap(order_);
     dispatcher.EndGather();
+}
+
+// Carried pairs keep the order of the last gather; only the pairs read now are sorted, then the
+// two lists are merged.
+void ContactTracker::Order() {
+    std::sort(fresh_.begin(), fresh_.end(),
+              [](const Listed& x, const Listed& y) { return x.key < y.key; });
+    order_.clear();
+    std::size_t f = 0;
+    for (const Listed& was : previousOrder_) {
+        const uint32_t now = carriedTo_[was.index];
+        if (now == kNotCarried) continue;
+        while (f < fresh_.size() && fresh_[f].key < was.key) order_.push_back(fresh_[f++]);
+        order_.push_back({was.key, now});
+    }
+    order_.insert(order_.end(), fresh_.begin() + static_cast<std::ptrdiff_t>(f), fresh_.end());
 }
 
 bool ContactTracker::Resting(const FilteringDispatcher& dispatcher,
@@ -102,8 +115,9 @@ bool ContactTracker::Resting(const FilteringDispatcher& dispatcher,
 
 void ContactTracker::CarryOver(ManifoldNote& note) {
     for (uint32_t slot = 0; slot < note.pairCount; ++slot) {
-        const uint32_t was =
-            std::exchange(note.pairs[slot], static_cast<uint32_t>(current_.size()));
+        const auto now = static_cast<uint32_t>(current_.size());
+        const uint32_t was = std::exchange(note.pairs[slot], now);
+        carriedTo_[was] = now;
         Pair& pair = current_.emplace_back(previous_[was]);
         // Read again now, it would list the same colliders, asleep.
         pair.asleep = true;
@@ -156,7 +170,9 @@ ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second,
                                               ManifoldNote& note) {
     if (second->serial_ < first->serial_) std::swap(first, second);
     const uint64_t key = (uint64_t{first->serial_} << 32) | second->serial_;
-    note.pairs[note.pairCount++] = static_cast<uint32_t>(current_.size());
+    const auto index = static_cast<uint32_t>(current_.size());
+    note.pairs[note.pairCount++] = index;
+    fresh_.push_back({key, index});
     current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(),
                         first->isTrigger() || second->isTrigger(), asleep,
                         static_cast<int>(contacts_.size()), 0, Vector3::zero});

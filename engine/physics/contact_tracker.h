@@ -65,6 +65,8 @@ private:
     void CarryOver(ManifoldNote& note);
     Pair& AddPair(Collider* first, Collider* second, bool asleep, ManifoldNote& note);
     void AddContact(Pair& pair, const btManifoldPoint& point, bool towardsBody0);
+    /// Lists this gather's pairs by key into order_.
+    void Order();
     void Diff();
     void Send(const Event& event);
 
@@ -73,9 +75,13 @@ private:
         uint32_t index;  // in the step's pair list
     };
 
+    static constexpr uint32_t kNotCarried = UINT32_MAX;
+
     std::vector<Pair> current_;  // in manifold order
     std::vector<Pair> previous_;
-    std::vector<Listed> order_;  // current_ by key
+    std::vector<Listed> fresh_;        // pairs read in this gather
+    std::vector<uint32_t> carriedTo_;  // per previous pair: where it was carried, if it was
+    std::vector<Listed> order_;        // current_ by key
     std::vector<Listed> previousOrder_;
     std::vector<RawContact> contacts_;
     std::vector<Event> events_;
