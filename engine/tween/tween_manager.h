@@ -46,10 +46,10 @@ public:
     /// The same with a `Driver` made from `args`, in its slot's cell when it fits.
     template <typename Driver, typename... Args>
     TweenId Emplace(float duration, Args&&... args) {
-        if constexpr (smallCells_.Fits<Driver>())
+        if constexpr (SmallCells::Fits<Driver>())
             return EmplaceIn(smallCells_, duration, std::type_identity<Driver>{},
                              std::forward<Args>(args)...);
-        else if constexpr (largeCells_.Fits<Driver>())
+        else if constexpr (LargeCells::Fits<Driver>())
             return EmplaceIn(largeCells_, duration, std::type_identity<Driver>{},
                              std::forward<Args>(args)...);
         else
@@ -121,6 +121,9 @@ private:
         std::vector<std::unique_ptr<Cell[]>> blocks_;
     };
 
+    using SmallCells = DriverCells<64>;
+    using LargeCells = DriverCells<128>;
+
     template <typename Cells, typename Driver, typename... Args>
     TweenId EmplaceIn(Cells& cells, float duration, std::type_identity<Driver>, Args&&... args) {
         const uint32_t slot = Allocate();
@@ -172,8 +175,8 @@ private:
     std::vector<TweenRecord> records_;
     // Before the extras, so they outlive the drivers made in them. A float tween's driver fits
     // the small ones, so the frame reads one line of it.
-    DriverCells<64> smallCells_;
-    DriverCells<128> largeCells_;
+    SmallCells smallCells_;
+    LargeCells largeCells_;
     std::vector<std::unique_ptr<TweenExtras>> extras_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> dead_;    // removed, recycled at the next flush
