@@ -38,13 +38,4 @@ void FilteringDispatcher::releaseManifold(btPersistentManifold* manifold) {
     notes_.pop_back();
 }
 
-void FilteringDispatcher::Touch(const btCollisionObject& object) const {
-    // Bullet leaves user index 3 to us; the objects are ours, made non-const.
-    const_cast<btCollisionObject&>(object).setUserIndex3(static_cast<int>(gather_));
-}
-
-bool FilteringDispatcher::Touched(const btCollisionObject& object) const {
-    return object.getUserIndex3() == static_cast<int>(gather_);
-}
-
 }  // namespace engine::physics_detail

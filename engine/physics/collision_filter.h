@@ -10,6 +10,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <array>
 #include <cstdint>
@@ -52,9 +53,14 @@ public:
     /// The coming gather; marks made now count for it.
     uint32_t gather() const { return gather_; }
     void EndGather() { ++gather_; }
-    /// The object's manifolds must be read again at the coming gather.
-    void Touch(const btCollisionObject& object) const;
-    bool Touched(const btCollisionObject& object) const;
+    /// The object's manifolds must be read again at the coming gather. Bullet leaves user index
+    /// 3 to us; the objects are ours, made non-const.
+    void Touch(const btCollisionObject& object) const {
+        const_cast<btCollisionObject&>(object).setUserIndex3(static_cast<int>(gather_));
+    }
+    bool Touched(const btCollisionObject& object) const {
+        return object.getUserIndex3() == static_cast<int>(gather_);
+    }
 
 private:
     const PhysicsWorld& world_;

@@ -385,7 +385,7 @@ void PhysicsWorld::Step(float deltaTime) {
     TrackParkedBodies(deltaTime);
     PushMovedTransforms();
     for (const auto& member : bodies_)
-        member.component->stepStartVelocity_ = member.component->velocity();
+        member.component->stepStartVelocity_ = FromBt(member.component->body_->getLinearVelocity());
     const auto bulletStart = Clock::now();
     world_->stepSimulation(deltaTime, 0);
     const auto bulletEnd = Clock::now();
