@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,11 +69,7 @@ TEST_P(MapLookTest, TheCurrentIslandIsInViewWithItsNumberReadable) {
     game::LevelMap* map = OpenMap();
     ASSERT_NE(map, nullptr);
     const PngImage image = Shoot();
-    if (const char* folder = std::getenv("STACKFORT_SHOTS"))
-        std::filesystem::copy_file(
-            world.dataDir() / "shot.png",
-            std::filesystem::path(folder) / ("map_level_" + std::to_string(GetParam()) + ".png"),
-            std::filesystem::copy_options::overwrite_existing);
+    Keep(("map_level_" + std::to_string(GetParam()) + ".png").c_str());
     std::vector<game::LevelMapIsland*> islands;
     map->GetComponentsInChildren(islands);
     const auto current = std::find_if(islands.begin(), islands.end(), [](auto* island) {
