@@ -75,6 +75,7 @@ void ActorRig::Fit(game::Actor& actor) {
     BuffPrefabs::Fit(actor);
     HealthBarPrefab::Fit(actor, dynamic_cast<game::Hero*>(&actor) == nullptr);
     BlobShadow::Under(body, 0.75f);
+    BlobShadow::UnderStack(actor);
 }
 
 }  // namespace scenes

@@ -193,6 +193,8 @@ GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Co
     banner->SetSharedMaterials({paints.tint, paints.tint});
     castle.castleMeshes.emplace_back(banner);
     ArcherPrefab::Man(castle, model->transform(), index, size.width, size.height);
+    // Past the keep's corners and the towers on them.
+    BlobShadow::Under(model->transform(), 0.8f * size.width + 0.8f);
     model->SetActive(index == 0);
     return model;
 }
@@ -251,7 +253,6 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
             ->gameObject();
     popUp->SetActive(false);
     castle->RebuildPopUp = popUp;
-    BlobShadow::Under(root->transform(), 0.75f * SizeOf(2).width);
     root->SetActive(true);
     return castle;
 }

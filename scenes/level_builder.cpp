@@ -39,6 +39,7 @@
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
+#include "scenes/blob_shadow.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/costume_looks.h"
 #include "scenes/fighter_figure.h"
@@ -336,6 +337,7 @@ void MakePiles(const LevelData& data, game::Level& level, Transform* root) {
             list.emplace_back(brick->transform());
         }
         object->SetActive(!pileData.reserve);
+        BlobShadow::UnderPile(rig->transform(), *pile, pileData.radius * 0.9f);
     }
 }
 

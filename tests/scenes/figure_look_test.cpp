@@ -143,7 +143,7 @@ TEST_F(FigureLookTest, WithoutSunShadowsAFighterAndACastleStillDarkenTheFloorUnd
     camera->transform()->SetPosition({12, 14, -4});
     camera->transform()->LookAt({12, 0, 0});
     EXPECT_GT(shaded(Shoot()), 0.01);
-    castle->transform()->Find("BlobShadow")->gameObject()->SetActive(false);
+    castle->transform()->Find("Level1/BlobShadow")->gameObject()->SetActive(false);
     EXPECT_LT(shaded(Shoot()), 0.002);
 }
 
