@@ -15,6 +15,8 @@ constexpr float kShadowHeight = 0.02f;
 // The stack's column, behind the shoulders (as the actor rig hangs it).
 constexpr float kStackBehind = -0.62f;
 constexpr float kStackRadius = 0.55f;
+constexpr float kMarkerHeight = kShadowHeight + 0.01f;
+constexpr float kMarkerRim = 0.12f;
 
 /// A flat filled shape on the ground under `parent` that casts and takes no shadow.
 engine::RangeRing* GroundDisc(const char* name, engine::Transform* parent, float radius,
@@ -65,13 +67,16 @@ BlobShadow* BlobShadow::UnderStack(game::Actor& actor) {
     return shadow;
 }
 
-engine::RangeRing* BlobShadow::Ring(engine::Transform* parent, float radius, float width,
-                                    const engine::Color& color) {
-    // Over the shadow it rings.
-    engine::RangeRing* ring = GroundDisc("Marker", parent, radius, kShadowHeight + 0.01f);
-    ring->fillColor = color;
-    ring->fillHole = 1.f - width / radius;
-    return ring;
+engine::Transform* BlobShadow::Marker(engine::Transform* parent, float radius, float width,
+                                      const engine::Color& color) {
+    // Over the shadow it rings; a white rim outside the colour reads on any ground.
+    engine::RangeRing* band = GroundDisc("Marker", parent, radius - kMarkerRim, kMarkerHeight);
+    band->fillColor = color;
+    band->fillHole = 1.f - (width - kMarkerRim) / (radius - kMarkerRim);
+    engine::RangeRing* rim = GroundDisc("Rim", band->transform(), radius, 0.f);
+    rim->fillColor = engine::Color::white;
+    rim->fillHole = 1.f - kMarkerRim / radius;
+    return band->transform();
 }
 
 bool BlobShadow::Shows() const {

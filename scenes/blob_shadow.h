@@ -28,10 +28,10 @@ public:
     static BlobShadow* UnderPile(engine::Transform* rig, game::Pile& pile, float radius);
     /// A shadow on the ground under the stack on `actor`'s back.
     static BlobShadow* UnderStack(game::Actor& actor);
-    /// A flat ring on the ground under `parent`, `radius` out and `width` wide, in `color`: a
-    /// marker drawn the same way as the shadow.
-    static engine::RangeRing* Ring(engine::Transform* parent, float radius, float width,
-                                   const engine::Color& color);
+    /// A flat ring on the ground under `parent`, `radius` out and `width` wide: a band in
+    /// `color` inside a thin white rim, drawn the same way as the shadow. Returns the band.
+    static engine::Transform* Marker(engine::Transform* parent, float radius, float width,
+                                     const engine::Color& color);
 
     void LateUpdate() override;
 

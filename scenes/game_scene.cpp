@@ -29,7 +29,6 @@
 #include "meta/hud/ui_manager.h"
 #include "meta/rewards/m_references.h"
 #include "scenes/actor_rig.h"
-#include "scenes/blob_shadow.h"
 #include "scenes/buff_prefabs.h"
 #include "scenes/camera_rig.h"
 #include "scenes/effect_prefabs.h"
@@ -59,8 +58,6 @@ using engine::GameObject;
 constexpr int kLoadingSortingOrder = 1001;
 /// Arrows passing this close to the hero's middle count as near misses.
 constexpr float kNearMissRadius = 2.5f;
-constexpr float kHeroMarkerRadius = 1.15f;
-constexpr float kHeroMarkerWidth = 0.3f;
 // The playing order of the `Tutorial` and `Update` cohorts (entry 0 is never read): the first
 // three levels once, then 4 to 6 over and over, as in the plain numbering.
 constexpr int kLevelOrder[] = {0, 1, 2, 3, 4, 5, 6};
@@ -95,9 +92,6 @@ void MakeHero(engine::Transform* parent) {
     hero->color = LevelBuilder::kHeroColor;
     hero->renderer = body->GetComponent<engine::MeshRenderer>();
     ActorRig::Fit(*hero);
-    // The player's own fighter, told apart at any camera distance.
-    BlobShadow::Ring(object->transform(), kHeroMarkerRadius, kHeroMarkerWidth,
-                     LevelBuilder::kHeroColor);
     object->layer = engine::LayerMask::NameToLayer("Fighter");
     auto* controller = object->AddComponent<engine::CharacterController>();
     controller->SetCenter(engine::Vector3::up * LevelBuilder::kActorBodyHalfHeight);

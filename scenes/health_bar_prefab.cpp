@@ -22,6 +22,8 @@ constexpr float kBarHeight = 36.f;
 // Tall enough to read from the game camera.
 constexpr float kNameHeight = 72.f;
 constexpr float kInset = 4.f;
+static_assert(HealthBarPrefab::kWorldHeight ==
+              (kBarHeight + kNameHeight) * HealthBarPrefab::kCanvasScale);
 constexpr Color kBack{0.1f, 0.1f, 0.12f, 0.85f};
 constexpr Color kLow{0.9f, 0.15f, 0.1f, 1.f};
 constexpr Color kMiddle{0.98f, 0.8f, 0.15f, 1.f};

@@ -29,6 +29,8 @@ public:
     static constexpr float kHeight = 2.9f;
     /// World units per canvas unit.
     static constexpr float kCanvasScale = 0.01f;
+    /// A bar's canvas height (the bar and the label strip over it), in world units.
+    static constexpr float kWorldHeight = (36.f + 72.f) * kCanvasScale;
 
     /// The bar over `actor`, stored in its `healthBarBehaviour`; `named` adds the name label.
     static game::HealthBarBehaviour* Fit(game::Actor& actor, bool named);
