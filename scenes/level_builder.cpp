@@ -544,6 +544,8 @@ const engine::Prefab& LevelBuilder::BrickPrefab() {
             object->transform()->SetLocalScale(game::Level::kLooseBrickScale);
             auto* block = object->AddComponent<game::Block>();
             block->renderer = object->AddComponent<MeshRenderer>();
+            // Bevelled: the cut edges catch the light.
+            block->renderer->primitive = engine::PrimitiveType::ChamferedCube;
             block->renderer->SetSharedMaterial(Colored("Brick", {0.85f, 0.55f, 0.3f}));
             block->collider = object->AddComponent<engine::BoxCollider>();
             block->rb = object->AddComponent<engine::Rigidbody>();

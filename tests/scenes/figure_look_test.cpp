@@ -13,11 +13,15 @@
 #include "arena/castles/castle.h"
 #include "arena/match/layer_table.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/pile.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/render/camera.h"
+#include "engine/render/range_ring.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/actor_rig.h"
+#include "scenes/blob_shadow.h"
 #include "scenes/camera_rig.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/fighter_figure.h"
@@ -295,6 +299,38 @@ protected:
         return Bone(fighter, arm)->Find("Hand")->position().y;
     }
 };
+
+TEST_F(FigurePoseTest, PileAndStackShadowsShowOnlyWhileTheyHoldBricks) {
+    game::Enemy* fighter = MakeFighter();
+    auto* stack = fighter->transform()->Find("StackShadow")->GetComponent<engine::RangeRing>();
+    GameObject* rig = GameObject::Create("PileRig");
+    GameObject* pileObject = GameObject::Create("Pile", rig->transform());
+    pileObject->transform()->SetPosition({5, 0, 0});
+    auto* pile = pileObject->AddComponent<game::Pile>();
+    auto* pileShadow =
+        BlobShadow::UnderPile(rig->transform(), *pile, 1.5f)->GetComponent<engine::RangeRing>();
+    GameObject* brick = engine::Instantiate(LevelBuilder::BrickPrefab(), pileObject->transform());
+    world.StepFrames(1);
+    EXPECT_NEAR(pileShadow->transform()->position().x, 5.f, 1e-4f);
+    EXPECT_TRUE(pileShadow->enabled());
+    EXPECT_FALSE(stack->enabled());
+    // The brick leaves the pile for the fighter's back.
+    brick->transform()->SetParent(fighter->StackRig.Get());
+    fighter->BackStack.emplace_back(brick->GetComponent<game::Block>());
+    world.StepFrames(1);
+    EXPECT_FALSE(pileShadow->enabled());
+    EXPECT_TRUE(stack->enabled());
+    // A pile held back with its bricks casts none until it is put out.
+    brick->transform()->SetParent(pileObject->transform());
+    fighter->BackStack.clear();
+    pileObject->SetActive(false);
+    world.StepFrames(1);
+    EXPECT_FALSE(pileShadow->enabled());
+    EXPECT_FALSE(stack->enabled());
+    pileObject->SetActive(true);
+    world.StepFrames(1);
+    EXPECT_TRUE(pileShadow->enabled());
+}
 
 TEST_F(FigurePoseTest, RunningSwingsTheLegsBothWaysWhileStandingKeepsThemStill) {
     game::Enemy* fighter = MakeFighter();
