@@ -38,9 +38,6 @@ using engine::Vector3;
 constexpr float kCircleRadius = 0.5f;
 const Color kStone{0.72f, 0.7f, 0.66f, 1.f};
 const Color kGold{1.f, 0.82f, 0.2f, 1.f};
-// "LV" and the level number side by side above the level bar (canvas units).
-constexpr float kLabelGap = 30.f;
-constexpr float kLabelWidth = 60.f;
 // Between the level bar and the castle's top on screen (world units).
 constexpr float kBarGap = 0.35f;
 
@@ -267,8 +264,7 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
         HealthBarPrefab::MakeBar("LevelBar", root->transform(), LevelGradient());
     bar->transform()->SetPosition(first->GetChild(2)->position());
     castle->StackBar = bar;
-    HealthBarPrefab::TopLabel(*bar, "Caption", "LV", -kLabelGap, kLabelWidth, Color::white);
-    castle->lvl = HealthBarPrefab::TopLabel(*bar, "Level", "1", kLabelGap, kLabelWidth, kGold);
+    castle->lvl = HealthBarPrefab::Badge(*bar, "Level", "1", "Badge");
 
     GameObject* popUp =
         PrefabParts::Part("RebuildPopUp", root->transform(), PrimitiveType::Sphere, {0, 3.f, 0},

@@ -79,6 +79,20 @@ Text* HealthBarPrefab::TopLabel(game::HealthBarBehaviour& bar, const std::string
     return Label(rect, text, kNameHeight * 0.85f, color);
 }
 
+Text* HealthBarPrefab::Badge(game::HealthBarBehaviour& bar, const std::string& name,
+                             const std::string& text, const std::string& sprite) {
+    Transform* canvas = bar.transform()->GetChild(0);
+    constexpr float kTall = kBarHeight + kNameHeight;
+    RectTransform* badge =
+        Rect(name + "Badge", canvas,
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {-kBarWidth / 2.f, 0.f}, {kTall, kTall}});
+    Fill(badge, Color::white)->sprite = sprite;
+    // Over the shield's round top: its point takes the bottom.
+    Text* label = LabelIn(name, badge, text, kTall * 0.6f);
+    static_cast<RectTransform*>(label->transform())->SetOffsetMin({0.f, kTall * 0.15f});
+    return label;
+}
+
 game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {
     game::HealthBarBehaviour* bar = MakeBar("HealthBar", actor.transform(), HealthGradient());
     bar->transform()->SetLocalPosition({0.f, kHeight, 0.f});

@@ -41,6 +41,10 @@ public:
     static engine::Text* TopLabel(game::HealthBarBehaviour& bar, const std::string& name,
                                   const std::string& text, float x, float width,
                                   const engine::Color& color);
+    /// A label in white over a badge drawn with `sprite` (named `name` + "Badge") at the bar's
+    /// left end, as tall as the bar and the strip above it.
+    static engine::Text* Badge(game::HealthBarBehaviour& bar, const std::string& name,
+                               const std::string& text, const std::string& sprite);
     /// A plain object `name` under `parent` (nullptr: a scene root), turned to the camera, with a
     /// world-space canvas of `width` x `height` canvas units (0.01 world units each) centred on
     /// it; returns the canvas. Move the plain object: a root canvas's own position follows its
