@@ -235,10 +235,10 @@ void MakeJoystick(Transform* hud) {
     stick->handleRange = 110.f;
     stick->deadZone = 0.1f;
     stick->background = Rect("Background", area, {{0.5f, 0.22f}, {0.5f, 0.5f}, {0, 0}, {260, 260}});
-    Fill(stick->background.Get(), Color::white)->sprite = "StickRing";
+    Paint(stick->background.Get(), Color::white, "StickRing");
     stick->handle =
         Rect("Handle", stick->background.Get(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130}});
-    Fill(stick->handle.Get(), Color::white)->sprite = "StickKnob";
+    Paint(stick->handle.Get(), Color::white, "StickKnob");
 }
 
 game::UIManager* MakeHud() {
@@ -272,7 +272,7 @@ void MakeMatchmakingOverlay() {
     GameObject* canvas = GameObject::Create<RectTransform>("SearchingPlayers");
     canvas->SetActive(false);
     canvas->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
-    Fill(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop)->sprite = "Backdrop";
+    Paint(Stretch("Backdrop", canvas->transform()), kOverlayBackdrop, "Backdrop");
     auto* group = canvas->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
 

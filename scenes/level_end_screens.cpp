@@ -117,9 +117,8 @@ game::EndCardItem* MakeCard(Transform* parent, float x) {
     auto* card = rect->gameObject()->AddComponent<game::EndCardItem>();
     Fill(rect, kCardBack, true);
     card->CardButton = rect->gameObject()->AddComponent<game::ButtonBase>();
-    card->image =
-        Fill(Rect("Face", rect, {{0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}), Color::white);
-    card->image->sprite = "Star";
+    card->image = Paint(Rect("Face", rect, {{0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}),
+                        Color::white, "Star");
     card->tmp =
         Label(Rect("Caption", rect, {{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth - 16, 80}}),
               "?", 40.f);
@@ -146,8 +145,8 @@ void MakeRewardCards(game::UIManager& ui, Transform* canvas) {
             MakeCard(cards, kCardSpacing * static_cast<float>(i - 1));
     RectTransform* money = Rect("Money", screen, {{1.f, 1.f}, {1.f, 1.f}, {-40, -40}, {300, 90}});
     selection->TotalMoneyText = Label(money, "0", 60.f, Color::white, TextAnchor::MiddleRight);
-    Fill(Rect("CoinIcon", money, {{0.f, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {80, 80}}), Color::white)
-        ->sprite = "Coin";
+    Paint(Rect("CoinIcon", money, {{0.f, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {80, 80}}), Color::white,
+          "Coin");
     selection->ContinueButton = Button(
         "ContinueButton", screen, {{0.5f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {520, 150}}, "CONTINUE");
     selection->ContinueButton->gameObject()->SetActive(false);

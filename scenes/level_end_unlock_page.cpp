@@ -55,7 +55,7 @@ const Prefab& CoinPrefab() {
                                  RectTransform* rect =
                                      Rect("Coin", parent,
                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56}});
-                                 Fill(rect, Color::white)->sprite = "Coin";
+                                 Paint(rect, Color::white, "Coin");
                                  return rect->gameObject();
                              }};
     return coin;
@@ -109,8 +109,8 @@ void BuildUnlockPage(game::UnlockSystem& page) {
         Rect("Level", canvas, {{0.5f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {900, 140}}), "Level 1", 96.f));
     RectTransform* money = Rect("Money", canvas, {{1.f, 1.f}, {1.f, 1.f}, {-40, -40}, {300, 90}});
     page.TotalMoneyText = Label(money, "0", 60.f, Color::white, TextAnchor::MiddleRight);
-    Fill(Rect("CoinIcon", money, {{0.f, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {80, 80}}), Color::white)
-        ->sprite = "Coin";
+    Paint(Rect("CoinIcon", money, {{0.f, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {80, 80}}), Color::white,
+          "Coin");
     page.ScatteredMoneyArea =
         Rect("ScatteredMoneyArea", canvas, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {700, 500}});
     page.ScatteredMoneyPrefab = &CoinPrefab();
@@ -125,12 +125,10 @@ void BuildUnlockPage(game::UnlockSystem& page) {
         Rect("Reward", progress, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 100}}), "+100", 80.f);
     // The coming costume twice: in its colours, small, and as the big silhouette beside it.
     page.ProggressContainer_SeletedSkinImages = {
-        Fill(Rect("CostumeSmall", progress, {{0.3f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}),
-             Color::white),
-        Fill(Rect("Costume", progress, {{0.5f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {220, 220}}),
-             Color::black)};
-    for (const Ref<Image>& image : page.ProggressContainer_SeletedSkinImages)
-        image->sprite = "Shirt";
+        Paint(Rect("CostumeSmall", progress, {{0.3f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}),
+              Color::white, "Shirt"),
+        Paint(Rect("Costume", progress, {{0.5f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {220, 220}}),
+              Color::black, "Shirt")};
     ClaimParts<game::ButtonClaim>(progress, page.MultiplierSlider, page.ClaimButtonText,
                                   page.ProggressContainerPreRewardedContainer,
                                   page.ProggressContainerPostRewardedContainer);
@@ -139,9 +137,9 @@ void BuildUnlockPage(game::UnlockSystem& page) {
     page.CompletedContainer = completed->gameObject();
     Label(Rect("NewSkin", completed, {{0.5f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {900, 120}}),
           "NEW SKIN!", 90.f);
-    page.ProggressComplatedContainer_SeletedSkinImage = Fill(
-        Rect("Costume", completed, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {320, 320}}), Color::white);
-    page.ProggressComplatedContainer_SeletedSkinImage->sprite = "Shirt";
+    page.ProggressComplatedContainer_SeletedSkinImage =
+        Paint(Rect("Costume", completed, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {320, 320}}),
+              Color::white, "Shirt");
     page.ComplatedUnlockSlider = Bar("ComplatedUnlockSlider", completed,
                                      {{0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {800, 70}}, kBarFill);
     page.ComplatedUnlockSliderText = Label(

@@ -17,14 +17,13 @@
 #include "meta/rewards/xp_level_bar.h"
 #include "scenes/level_builder.h"
 #include "scenes/material_library.h"
-#include "scenes/menu_widgets.h"
+#include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 
 namespace scenes {
 namespace {
 
 using namespace engine;
-using namespace menu;
 
 bool ReadPiece(const Json& json, CityPiece& piece) {
     if (!json.is_object()) return false;
@@ -137,59 +136,71 @@ void BuildStages(game::CityManager& city, const CityData& data, Transform* world
 
 // The player's experience level beside the money: a badge with the level and a thin fill bar.
 void BuildXPLevelBar(Transform* hud) {
-    RectTransform* root = Rect("XPLevelBar", hud, {{0.5f, 1.f}, {280.f, -60.f}, {150.f, 80.f}});
-    Paint(root, kPanelColor);
+    RectTransform* root =
+        Rect("XPLevelBar", hud, {{0.5f, 1.f}, {0.5f, 0.5f}, {280.f, -60.f}, {150.f, 80.f}});
+    Paint(root, kPanelColor, "Panel");
     auto* xp = root->gameObject()->AddComponent<game::XPLevelBar>();
-    xp->LvlText = LabelIn("LvlText", Rect("Level", root, {{0.5f, 0.6f}, {0.f, 0.f}, {150.f, 50.f}}),
-                          "0", 40.f);
-    RectTransform* track = Rect("Track", root, {{0.5f, 0.f}, {0.f, 14.f}, {120.f, 14.f}});
-    Paint(track, Color{0.2f, 0.22f, 0.3f, 1.f});
-    xp->Bar = Paint(Stretch("Bar", track), Color{0.3f, 0.55f, 1.f, 1.f});
+    xp->LvlText = LabelIn(
+        "LvlText", Rect("Level", root, {{0.5f, 0.6f}, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 50.f}}),
+        "0", 40.f);
+    RectTransform* track =
+        Rect("Track", root, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 14.f}, {120.f, 14.f}});
+    Paint(track, Color{0.2f, 0.22f, 0.3f, 1.f}, "Panel");
+    xp->Bar = Paint(Stretch("Bar", track), Color{0.3f, 0.55f, 1.f, 1.f}, "Panel");
     xp->Bar->type = Image::Type::Filled;
     xp->Bar->fillMethod = Image::FillMethod::Horizontal;
     xp->Bar->SetFillAmount(0.f);
 }
 
 void BuildProgress(game::CityManager& city, Transform* hud) {
-    RectTransform* bar = Rect("Progress", hud, {{0.5f, 1.f}, {0.f, -150.f}, {760.f, 90.f}});
-    Paint(bar, kPanelColor);
-    RectTransform* track = Rect("Track", bar, {{0.5f, 0.5f}, {50.f, 0.f}, {600.f, 44.f}});
-    Paint(track, Color{0.2f, 0.22f, 0.3f, 1.f});
-    RectTransform* fill = Rect("Fill", track, {{0.f, 0.5f}, {300.f, 0.f}, {600.f, 44.f}});
+    RectTransform* bar =
+        Rect("Progress", hud, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -150.f}, {760.f, 90.f}});
+    Paint(bar, kPanelColor, "Panel");
+    RectTransform* track =
+        Rect("Track", bar, {{0.5f, 0.5f}, {0.5f, 0.5f}, {50.f, 0.f}, {600.f, 44.f}});
+    Paint(track, Color{0.2f, 0.22f, 0.3f, 1.f}, "Panel");
+    RectTransform* fill =
+        Rect("Fill", track, {{0.f, 0.5f}, {0.5f, 0.5f}, {300.f, 0.f}, {600.f, 44.f}});
     fill->SetPivot({0.f, 0.5f});
     fill->SetAnchoredPosition({0.f, 0.f});
-    Paint(fill, Color{0.35f, 0.85f, 0.4f, 1.f});
+    Paint(fill, Color{0.35f, 0.85f, 0.4f, 1.f}, "Panel");
     fill->SetLocalScale({0.f, 1.f, 1.f});
     city.RectTransformFill = fill;
     city.RectTransformFillText = LabelIn("FillText", track, "0 / 1000", 34.f);
-    RectTransform* level = Rect("Level", bar, {{0.f, 0.5f}, {70.f, 0.f}, {90.f, 90.f}});
+    RectTransform* level =
+        Rect("Level", bar, {{0.f, 0.5f}, {0.5f, 0.5f}, {70.f, 0.f}, {90.f, 90.f}});
     Paint(level, Color{0.3f, 0.55f, 1.f, 1.f}, "Circle");
     city.LvlText = LabelIn("LvlText", level, "0", 46.f);
-    RectTransform* money = Rect("Money", hud, {{0.5f, 1.f}, {0.f, -60.f}, {360.f, 80.f}});
-    Paint(money, kPanelColor);
-    Paint(Rect("Coin", money, {{0.f, 0.5f}, {45.f, 0.f}, {60.f, 60.f}}), Color::white, "Coin");
+    RectTransform* money =
+        Rect("Money", hud, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -60.f}, {360.f, 80.f}});
+    Paint(money, kPanelColor, "Panel");
+    Paint(Rect("Coin", money, {{0.f, 0.5f}, {0.5f, 0.5f}, {45.f, 0.f}, {60.f, 60.f}}), Color::white,
+          "Coin");
     city.MoneyText = LabelIn("MoneyText", money, "0", 50.f);
     BuildXPLevelBar(hud);
 }
 
 void BuildButtons(game::CityManager& city, Transform* hud, GameObject* cityHud) {
     game::ButtonBase* upgrade =
-        MenuButton("UpgradeButton", hud, {{0.5f, 0.5f}, {0.f, -165.f}, {560.f, 170.f}}, "",
-                   Color{0.3f, 0.75f, 0.35f, 1.f});
+        Button("UpgradeButton", hud, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -165.f}, {560.f, 170.f}},
+               "", SlicedButton(Color{0.3f, 0.75f, 0.35f, 1.f}));
     RectTransform* affordable = Stretch("Affordable", upgrade->transform());
     RectTransform* tooDear = Stretch("TooDear", upgrade->transform());
     Paint(tooDear, Color{0.45f, 0.45f, 0.45f, 1.f}, "Button");
     for (auto [holder, price] : {std::pair{affordable, &city.Price}, {tooDear, &city.Price2}}) {
-        Paint(Rect("Coin", holder, {{0.3f, 0.3f}, {0.f, 0.f}, {50.f, 50.f}}), Color::white, "Coin");
-        *price = Label(Rect("Price", holder, {{0.55f, 0.3f}, {0.f, 0.f}, {260.f, 60.f}}), "", 44.f,
-                       kButtonText);
+        Paint(Rect("Coin", holder, {{0.3f, 0.3f}, {0.5f, 0.5f}, {0.f, 0.f}, {50.f, 50.f}}),
+              Color::white, "Coin");
+        *price =
+            Label(Rect("Price", holder, {{0.55f, 0.3f}, {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 60.f}}),
+                  "", 44.f, kButtonText);
     }
-    city.ButtonText =
-        Label(Rect("Caption", upgrade->transform(), {{0.5f, 0.7f}, {0.f, 0.f}, {540.f, 70.f}}),
-              "UPGRADE", 52.f, kButtonText);
+    city.ButtonText = Label(Rect("Caption", upgrade->transform(),
+                                 {{0.5f, 0.7f}, {0.5f, 0.5f}, {0.f, 0.f}, {540.f, 70.f}}),
+                            "UPGRADE", 52.f, kButtonText);
     city.Upgradebutton = upgrade;
     city.PlayButton =
-        MenuButton("PlayButton", hud, {{0.5f, 0.f}, {0.f, 380.f}, {560.f, 140.f}}, "PLAY");
+        Button("PlayButton", hud, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 380.f}, {560.f, 140.f}}, "PLAY",
+               SlicedButton());
     auto* force = upgrade->gameObject()->AddComponent<game::UpgradeButtonForce>();
     force->MainCanvasGroup = cityHud->GetComponent<CanvasGroup>();
     auto* own = upgrade->gameObject()->AddComponent<CanvasGroup>();

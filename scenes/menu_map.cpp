@@ -15,14 +15,13 @@
 #include "meta/level_map/island_container.h"
 #include "meta/level_map/level_map.h"
 #include "meta/level_map/level_map_island.h"
-#include "scenes/menu_widgets.h"
+#include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 
 namespace scenes {
 namespace {
 
 using namespace engine;
-using namespace menu;
 
 constexpr float kRowHeight = 300.f;
 constexpr int kIslands = 3;
@@ -37,26 +36,33 @@ RectTransform* Show(RectTransform* rect, bool active) {
 
 const Prefab kChest{
     "MapChest", [](Transform* parent) {
-        RectTransform* root = Rect("Chest", parent, {{0.5f, 0.5f}, {95.f, 60.f}, {110.f, 90.f}});
+        RectTransform* root =
+            Rect("Chest", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {95.f, 60.f}, {110.f, 90.f}});
         auto* chest = root->gameObject()->AddComponent<game::ChestBehaviour>();
         // Drawn white: the picture carries the colours and the behaviour tints it when opened.
         chest->renderer = Paint(root, Color::white, "Chest", true);
-        RectTransform* lid = Rect("Lid", root, {{0.5f, 1.f}, {0.f, 10.f}, {120.f, 30.f}});
-        Paint(lid, Color{0.95f, 0.8f, 0.2f, 1.f});
+        RectTransform* lid =
+            Rect("Lid", root, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {120.f, 30.f}});
+        Paint(lid, Color{0.95f, 0.8f, 0.2f, 1.f}, "Panel");
         chest->OpenLid = Show(lid, false)->gameObject();
         chest->LockObject =
-            Show(Rect("Lock", root, {{0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}}), false)->gameObject();
+            Show(Rect("Lock", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}}), false)
+                ->gameObject();
         Paint(static_cast<RectTransform*>(chest->LockObject->transform()), Color::white, "Lock");
-        RectTransform* arrow = Rect("Arrow", root, {{0.5f, 1.f}, {0.f, 50.f}, {50.f, 50.f}});
+        RectTransform* arrow =
+            Rect("Arrow", root, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 50.f}, {50.f, 50.f}});
         Paint(arrow, Color::white, "Star");
         chest->arrow = Show(arrow, false)->gameObject();
-        RectTransform* ripple = Rect("Ripple", root, {{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}});
+        RectTransform* ripple =
+            Rect("Ripple", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}});
         Paint(ripple, Color{1.f, 1.f, 0.6f, 0.35f}, "Circle");
         chest->ripple = Show(ripple, false)->gameObject();
-        RectTransform* shine = Rect("Shine", root, {{0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f}});
+        RectTransform* shine =
+            Rect("Shine", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f}});
         Paint(shine, Color{1.f, 0.95f, 0.5f, 0.5f}, "Circle");
         chest->ShineParticle = Show(shine, false)->gameObject();
-        RectTransform* coins = Rect("Coins", root, {{0.5f, 1.f}, {0.f, 30.f}, {60.f, 60.f}});
+        RectTransform* coins =
+            Rect("Coins", root, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 30.f}, {60.f, 60.f}});
         Paint(coins, Color::white, "Coin");
         chest->CoinParticle = Show(coins, false)->gameObject();
         return root->gameObject();
@@ -65,12 +71,14 @@ const Prefab kChest{
 game::LevelMapIsland* Island(Transform* row, int j) {
     RectTransform* rect =
         Rect("Island_" + std::to_string(j), row,
-             {{0.5f, 0.5f}, {kIslandX[j], j == 1 ? 30.f : -30.f}, {170.f, 170.f}});
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {kIslandX[j], j == 1 ? 30.f : -30.f}, {170.f, 170.f}});
     auto* island = rect->gameObject()->AddComponent<game::LevelMapIsland>();
-    RectTransform* ring = Rect("Circle", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f}});
+    RectTransform* ring =
+        Rect("Circle", rect, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f}});
     Paint(ring, Color{1.f, 1.f, 1.f, 0.8f}, "Circle");
     island->Circle = Show(ring, false)->gameObject();
-    RectTransform* body = Rect("Body", rect, {{0.5f, 0.5f}, {0.f, 0.f}, {210.f, 168.f}});
+    RectTransform* body =
+        Rect("Body", rect, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {210.f, 168.f}});
     island->Body = Paint(body, Color::white, "Island");
     island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
@@ -81,42 +89,49 @@ game::LevelMapIsland* Island(Transform* row, int j) {
             j + 1 < kIslands ? Vector2{300.f, (j == 0 ? 60.f : -60.f)} : Vector2{0.f, 0.f};
         const Vector2 at = j + 1 < kIslands ? towards * t : Vector2{-300.f * t * 2.f, 150.f * t};
         RectTransform* dot =
-            Rect("Dot_" + std::to_string(d), rect, {{0.5f, 0.5f}, at, {26.f, 26.f}});
+            Rect("Dot_" + std::to_string(d), rect, {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {26.f, 26.f}});
         Paint(dot, Color{1.f, 1.f, 1.f, 0.9f}, "Circle");
         island->PathPoints.push_back(Show(dot, false));
     }
     return island;
 }
 
-const Prefab kRow{
-    "MapRow", [](Transform* parent) {
-        RectTransform* row = Rect("Row", parent, {{0.5f, 1.f}, {0.f, 0.f}, {1000.f, kRowHeight}});
-        auto* container = row->gameObject()->AddComponent<game::IslandContainer>();
-        for (int j = 0; j < kIslands; ++j) container->LevelMapIslands.push_back(Island(row, j));
-        return row->gameObject();
-    }};
+const Prefab kRow{"MapRow", [](Transform* parent) {
+                      RectTransform* row =
+                          Rect("Row", parent,
+                               {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {1000.f, kRowHeight}});
+                      auto* container = row->gameObject()->AddComponent<game::IslandContainer>();
+                      for (int j = 0; j < kIslands; ++j)
+                          container->LevelMapIslands.push_back(Island(row, j));
+                      return row->gameObject();
+                  }};
 
-const Prefab kCloud{
-    "MapCloud", [](Transform* parent) {
-        RectTransform* cloud = Rect("Cloud", parent, {{0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f}});
-        Paint(cloud, Color{1.f, 1.f, 1.f, 0.95f}, "Panel");
-        LabelIn("You", cloud, "YOU", 40.f, Color{0.2f, 0.3f, 0.6f, 1.f});
-        return cloud->gameObject();
-    }};
+const Prefab kCloud{"MapCloud", [](Transform* parent) {
+                        RectTransform* cloud =
+                            Rect("Cloud", parent,
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f}});
+                        Paint(cloud, Color{1.f, 1.f, 1.f, 0.95f}, "Panel");
+                        LabelIn("You", cloud, "YOU", 40.f, Color{0.2f, 0.3f, 0.6f, 1.f});
+                        return cloud->gameObject();
+                    }};
 
 void BuildRewardPanel(game::LevelMap& map, Transform* canvas) {
     RectTransform* panel = Stretch("RewardPanel", canvas);
     Paint(panel, Color{0.f, 0.f, 0.f, 0.75f}, "Panel", true);
     map.RewardCanvas = panel->gameObject()->AddComponent<CanvasGroup>();
-    RectTransform* anchor = Rect("ChestSpot", canvas, {{0.5f, 0.5f}, {0.f, 250.f}, {10.f, 10.f}});
+    RectTransform* anchor =
+        Rect("ChestSpot", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 250.f}, {10.f, 10.f}});
     map.RewardAnchor = anchor;
-    Label(Rect("Title", panel, {{0.5f, 0.7f}, {0.f, 0.f}, {900.f, 120.f}}), "REWARD!", 90.f,
-          kButton);
-    map.RewardImage = Paint(Rect("Image", panel, {{0.5f, 0.5f}, {0.f, 0.f}, {240.f, 240.f}}),
-                            Color::white, "Coin");
-    map.tmp = Label(Rect("Text", panel, {{0.5f, 0.4f}, {0.f, 0.f}, {800.f, 100.f}}), "", 70.f);
+    Label(Rect("Title", panel, {{0.5f, 0.7f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 120.f}}), "REWARD!",
+          90.f, kButton);
+    map.RewardImage =
+        Paint(Rect("Image", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 240.f}}),
+              Color::white, "Coin");
+    map.tmp = Label(Rect("Text", panel, {{0.5f, 0.4f}, {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 100.f}}),
+                    "", 70.f);
     map.GetItButton =
-        MenuButton("GetIt", panel, {{0.5f, 0.25f}, {0.f, 0.f}, {480.f, 140.f}}, "GET IT");
+        Button("GetIt", panel, {{0.5f, 0.25f}, {0.5f, 0.5f}, {0.f, 0.f}, {480.f, 140.f}}, "GET IT",
+               SlicedButton());
     map.GemSprites = {"Coin", "Coin", "Coin"};
     panel->gameObject()->SetActive(false);
 }
@@ -131,10 +146,11 @@ game::LevelMap* BuildLevelMap(Transform* canvas) {
     Paint(global, Color{0.2f, 0.55f, 0.85f, 1.f}, "Backdrop");
     map->GlobalCanvas = global->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* viewport =
-        Rect("Viewport", global, {{0.5f, 0.5f}, {0.f, -20.f}, {1080.f, 1500.f}});
+        Rect("Viewport", global, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -20.f}, {1080.f, 1500.f}});
     viewport->gameObject()->AddComponent<RectMask2D>();
     Paint(viewport, Color{1.f, 1.f, 1.f, 0.01f}, "Panel", true);
-    RectTransform* content = Rect("Content", viewport, {{0.5f, 1.f}, {0.f, 0.f}, {1000.f, 0.f}});
+    RectTransform* content =
+        Rect("Content", viewport, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 0.f}});
     content->SetPivot({0.5f, 1.f});
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
     scroll->content = content;

@@ -8,8 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scenes/menu_widgets.h"
 #include "scenes/pressable_button.h"
+#include "scenes/ui_kit.h"
 #include "shell/button_base.h"
 #include "tournament/button_close_tournament_page.h"
 #include "tournament/button_open_tournament_page.h"
@@ -23,7 +23,6 @@ namespace scenes {
 namespace {
 
 using namespace engine;
-using namespace menu;
 
 constexpr int kPageSortingOrder = 30;
 constexpr int kMatches = 3;
@@ -36,19 +35,23 @@ Canvas* PageCanvas(const std::string& name, Transform* parent, int order) {
 }
 
 game::MatchImage* MatchIcon(Transform* row, int i) {
-    RectTransform* slot = Rect("Match_" + std::to_string(i), row,
-                               {{0.5f, 0.5f}, {(i - 1) * 260.f, 0.f}, {200.f, 240.f}});
-    Paint(slot, Color{0.2f, 0.24f, 0.36f, 1.f});
-    LabelIn("Number", Rect("Top", slot, {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 60.f}}),
+    RectTransform* slot =
+        Rect("Match_" + std::to_string(i), row,
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 1) * 260.f, 0.f}, {200.f, 240.f}});
+    Paint(slot, Color{0.2f, 0.24f, 0.36f, 1.f}, "Panel");
+    LabelIn("Number", Rect("Top", slot, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -40.f}, {200.f, 60.f}}),
             "Battle " + std::to_string(i + 1), 36.f);
     auto* icon = slot->gameObject()->AddComponent<game::MatchImage>();
-    RectTransform* fill = Rect("Fill", slot, {{0.5f, 0.f}, {0.f, 20.f}, {180.f, 24.f}});
-    Paint(fill, Color{0.35f, 0.85f, 0.4f, 1.f});
+    RectTransform* fill =
+        Rect("Fill", slot, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 20.f}, {180.f, 24.f}});
+    Paint(fill, Color{0.35f, 0.85f, 0.4f, 1.f}, "Panel");
     icon->Fill = fill->gameObject();
-    RectTransform* win = Rect("Win", slot, {{0.5f, 0.45f}, {0.f, 0.f}, {120.f, 120.f}});
+    RectTransform* win =
+        Rect("Win", slot, {{0.5f, 0.45f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f}});
     Paint(win, Color::white, "Star");
     icon->TrueContainer = win->gameObject();
-    RectTransform* loss = Rect("Loss", slot, {{0.5f, 0.45f}, {0.f, 0.f}, {120.f, 120.f}});
+    RectTransform* loss =
+        Rect("Loss", slot, {{0.5f, 0.45f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f}});
     Paint(loss, Color{0.9f, 0.2f, 0.2f, 1.f}, "Circle");
     LabelIn("X", loss, "X", 80.f);
     icon->FalseContainer = loss->gameObject();
@@ -64,17 +67,20 @@ Component* PageButton(const std::string& name, Transform* parent, const Place& p
 }
 
 void BuildBattleArea(game::M_Tournament& tournament, Transform* panel) {
-    RectTransform* holder = Rect("BattleArea", panel, {{0.5f, 0.32f}, {0.f, 0.f}, {600.f, 160.f}});
+    RectTransform* holder =
+        Rect("BattleArea", panel, {{0.5f, 0.32f}, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 160.f}});
     tournament.ButtonTournamentBattleRectTransform = holder;
     RectTransform* battle =
-        Rect("BattleButton", holder, {{0.5f, 0.5f}, {0.f, 0.f}, {520.f, 150.f}});
+        Rect("BattleButton", holder, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 150.f}});
     Paint(battle, kButton, "Button", true);
     LabelIn("Label", battle, "BATTLE", 60.f, kButtonText);
-    Paint(Rect("Video", battle, {{0.1f, 0.5f}, {20.f, 0.f}, {60.f, 60.f}}), Color::white, "Star");
+    Paint(Rect("Video", battle, {{0.1f, 0.5f}, {0.5f, 0.5f}, {20.f, 0.f}, {60.f, 60.f}}),
+          Color::white, "Star");
     PressableButton(battle);
     battle->gameObject()->AddComponent<game::ButtonTournamentBattle>();
-    RectTransform* countdown = Rect("StartsIn", holder, {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 150.f}});
-    Paint(countdown, kPanelColor);
+    RectTransform* countdown =
+        Rect("StartsIn", holder, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 150.f}});
+    Paint(countdown, kPanelColor, "Panel");
     tournament.ButtonTournamentTimeSpan = LabelIn("Text", countdown, "Starts in  00:00:00", 48.f);
 }
 
@@ -84,25 +90,31 @@ void BuildPage(game::M_Tournament& tournament, Transform* root) {
     RectTransform* panel = Stretch("PageContainer", page->rectTransform());
     Paint(panel, Color{0.1f, 0.12f, 0.3f, 1.f}, "Backdrop", true);
     tournament.PageContainer_00 = panel;
-    Label(Rect("Title", panel, {{0.5f, 0.86f}, {0.f, 0.f}, {1000.f, 140.f}}), "DAILY TOURNAMENT",
-          80.f);
-    Label(Rect("Prize", panel, {{0.5f, 0.78f}, {0.f, 0.f}, {1000.f, 80.f}}),
+    Label(Rect("Title", panel, {{0.5f, 0.86f}, {0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 140.f}}),
+          "DAILY TOURNAMENT", 80.f);
+    Label(Rect("Prize", panel, {{0.5f, 0.78f}, {0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 80.f}}),
           "Win 3 battles: 1000 coins", 48.f, kButton);
     tournament.TournamentTimeSpanText =
-        Label(Rect("Ends", panel, {{0.5f, 0.72f}, {0.f, 0.f}, {600.f, 80.f}}), "23:59:59", 56.f);
-    RectTransform* row = Rect("Matches", panel, {{0.5f, 0.55f}, {0.f, 0.f}, {900.f, 260.f}});
+        Label(Rect("Ends", panel, {{0.5f, 0.72f}, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}}),
+              "23:59:59", 56.f);
+    RectTransform* row =
+        Rect("Matches", panel, {{0.5f, 0.55f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 260.f}});
     for (int i = 0; i < kMatches; ++i) tournament.MatchImages.push_back(MatchIcon(row, i));
     BuildBattleArea(tournament, panel);
-    RectTransform* money = Rect("Money", panel, {{0.5f, 0.95f}, {0.f, 0.f}, {360.f, 80.f}});
-    Paint(money, kPanelColor);
-    Paint(Rect("Coin", money, {{0.f, 0.5f}, {45.f, 0.f}, {60.f, 60.f}}), Color::white, "Coin");
+    RectTransform* money =
+        Rect("Money", panel, {{0.5f, 0.95f}, {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 80.f}});
+    Paint(money, kPanelColor, "Panel");
+    Paint(Rect("Coin", money, {{0.f, 0.5f}, {0.5f, 0.5f}, {45.f, 0.f}, {60.f, 60.f}}), Color::white,
+          "Coin");
     tournament.TotalMoneyText = LabelIn("Text", money, "0", 50.f);
-    PageButton<game::ButtonCloseTournamentPage>("ButtonCloseTournamentPage", panel,
-                                                {{0.5f, 0.2f}, {0.f, 0.f}, {360.f, 110.f}}, "CLOSE",
-                                                Color{0.6f, 0.6f, 0.65f, 1.f});
+    PageButton<game::ButtonCloseTournamentPage>(
+        "ButtonCloseTournamentPage", panel,
+        {{0.5f, 0.2f}, {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 110.f}}, "CLOSE",
+        Color{0.6f, 0.6f, 0.65f, 1.f});
     // Shows the rules card again over the page.
-    PageButton<game::ButtonTournamentTest>("ButtonTournamentTest", panel,
-                                           {{0.9f, 0.95f}, {0.f, 0.f}, {110.f, 110.f}}, "?")
+    PageButton<game::ButtonTournamentTest>(
+        "ButtonTournamentTest", panel, {{0.9f, 0.95f}, {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}},
+        "?")
         ->IsPopup = true;
 }
 
@@ -114,18 +126,22 @@ void BuildPopup(game::M_Tournament& tournament, Transform* root) {
     tournament.PopupBackgroundImage = Paint(dim, Color{0.f, 0.f, 0.f, 0.6f}, "Shade", true);
     RectTransform* slide = Stretch("PopupContainer", popup->rectTransform());
     tournament.PopupContainer = slide;
-    RectTransform* card = Rect("Card", slide, {{0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f}});
+    RectTransform* card =
+        Rect("Card", slide, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f}});
     Paint(card, Color{0.14f, 0.18f, 0.42f, 1.f}, "Panel", true);
-    Label(Rect("Title", card, {{0.5f, 0.85f}, {0.f, 0.f}, {800.f, 120.f}}), "TOURNAMENT", 80.f);
-    Label(Rect("Text", card, {{0.5f, 0.65f}, {0.f, 0.f}, {800.f, 160.f}}),
+    Label(Rect("Title", card, {{0.5f, 0.85f}, {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 120.f}}),
+          "TOURNAMENT", 80.f);
+    Label(Rect("Text", card, {{0.5f, 0.65f}, {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 160.f}}),
           "Win 3 battles in a row\nand take 1000 coins!", 48.f);
     tournament.TournamentPopupTimeSpanText =
-        Label(Rect("Time", card, {{0.5f, 0.48f}, {0.f, 0.f}, {600.f, 80.f}}), "23:59:59", 56.f);
-    PageButton<game::ButtonOpenTournamentPage>("ButtonOpenTournamentPage", card,
-                                               {{0.5f, 0.28f}, {0.f, 0.f}, {520.f, 140.f}}, "JOIN");
+        Label(Rect("Time", card, {{0.5f, 0.48f}, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}}),
+              "23:59:59", 56.f);
+    PageButton<game::ButtonOpenTournamentPage>(
+        "ButtonOpenTournamentPage", card, {{0.5f, 0.28f}, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 140.f}},
+        "JOIN");
     PageButton<game::ButtonPopupClose>("ButtonPopupClose", card,
-                                       {{0.5f, 0.1f}, {0.f, 0.f}, {360.f, 110.f}}, "LATER",
-                                       Color{0.6f, 0.6f, 0.65f, 1.f});
+                                       {{0.5f, 0.1f}, {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 110.f}},
+                                       "LATER", Color{0.6f, 0.6f, 0.65f, 1.f});
 }
 
 }  // namespace

@@ -24,13 +24,13 @@
 #include "scenes/menu_coin_burst.h"
 #include "scenes/menu_map.h"
 #include "scenes/menu_tournament.h"
-#include "scenes/menu_widgets.h"
 #include "scenes/pressable_button.h"
 #include "scenes/scene_camera.h"
 #include "scenes/scene_ui.h"
 #include "scenes/shop_view.h"
 #include "scenes/sound_library.h"
 #include "scenes/sprite_library.h"
+#include "scenes/ui_kit.h"
 #include "shell/adds_manager.h"
 #include "shell/button_base.h"
 #include "shell/button_rewarded_cancelled.h"
@@ -41,7 +41,6 @@ namespace scenes {
 namespace {
 
 using namespace engine;
-using namespace menu;
 
 // Above the shop, so its tabs stay in reach while the shop is up.
 constexpr int kTabBarSortingOrder = ShopView::kSortingOrder + 100;
@@ -87,21 +86,24 @@ Canvas* ScreenCanvas(const std::string& name, int order) {
 }
 
 game::ButtonBase* Tab(const std::string& name, Transform* bar, int i, const std::string& icon) {
-    game::ButtonBase* tab = MenuButton(
-        name, bar, {{0.5f, 0.5f}, {(i - 1.5f) * 260.f, 0.f}, {220.f, 150.f}}, "", Color::white);
-    Paint(Rect("Icon", tab->transform(), {{0.5f, 0.62f}, {0.f, 0.f}, {70.f, 70.f}}), Color::white,
-          icon);
-    Label(Rect("Label", tab->transform(), {{0.5f, 0.2f}, {0.f, 0.f}, {220.f, 50.f}}), name, 30.f,
-          kButtonText);
+    game::ButtonBase* tab =
+        Button(name, bar, {{0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 1.5f) * 260.f, 0.f}, {220.f, 150.f}},
+               "", SlicedButton(Color::white));
+    Paint(Rect("Icon", tab->transform(), {{0.5f, 0.62f}, {0.5f, 0.5f}, {0.f, 0.f}, {70.f, 70.f}}),
+          Color::white, icon);
+    Label(Rect("Label", tab->transform(), {{0.5f, 0.2f}, {0.5f, 0.5f}, {0.f, 0.f}, {220.f, 50.f}}),
+          name, 30.f, kButtonText);
     return tab;
 }
 
 void BuildTabBar(game::MainMenuUIManager& menu, Transform* canvas) {
-    RectTransform* bar = Rect("TabBar", canvas, {{0.5f, 0.f}, {0.f, 100.f}, {1080.f, 200.f}});
+    RectTransform* bar =
+        Rect("TabBar", canvas, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 100.f}, {1080.f, 200.f}});
     Paint(bar, Color{0.06f, 0.08f, 0.16f, 0.95f}, "Panel", true);
-    RectTransform* highlight = Rect("Highlight", bar, {{0.5f, 1.f}, {0.f, -37.5f}, {240.f, 170.f}});
+    RectTransform* highlight =
+        Rect("Highlight", bar, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -37.5f}, {240.f, 170.f}});
     highlight->SetPivot({0.5f, 1.f});
-    menu.Bgcolor = Paint(highlight, Color{0.98f, 0.72f, 0.16f, 1.f});
+    menu.Bgcolor = Paint(highlight, Color{0.98f, 0.72f, 0.16f, 1.f}, "Panel");
     menu.BGroundRect = highlight;
     menu.BaseButton = Tab("Base", bar, 0, "Brick");
     menu.MapButton = Tab("Map", bar, 1, "Flag_0");
@@ -114,7 +116,8 @@ void BuildTabBar(game::MainMenuUIManager& menu, Transform* canvas) {
 void ToggleButtons(Transform* parent, game::SettingsToggles& t, float x) {
     const auto toggle = [&](const char* name, float at, Ref<game::ButtonBase>& button,
                             Ref<GameObject>& on, Ref<GameObject>& off, const char* label) {
-        button = MenuButton(name, parent, {{0.f, 0.5f}, {at, 0.f}, {150.f, 100.f}}, "");
+        button = Button(name, parent, {{0.f, 0.5f}, {0.5f, 0.5f}, {at, 0.f}, {150.f, 100.f}}, "",
+                        SlicedButton());
         RectTransform* openLook = Stretch("On", button->transform());
         Label(openLook, std::string(label) + " ON", 30.f, kButtonText);
         RectTransform* closedLook = Stretch("Off", button->transform());
@@ -130,11 +133,12 @@ void ToggleButtons(Transform* parent, game::SettingsToggles& t, float x) {
 }
 
 void BuildSettings(game::MainMenuUIManager& menu, Transform* canvas) {
-    menu.SettingsButton = MenuButton("SettingsButton", canvas,
-                                     {{0.f, 1.f}, {90.f, -70.f}, {120.f, 100.f}}, "", kTabColor);
+    menu.SettingsButton =
+        Button("SettingsButton", canvas, {{0.f, 1.f}, {0.5f, 0.5f}, {90.f, -70.f}, {120.f, 100.f}},
+               "", SlicedButton(kTabColor));
     LabelIn("Gear", menu.SettingsButton->transform(), "=", 70.f);
     RectTransform* slide =
-        Rect("SettingsSlide", canvas, {{0.f, 1.f}, {-600.f, -300.f}, {360.f, 130.f}});
+        Rect("SettingsSlide", canvas, {{0.f, 1.f}, {0.5f, 0.5f}, {-600.f, -300.f}, {360.f, 130.f}});
     slide->SetPivot({0.f, 0.5f});
     Paint(slide, kPanelColor, "Panel", true);
     ToggleButtons(slide, menu.Toggles, 95.f);
@@ -147,32 +151,41 @@ void BuildSettings(game::MainMenuUIManager& menu, Transform* canvas) {
 void BuildSettingsPopup(Transform* canvas) {
     GameObject* holder = Stretch("MainMenuSettings", canvas)->gameObject();
     auto* settings = holder->AddComponent<game::MainMenuSettings>();
-    settings->OpenButton = MenuButton("OpenButton", holder->transform(),
-                                      {{1.f, 1.f}, {-90.f, -70.f}, {120.f, 100.f}}, "", kTabColor);
+    settings->OpenButton = Button("OpenButton", holder->transform(),
+                                  {{1.f, 1.f}, {0.5f, 0.5f}, {-90.f, -70.f}, {120.f, 100.f}}, "",
+                                  SlicedButton(kTabColor));
     LabelIn("Gear", settings->OpenButton->transform(), "*", 70.f);
     RectTransform* bg = Stretch("Bg", holder->transform());
     settings->Bg = Paint(bg, Color{0.f, 0.f, 0.f, 0.f}, "", true);
-    RectTransform* panel = Rect("Panel", bg, {{0.5f, 0.55f}, {0.f, 0.f}, {560.f, 420.f}});
+    RectTransform* panel =
+        Rect("Panel", bg, {{0.5f, 0.55f}, {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 420.f}});
     Paint(panel, kPanelColor, "Panel", true);
-    Label(Rect("Title", panel, {{0.5f, 1.f}, {0.f, -60.f}, {500.f, 80.f}}), "SETTINGS", 56.f);
-    RectTransform* row = Rect("Toggles", panel, {{0.5f, 0.5f}, {0.f, 0.f}, {560.f, 110.f}});
+    Label(Rect("Title", panel, {{0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -60.f}, {500.f, 80.f}}),
+          "SETTINGS", 56.f);
+    RectTransform* row =
+        Rect("Toggles", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 110.f}});
     ToggleButtons(row, settings->Toggles, 195.f);
     settings->CloseButton =
-        MenuButton("CloseButton", panel, {{0.5f, 0.f}, {0.f, 80.f}, {260.f, 100.f}}, "CLOSE");
+        Button("CloseButton", panel, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 80.f}, {260.f, 100.f}},
+               "CLOSE", SlicedButton());
     settings->Panel = panel;
     panel->SetLocalScale(Vector3::zero);
     bg->gameObject()->SetActive(false);
 }
 
-Button* BoostButton(const std::string& name, Transform* panel, float x, const std::string& title,
-                    Ref<Text>& count, Ref<game::MainMenuUIManager> menu,
-                    void (game::MainMenuUIManager::*click)()) {
-    RectTransform* rect = Rect(name, panel, {{0.5f, 0.5f}, {x, 0.f}, {300.f, 150.f}});
+engine::Button* BoostButton(const std::string& name, Transform* panel, float x,
+                            const std::string& title, Ref<Text>& count,
+                            Ref<game::MainMenuUIManager> menu,
+                            void (game::MainMenuUIManager::*click)()) {
+    RectTransform* rect = Rect(name, panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.f}, {300.f, 150.f}});
     Paint(rect, Color{0.5f, 0.3f, 0.85f, 1.f}, "Button", true);
     RectTransform* offer = Stretch("Offer", rect);
-    Label(Rect("Title", offer, {{0.5f, 0.75f}, {0.f, 0.f}, {300.f, 50.f}}), title, 30.f);
-    count = Label(Rect("Count", offer, {{0.5f, 0.35f}, {0.f, 0.f}, {300.f, 70.f}}), "+0", 60.f);
-    RectTransform* video = Rect("Video", rect, {{1.f, 1.f}, {-20.f, -20.f}, {50.f, 50.f}});
+    Label(Rect("Title", offer, {{0.5f, 0.75f}, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 50.f}}), title,
+          30.f);
+    count = Label(Rect("Count", offer, {{0.5f, 0.35f}, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f}}),
+                  "+0", 60.f);
+    RectTransform* video =
+        Rect("Video", rect, {{1.f, 1.f}, {0.5f, 0.5f}, {-20.f, -20.f}, {50.f, 50.f}});
     Paint(video, Color::white, "Star");
     RectTransform* taken = Stretch("Taken", rect);
     Label(taken, "READY!", 48.f, kButton);
@@ -186,10 +199,10 @@ Button* BoostButton(const std::string& name, Transform* panel, float x, const st
 
 void BuildBoosts(game::MainMenuUIManager& menu, Transform* canvas) {
     RectTransform* panel =
-        Rect("StartRVPanel", canvas, {{0.5f, 0.f}, {0.f, 570.f}, {700.f, 180.f}});
-    menu.BgRv = Paint(panel, Color{0.f, 0.f, 0.f, 0.25f});
+        Rect("StartRVPanel", canvas, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 570.f}, {700.f, 180.f}});
+    menu.BgRv = Paint(panel, Color{0.f, 0.f, 0.f, 0.25f}, "Panel");
     RectTransform* parent = Stretch("BgRvParent", panel);
-    menu.BgRvParent = Paint(parent, Color{0.f, 0.f, 0.f, 0.2f});
+    menu.BgRvParent = Paint(parent, Color{0.f, 0.f, 0.f, 0.2f}, "Panel");
     Ref<game::MainMenuUIManager> self(&menu);
     menu.BrickButton = BoostButton("BrickButton", panel, -170.f, "START BRICKS", menu.BrickCount,
                                    self, &game::MainMenuUIManager::ButtonBrick);
@@ -205,11 +218,12 @@ void BuildRewardedPlaceholder(Transform* canvas) {
     auto* ads = GameObject::Create("M_Ads")->AddComponent<game::M_Ads>();
     RectTransform* panel = Stretch("RewardedAdsContainer", canvas);
     Paint(panel, Color{0.f, 0.f, 0.f, 0.85f}, "Panel", true);
-    UiButton("Button_RewardedWatched", panel, {{0.5f, 0.55f}, {0.f, 0.f}, {520.f, 140.f}},
-             "WATCHED")
+    UiButton("Button_RewardedWatched", panel,
+             {{0.5f, 0.55f}, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 140.f}}, "WATCHED")
         ->AddComponent<game::Button_RewardedWatched>();
-    UiButton("Button_RewardedCancelled", panel, {{0.5f, 0.45f}, {0.f, 0.f}, {520.f, 140.f}},
-             "CANCEL", Color{0.6f, 0.6f, 0.65f, 1.f})
+    UiButton("Button_RewardedCancelled", panel,
+             {{0.5f, 0.45f}, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 140.f}}, "CANCEL",
+             Color{0.6f, 0.6f, 0.65f, 1.f})
         ->AddComponent<game::Button_RewardedCancelled>();
     panel->gameObject()->SetActive(false);
     ads->RewardedAdsContainer = panel->gameObject();
@@ -258,7 +272,7 @@ void BuildMetaScene() {
     BuildBoosts(*menu, cityHud);
     // In the city's own canvas, so the play button is moved within one canvas's space.
     RectTransform* playSpot =
-        Rect("FakePlayPos", cityHud, {{0.5f, 0.f}, {0.f, 380.f}, {10.f, 10.f}});
+        Rect("FakePlayPos", cityHud, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 380.f}, {10.f, 10.f}});
     menu->fakePlayPos = playSpot;
     menuObject->SetActive(true);
     (void)city;

@@ -79,6 +79,8 @@ void BuildOpeningScene() {
     shop->UnlockSystem = unlockPage->AddComponent<UnlockSystem>();
     BuildUnlockPage(*shop->UnlockSystem);
     unlockPage->SetActive(false);
+    // The camera slides past the previews as the pages are swiped.
+    shop->IsStaticCamera = false;
     ShopView::Build(*shop, LevelBuilder::AssetsDir() / "shop_items.json");
     shopObject->SetActive(false);
 

@@ -50,8 +50,7 @@ game::ReviveControlle* BuildReviveScreen(Transform* hud) {
     RectTransform* icon =
         Rect("ReviveIcon", plate, {{0.86f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110}});
     auto* spinner = icon->gameObject()->AddComponent<game::RVLoadingSprite>();
-    spinner->DefaultImage = Fill(icon, Color::white);
-    spinner->DefaultImage->sprite = "Star";
+    spinner->DefaultImage = Paint(icon, Color::white, "Star");
     spinner->RVButton = revive->ReviveButton;
     spinner->EventName = game::ReviveControlle::kPlacement;
     revive->ReviveIcon = icon->gameObject();

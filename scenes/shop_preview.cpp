@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "arena/actors/appearance.h"
+#include "arena/decor/euler_spin.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/material.h"
@@ -110,6 +111,7 @@ Prefab ShopPreview::Look(const std::string& categoryKey, const game::ShopItemDat
                 else
                     root = Hat(name, parent, id);
                 OnShopLayer(*root);
+                root->AddComponent<game::RotateY>();  // a still camera's holders spin instead
                 return root;
             }};
 }

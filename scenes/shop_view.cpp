@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "arena/decor/euler_spin.h"
 #include "common/shop_notification.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/page_scroller.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +28,7 @@
 #include "scenes/shop_preview.h"
 #include "scenes/sprite_library.h"
 #include "scenes/ui_colors.h"
+#include "scenes/ui_kit.h"
 #include "shell/localize_on_spawn.h"
 #include "shell/rewarded_child_control.h"
 #include "shell/rv_loading_sprite.h"
@@ -50,6 +51,14 @@ constexpr Vector2 kPreviewMin{0.36f, 0.64f};
 constexpr Vector2 kPreviewMax{0.64f, 0.99f};
 constexpr Vector3 kStagePosition{0.f, -500.f, 0.f};
 constexpr float kStageDistance = 10.f;
+// Where the camera's parent stands so that each variant's camera frames the stage's origin: the
+// moving camera straight ahead, the still one (4.4 up, 2.62 back, looking 15 degrees down) from
+// above.
+constexpr Vector3 kMovingRig{0.f, 0.f, -kStageDistance};
+constexpr Vector3 kStaticRig{0.f, -1.72f, -7.38f};
+constexpr float kBarHeight = 140.f;
+// Toasts and flying coins stay over a page that a draw raised above the shop.
+constexpr int kOverPagesSortingOrder = ShopView::kSortingOrder + 5;
 
 /// A UI rect spanning the anchor box `min`..`max` of its parent, inset by `inset` pixels.
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
@@ -62,16 +71,11 @@ RectTransform* Box(const std::string& name, Transform* parent, Vector2 min, Vect
     return rect;
 }
 
+/// The kit's sprite fill; icons keep their shape.
 Image* Paint(RectTransform* rect, const std::string& sprite, const Color& color,
              bool raycastTarget = false) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = color;
-    image->raycastTarget = raycastTarget;
-    if (sprite == "Panel" || sprite == "Button")
-        image->type = Image::Type::Sliced;
-    else if (sprite != "Backdrop")
-        image->preserveAspect = true;  // icons keep their shape
+    Image* image = scenes::Paint(rect, color, sprite, raycastTarget);
+    image->preserveAspect = image->type != Image::Type::Sliced && sprite != "Backdrop";
     return image;
 }
 
@@ -92,8 +96,8 @@ Text* Spawned(Text* label) {
     return label;
 }
 
-Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
-                   const std::string& caption) {
+engine::Button* GoldButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                           const std::string& caption) {
     RectTransform* rect = Box(name, parent, min, max);
     Paint(rect, "Button", kButton, true);
     if (!caption.empty()) Write(Box("Label", rect, {0, 0}, {1, 1}), caption, 44.f, kButtonText);
@@ -143,19 +147,21 @@ GameObject* BuildItemButton(Transform* parent) {
 GameObject* BuildPage(Transform* parent) {
     RectTransform* root = Box("SCPage", parent, {0, 0}, {1, 1});
     auto* page = root->gameObject()->AddComponent<SCPage>();
+    page->PageCanvas = root->gameObject()->AddComponent<Canvas>();
+    Paint(root, "Panel", Color{1.f, 1.f, 1.f, 0.f}, true);  // takes the swipes between pages
     page->NameText = Write(Box("Name", root, {0.04f, 0.88f}, {0.34f, 0.98f}), "", 56.f,
                            Color::white, TextAnchor::MiddleLeft);
     page->DescriptionText = Write(Box("Description", root, {0.04f, 0.8f}, {0.34f, 0.88f}), "", 30.f,
                                   Color{0.8f, 0.85f, 1.f, 1.f}, TextAnchor::MiddleLeft);
-    // The frame of the preview that the shop camera's picture fills (see BuildPreviewStage).
-    Paint(Box("Preview", root, kPreviewMin, kPreviewMax), "Panel", Color{1.f, 1.f, 1.f, 0.12f});
     RectTransform* items = Box("ItemContainer", root, {0.f, 0.f}, {1.f, 0.62f});
     page->ItemContainer = items;
     RectTransform* backdrop = Box("Backdrop", items, {0, 0}, {1, 1});
-    Paint(backdrop, "Panel", Color{0.f, 0.f, 0.f, 0.3f});
+    Paint(backdrop, "Panel", kBackdrop);  // hides the preview and the tabs that a draw covers
     backdrop->gameObject()->SetActive(false);
     page->ItemContainerBackgroundRectTransform = backdrop;
-    RectTransform* viewport = Box("Viewport", items, {0.f, 0.17f}, {1.f, 1.f});
+    // Its foot is set to the bar's height when the page is set up.
+    RectTransform* viewport = Box("Viewport", items, {0.f, 0.f}, {1.f, 1.f});
+    page->PageScrollViewRectTransform = viewport;
     viewport->gameObject()->AddComponent<RectMask2D>();
     Paint(viewport, "Panel", Color{1.f, 1.f, 1.f, 0.f}, true);  // takes the drags
     GameObject* grid = GameObject::Create<RectTransform>("Grid", viewport);
@@ -172,48 +178,52 @@ GameObject* BuildPage(Transform* parent) {
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
     scroll->content = gridRect;
     scroll->horizontal = false;
+    scroll->passCrossAxisDrags = true;  // sideways the pages swipe
     page->ItemContentGLG = grid->transform();
     return root->gameObject();
 }
 
 Prefab BarPrefab(std::vector<int> prices, int freeMoney) {
-    return {
-        "RandomUnlockAndRWMoney", [prices, freeMoney](Transform* parent) {
-            RectTransform* bar = Box("Bar", parent, {0.f, 0.f}, {1.f, 0.15f});
-            Button* draw = GoldButton("ButtonRandomUnlock", bar, {0.06f, 0.1f}, {0.48f, 0.9f}, "");
-            auto* unlock = draw->gameObject()->AddComponent<ButtonRandomUnlock>();
-            unlock->PurchaseMoneys = prices;
-            unlock->CurrentButton = draw;
-            Spawned(Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM",
-                          40.f, kButtonText));
-            Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
-                  Color::white);
-            unlock->PurchaseMoneyText =
-                Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f,
-                      kButtonText, TextAnchor::MiddleLeft);
-            Button* free = GoldButton("ButtonFreeMoney", bar, {0.52f, 0.1f}, {0.94f, 0.9f}, "");
-            auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
-            money->CurrentButton = free;
-            money->RewardMoney = freeMoney;
-            // The caption is dimmed while no video is ready when the bar shows.
-            auto* videoCaption = free->gameObject()->AddComponent<RewardedChildControl>();
-            for (const bool ready : {true, false}) {
-                Text* caption = Spawned(Write(Box(ready ? "Caption" : "CaptionNoVideo",
-                                                  free->transform(), {0.f, 0.5f}, {1.f, 1.f}),
-                                              "FREE", 40.f, ready ? kButtonText : kDimText));
-                (ready ? videoCaption->RewardedLoaded : videoCaption->RewardedNotLoaded) =
-                    caption->gameObject();
-            }
-            money->RewardMoneyText =
-                Write(Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f,
-                      kButtonText);
-            RectTransform* wheel = Box("Video", free->transform(), {0.7f, 0.1f}, {0.95f, 0.9f});
-            auto* spinner = wheel->gameObject()->AddComponent<RVLoadingSprite>();
-            spinner->DefaultImage = Paint(wheel, "Star", Color::white);
-            spinner->RVButton = free;
-            spinner->EventName = "RW_FreeMoney";
-            return bar->gameObject();
-        }};
+    return {"RandomUnlockAndRWMoney", [prices, freeMoney](Transform* parent) {
+                RectTransform* bar = Box("Bar", parent, {0.f, 0.f}, {1.f, 0.f});
+                bar->SetPivot({0.5f, 0.f});
+                bar->SetSizeDelta({0.f, kBarHeight});
+                engine::Button* draw =
+                    GoldButton("ButtonRandomUnlock", bar, {0.06f, 0.1f}, {0.48f, 0.9f}, "");
+                auto* unlock = draw->gameObject()->AddComponent<ButtonRandomUnlock>();
+                unlock->PurchaseMoneys = prices;
+                unlock->CurrentButton = draw;
+                Spawned(Write(Box("Caption", draw->transform(), {0.f, 0.5f}, {1.f, 1.f}), "RANDOM",
+                              40.f, kButtonText));
+                Paint(Box("Coin", draw->transform(), {0.2f, 0.05f}, {0.4f, 0.5f}), "Coin",
+                      Color::white);
+                unlock->PurchaseMoneyText =
+                    Write(Box("Price", draw->transform(), {0.4f, 0.f}, {0.9f, 0.55f}), "0", 40.f,
+                          kButtonText, TextAnchor::MiddleLeft);
+                engine::Button* free =
+                    GoldButton("ButtonFreeMoney", bar, {0.52f, 0.1f}, {0.94f, 0.9f}, "");
+                auto* money = free->gameObject()->AddComponent<ButtonFreeMoney>();
+                money->CurrentButton = free;
+                money->RewardMoney = freeMoney;
+                // The caption is dimmed while no video is ready when the bar shows.
+                auto* videoCaption = free->gameObject()->AddComponent<RewardedChildControl>();
+                for (const bool ready : {true, false}) {
+                    Text* caption = Spawned(Write(Box(ready ? "Caption" : "CaptionNoVideo",
+                                                      free->transform(), {0.f, 0.5f}, {1.f, 1.f}),
+                                                  "FREE", 40.f, ready ? kButtonText : kDimText));
+                    (ready ? videoCaption->RewardedLoaded : videoCaption->RewardedNotLoaded) =
+                        caption->gameObject();
+                }
+                money->RewardMoneyText =
+                    Write(Box("Amount", free->transform(), {0.f, 0.f}, {0.7f, 0.55f}), "+0", 40.f,
+                          kButtonText);
+                RectTransform* wheel = Box("Video", free->transform(), {0.7f, 0.1f}, {0.95f, 0.9f});
+                auto* spinner = wheel->gameObject()->AddComponent<RVLoadingSprite>();
+                spinner->DefaultImage = Paint(wheel, "Star", Color::white);
+                spinner->RVButton = free;
+                spinner->EventName = "RW_FreeMoney";
+                return bar->gameObject();
+            }};
 }
 
 GameObject* BuildTab(Transform* parent) {
@@ -231,24 +241,25 @@ GameObject* BuildTab(Transform* parent) {
     return root->gameObject();
 }
 
-/// A turning stand for one page's preview, in front of the shop camera.
+/// The stand of one page's preview, in front of the shop camera.
 GameObject* BuildHolder(Transform* parent) {
     GameObject* holder = GameObject::Create("SCCameraPagination", parent);
     holder->layer = ShopPreview::kShopLayer;
-    holder->AddComponent<RotateY>();
     return holder;
 }
 
-/// Where the previews stand, far below the scenes, with the camera that films them into the
-/// picture over the page's preview frame. Shown only while the shop is open.
-void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
+/// Where the previews stand, far below the scenes, one anchor per page side by side, with the
+/// camera that films them into the picture over the preview frame. Shown only while the shop is
+/// open.
+void BuildPreviewStage(M_Shop& shop, RectTransform* frameParent) {
     ShopPreview::NameLayer();
     GameObject* stage = GameObject::Create("ShopCameraContainer", shop.transform());
     stage->transform()->SetPosition(kStagePosition);
-    GameObject* eye = GameObject::Create("ShopCamera", stage->transform());
-    // From the side the menu's sun lights.
-    eye->transform()->SetLocalPosition({0.f, 0.f, kStageDistance});
-    eye->transform()->SetLocalEulerAngles({0.f, 180.f, 0.f});
+    // Turned so that the camera films the previews from the side the menu's sun lights.
+    stage->transform()->SetLocalEulerAngles({0.f, 180.f, 0.f});
+    GameObject* rig = GameObject::Create("ShopCameraRig", stage->transform());
+    rig->transform()->SetLocalPosition(shop.IsStaticCamera ? kStaticRig : kMovingRig);
+    GameObject* eye = GameObject::Create("ShopCamera", rig->transform());
     auto* camera = eye->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 1.4f;
@@ -257,10 +268,12 @@ void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
     camera->backgroundColor = Color{0.f, 0.f, 0.f, 0.f};
     camera->depth = -10.f;
     shop.ShopCamera = camera;
-    shop.SCCameraPaginationContainer = stage->transform();
+    GameObject* anchors = GameObject::Create("CameraPagination", stage->transform());
+    shop.CameraPagination = anchors->transform();
+    shop.SCCameraPaginationContainer = anchors->transform();
     shop.SCCameraPaginationPrefab = {"SCCameraPagination", BuildHolder};
     // The brick skins stand stacked in three slots.
-    GameObject* blocks = BuildHolder(stage->transform());
+    GameObject* blocks = BuildHolder(anchors->transform());
     blocks->name = "BlockPositions";
     for (int i = 0; i < 3; ++i) {
         GameObject* slot = GameObject::Create("Slot", blocks->transform());
@@ -268,12 +281,31 @@ void BuildPreviewStage(M_Shop& shop, RectTransform* pages) {
         slot->transform()->SetLocalPosition({0.f, 0.6f * static_cast<float>(1 - i), 0.f});
     }
     shop.BlockPositions = blocks->transform();
-    RectTransform* picture = Box("RawImageRenderTexture", pages, kPreviewMin, kPreviewMax, 12.f);
+    // One frame for every page: the camera brings each page's preview into it.
+    Paint(Box("Preview", frameParent, kPreviewMin, kPreviewMax), "Panel",
+          Color{1.f, 1.f, 1.f, 0.12f});
+    RectTransform* picture =
+        Box("RawImageRenderTexture", frameParent, kPreviewMin, kPreviewMax, 12.f);
     auto* image = picture->gameObject()->AddComponent<RawImage>();
     image->raycastTarget = false;
     shop.RawImageRenderTexture = image;
     shop.ShopCameraContainer = stage;
     stage->SetActive(false);
+}
+
+/// The pages side by side, swiped and snapped a page at a time.
+void BuildPageScroller(M_Shop& shop, RectTransform& view) {
+    auto* scroll = view.gameObject()->AddComponent<ScrollRect>();
+    scroll->content = static_cast<RectTransform*>(shop.SCPageContainer.Get());
+    scroll->vertical = false;
+    shop.CurrentSlidewell = view.gameObject()->AddComponent<PageScroller>();
+}
+
+RectTransform* OverPages(RectTransform* rect) {
+    auto* canvas = rect->gameObject()->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kOverPagesSortingOrder;
+    return rect;
 }
 
 }  // namespace
@@ -314,9 +346,13 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     shop.TotalMoneyText = Write(money, "0", 56.f, kButton, TextAnchor::MiddleLeft);
     Paint(Box("CoinIcon", top, {0.15f, 0.1f}, {0.22f, 0.9f}), "Coin", Color::white);
     shop.LevelNumberText = Write(Box("Level", top, {0.5f, 0.f}, {0.78f, 1.f}), "Level 0", 48.f);
-    Button* close = GoldButton("ButtonShopClose", top, {0.8f, 0.12f}, {0.98f, 0.88f}, "BACK");
+    engine::Button* close =
+        GoldButton("ButtonShopClose", top, {0.8f, 0.12f}, {0.98f, 0.88f}, "BACK");
     close->gameObject()->AddComponent<ButtonShopClose>();
-    RectTransform* tabs = Box("SCPaginationContainer", body, {0.f, 0.84f}, {1.f, 0.92f});
+    shop.TopContainer = top;
+    RectTransform* strip = Box("SCPaginationContainerMain", body, {0.f, 0.84f}, {1.f, 0.92f});
+    shop.SCPaginationContainerMain = strip;
+    RectTransform* tabs = Box("SCPaginationContainer", strip, {0.f, 0.f}, {1.f, 1.f});
     auto* tabLayout = tabs->gameObject()->AddComponent<GridLayoutGroup>();
     tabLayout->cellSize = {320.f, 90.f};
     tabLayout->spacing = {20.f, 0.f};
@@ -324,10 +360,14 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
     shop.SCPaginationContainer = tabs;
     shop.SCPaginationToggleGroup = tabs->gameObject()->AddComponent<ToggleGroup>();
     // The bottom stays free for the menu's tab bar, which stands above the shop.
-    shop.SCPageContainer = Box("SCPageContainer", body, {0.f, 0.11f}, {1.f, 0.84f});
-    BuildPreviewStage(shop, static_cast<RectTransform*>(shop.SCPageContainer.Get()));
-    shop.NotificationContainer = Box("NotificationContainer", body, {0.2f, 0.45f}, {0.8f, 0.55f});
-    shop.ScatteredMoneyArea = Box("ScatteredMoneyArea", body, {0.3f, 0.3f}, {0.7f, 0.7f});
+    RectTransform* pageView = Box("SCPageView", body, {0.f, 0.11f}, {1.f, 0.84f});
+    shop.SCPageContainer = Box("SCPageContainer", pageView, {0, 0}, {1, 1});
+    if (!shop.IsStaticCamera) BuildPageScroller(shop, *pageView);
+    BuildPreviewStage(shop, pageView);
+    shop.NotificationContainer =
+        OverPages(Box("NotificationContainer", body, {0.2f, 0.45f}, {0.8f, 0.55f}));
+    shop.ScatteredMoneyArea =
+        OverPages(Box("ScatteredMoneyArea", body, {0.3f, 0.3f}, {0.7f, 0.7f}));
     shop.SCPagePrefab = {"SCPage", BuildPage};
     shop.SCPaginationPrefab = {"SCPagination", BuildTab};
     shop.ShopItemButtonPrefab = {"ShopItemButton", BuildItemButton};
@@ -358,7 +398,8 @@ void ShopView::Build(M_Shop& shop, const std::filesystem::path& tablePath) {
 }
 
 void ShopView::MakeOpenButton(Transform* parent) {
-    Button* open = GoldButton("ButtonShopOpen", parent, {0.72f, 0.03f}, {0.97f, 0.11f}, "SHOP");
+    engine::Button* open =
+        GoldButton("ButtonShopOpen", parent, {0.72f, 0.03f}, {0.97f, 0.11f}, "SHOP");
     open->gameObject()->AddComponent<ButtonShopOpen>();
 }
 

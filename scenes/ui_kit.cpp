@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,14 @@ Image* Fill(RectTransform* rect, const Color& color, bool raycastTarget) {
     return image;
 }
 
+Image* Paint(RectTransform* rect, const Color& color, const std::string& sprite,
+             bool raycastTarget) {
+    Image* image = Fill(rect, color, raycastTarget);
+    image->sprite = sprite;
+    if (sprite == "Panel" || sprite == "Button") image->type = Image::Type::Sliced;
+    return image;
+}
+
 Text* Label(RectTransform* rect, const std::string& text, float fontSize, const Color& color,
             TextAnchor alignment) {
     auto* label = rect->gameObject()->AddComponent<Text>();
@@ -71,19 +80,26 @@ Text* LabelIn(const std::string& name, Transform* parent, const std::string& tex
 }
 
 RectTransform* Plate(const std::string& name, Transform* parent, const Place& place,
-                     const std::string& caption) {
+                     const std::string& caption, const PlateLook& look) {
     RectTransform* rect = Rect(name, parent, place);
-    Fill(rect, kButton, true);
-    if (!caption.empty()) LabelIn("Label", rect, caption, 54.f, kButtonText);
+    Paint(rect, look.color, look.sprite, true);
+    if (!caption.empty()) LabelIn("Label", rect, caption, look.fontSize, kButtonText);
     return rect;
 }
 
 game::ButtonBase* Button(const std::string& name, Transform* parent, const Place& place,
-                         const std::string& caption) {
-    RectTransform* rect = Plate(name, parent, place, caption);
+                         const std::string& caption, const PlateLook& look) {
+    RectTransform* rect = Plate(name, parent, place, caption, look);
     auto* button = rect->gameObject()->AddComponent<game::ButtonBase>();
     button->AnimationObject = rect;
     return button;
+}
+
+GameObject* UiButton(const std::string& name, Transform* parent, const Place& place,
+                     const std::string& caption, const Color& color) {
+    GameObject* object = Plate(name, parent, place, caption, {color, "Button", 56.f})->gameObject();
+    object->AddComponent<engine::Button>();
+    return object;
 }
 
 }  // namespace scenes

@@ -5,7 +5,9 @@
 // Sequence for one press: Enter (when the pointer comes over an object), Down, then, once the
 // pointer moved past the drag threshold, InitializePotentialDrag (at the press) / BeginDrag / Drag
 // per moving frame, then Up, Click (when down and up hit the same object and no drag took the
-// press), EndDrag, and Exit when the pointer leaves (touch: on release).
+// press), EndDrag, and Exit when the pointer leaves (touch: on release). Just before BeginDrag an
+// IDragPasser on the target may hand the drag up (the new target then gets
+// InitializePotentialDrag too).
 #pragma once
 
 #include "engine/ui/pointer_event_data.h"
@@ -65,6 +67,14 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
+/// Asked on the drag target when a drag begins: true hands the drag to the next drag handler
+/// above it, when there is one (a list that scrolls one way inside pages that swipe the other).
+class IDragPasser {
+public:
+    virtual ~IDragPasser() = default;
+    virtual bool PassesDrag(const PointerEventData& eventData) const = 0;
 };
 
 }  // namespace engine

@@ -49,7 +49,29 @@ GameObject* FindHandler(GameObject* start) {
     return nullptr;
 }
 
+bool PassesDrag(const GameObject& object, const PointerEventData& data) {
+    for (const auto& component : object.components()) {
+        const auto* passer = dynamic_cast<const IDragPasser*>(component.get());
+        if (passer != nullptr && IsLive(*component) && passer->PassesDrag(data)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+GameObject* EventSystemService::PassDrag(GameObject* drag) {
+    while (drag != nullptr && PassesDrag(*drag, data_)) {
+        Transform* parent = drag->transform()->parent();
+        GameObject* next = parent ? FindHandler<IDragHandler>(parent->gameObject()) : nullptr;
+        if (next == nullptr) break;
+        drag = next;
+        drag_ = drag;
+        SyncData();
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](auto& h) { h.OnInitializePotentialDrag(data_); });
+    }
+    return drag;
+}
 
 EventSystemService::EventSystemService(Engine& engine) : engine_(engine) {
     engine.Service<InputService>();  // its sampling hook must run first
@@ -133,6 +155,7 @@ void EventSystemService::Move() {
         const float travelled = Vector2::Distance(data_.position, data_.pressPosition);
         if (data_.useDragThreshold ? travelled < DragThreshold() : !moved) return;
         data_.dragging = true;
+        drag = PassDrag(drag);
         Execute<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(data_); });
         if (press_.Get() != drag) {
             Execute<IPointerUpHandler>(press_.Get(), [&](auto& h) { h.OnPointerUp(data_); });

@@ -40,6 +40,8 @@ private:
     GameObject* Raycast(Vector2 screenPoint);
     void Press();
     void Move();
+    /// The drag target after the passers on the way up had their say.
+    GameObject* PassDrag(GameObject* drag);
     void Release();
     void UpdateHover(GameObject* target);
     void SyncData();

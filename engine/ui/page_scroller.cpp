@@ -99,8 +99,10 @@ void PageScroller::LateUpdate() {
 void PageScroller::SetContentX(float x) {
     ScrollRect* view = scroll();
     RectTransform* content = view ? view->content.Get() : nullptr;
-    if (content == nullptr) return;
+    if (content == nullptr || content->anchoredPosition().x == x) return;
     content->SetAnchoredPosition({x, content->anchoredPosition().y});
+    // The view's listeners hear a snap as they hear a drag.
+    view->onValueChanged.Invoke(view->normalizedPosition());
 }
 
 }  // namespace engine

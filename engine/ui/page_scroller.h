@@ -4,7 +4,8 @@
 // sized to the viewport and placed one viewport width after the other (LayOutPages, also run when
 // enabled). On release the view snaps to the nearest page, or to the next one in the direction of
 // a flick faster than `flickSpeed`. Snapping eases over `snapDuration` seconds of unscaled time.
-// `onPageChanged` fires once when the page the scroller is heading for changes.
+// `onPageChanged` fires once when the page the scroller is heading for changes; the ScrollRect's
+// `onValueChanged` reports the snap's moves too.
 #pragma once
 
 #include "engine/core/component.h"

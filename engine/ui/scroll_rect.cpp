@@ -128,6 +128,13 @@ void ScrollRect::OnDrag(const PointerEventData& eventData) {
     SetContentPosition(position);
 }
 
+bool ScrollRect::PassesDrag(const PointerEventData& eventData) const {
+    if (!passCrossAxisDrags || horizontal == vertical) return false;
+    const Vector2 moved = eventData.position - eventData.pressPosition;
+    const bool acrossMostly = std::abs(moved.x) > std::abs(moved.y);
+    return horizontal ? !acrossMostly : acrossMostly;
+}
+
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
 }

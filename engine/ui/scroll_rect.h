@@ -24,7 +24,8 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IDragPasser {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -36,6 +37,9 @@ public:
     /// Seconds to spring back (Elastic).
     float elasticity = 0.1f;
     bool inertia = true;
+    /// A view that scrolls on one axis hands a drag mostly along the other to the drag handler
+    /// above it (a list inside swiping pages).
+    bool passCrossAxisDrags = false;
     /// Fraction of the velocity kept after one second.
     float decelerationRate = 0.135f;
     /// Units per second; measured while dragging, spent by inertia.
@@ -56,6 +60,7 @@ public:
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
+    bool PassesDrag(const PointerEventData& eventData) const override;
     void LateUpdate() override;
     void OnDisable() override;
 

@@ -1,6 +1,7 @@
 #include "meta/shop/button_random_unlock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -22,15 +23,21 @@ constexpr const char* kClickCountKey = "ButtonRandomUnlockClickCount";
 constexpr float kRoomSeconds = 0.5f;
 // How far the category tabs slide away while a draw runs, so none can be pressed.
 constexpr float kTabSlide = 300.f;
+// How far the backdrop reaches above the grown grid.
+constexpr float kBackdropRise = 50.f;
+// Above the shop's own canvas, so the grown grid covers its top bar and tabs.
+constexpr int kRaisedSortingOrder = 3;
 
 void ShowMark(ShopItemButton& button, bool shown) {
     if (button.SelectedItemContainer) button.SelectedItemContainer->SetActive(shown);
 }
 
-RectTransform* Tabs() {
-    M_Shop* shop = M_Shop::I();
-    return shop != nullptr ? dynamic_cast<RectTransform*>(shop->SCPaginationContainer.Get())
-                           : nullptr;
+float TopEdge(const RectTransform& rect) {
+    return rect.WorldRect().yMax();
+}
+
+float BottomEdge(const RectTransform& rect) {
+    return rect.WorldRect().yMin();
 }
 
 void ShowBackdrop(const Ref<SCPage>& page, bool shown) {
@@ -69,33 +76,93 @@ void ButtonRandomUnlock::OnEnable() {
 void ButtonRandomUnlock::OnDisable() {
     if (CurrentButton) CurrentButton->onClick.Remove(this, &ButtonRandomUnlock::Click);
     M_Shop::OnTotalMoneyRefresh.Remove(this, &ButtonRandomUnlock::Refresh);
-    // The coins are spent: the drawn item is granted even if its show was cut short, and the
-    // page is put back as a finished draw leaves it.
-    if (drawn_) Reveal();
-    RestoreRoom(false);
+    CutShort();
 }
 
 void ButtonRandomUnlock::MakeRoom() {
     ShowBackdrop(currentPage, true);
-    RectTransform* tabs = Tabs();
-    if (tabs == nullptr) return;
-    tabsHome_ = tabs->anchoredPosition().y;
+    if (!currentPage) return;
+    M_Shop* shop = M_Shop::I();
+    if (currentPage->PageCanvas) {
+        Canvas& canvas = *currentPage->PageCanvas;
+        const Canvas* root = canvas.rootCanvas();
+        canvas.overrideSorting = true;
+        canvas.sortingOrder =
+            (root != nullptr && root != &canvas ? root->sortingOrder : 0) + kRaisedSortingOrder;
+    }
+    room_ = {};
+    room_.items = currentPage->ItemContainer;
+    if (currentPage->ItemContentGLG)
+        room_.grid = currentPage->ItemContentGLG->GetComponent<GridLayoutGroup>();
+    room_.backdrop = currentPage->ItemContainerBackgroundRectTransform;
+    room_.tabs = shop != nullptr ? shop->SCPaginationContainerMain : Ref<RectTransform>{};
+    if (room_.items) {
+        room_.itemsTop = room_.items->offsetMax().y;
+        if (shop != nullptr && shop->TopContainer)
+            room_.rise = std::max(BottomEdge(*shop->TopContainer) - TopEdge(*room_.items), 0.f);
+    }
+    if (room_.grid) {
+        room_.paddingTop = room_.grid->padding.top;
+        room_.paddingBottom = room_.grid->padding.bottom;
+    }
+    if (room_.backdrop) room_.backdropTop = room_.backdrop->offsetMax().y;
+    if (room_.tabs) room_.tabsY = room_.tabs->anchoredPosition().y;
     roomMade_ = true;
-    Tweens::Kill(tabs);
-    UiTweens::AnchorPosY(tabs, tabsHome_ + kTabSlide, kRoomSeconds).SetEase(Ease::OutExpo);
+    Tweens::Kill(this);
+    Tweens::To<float>([] { return 0.f; },
+                      [self = Ref<ButtonRandomUnlock>(this)](float t) {
+                          if (self) self->PlaceRoom(t);
+                      },
+                      1.f, kRoomSeconds)
+        .SetEase(Ease::OutExpo)
+        .SetTarget(this);
+}
+
+void ButtonRandomUnlock::PlaceRoom(float t) {
+    roomMadeBy_ = t;
+    const auto lerp = [t](float from, float to) { return from + (to - from) * t; };
+    if (room_.items)
+        room_.items->SetOffsetMax(
+            {room_.items->offsetMax().x, lerp(room_.itemsTop, room_.itemsTop + room_.rise)});
+    if (room_.grid) {
+        room_.grid->padding.top = std::round(lerp(room_.paddingTop, 0.f));
+        room_.grid->padding.bottom = std::round(lerp(room_.paddingBottom, 0.f));
+        room_.grid->SetDirty();
+    }
+    if (room_.backdrop)
+        room_.backdrop->SetOffsetMax({room_.backdrop->offsetMax().x,
+                                      lerp(room_.backdropTop, room_.backdropTop + kBackdropRise)});
+    if (room_.tabs)
+        room_.tabs->SetAnchoredPosition(
+            {room_.tabs->anchoredPosition().x, lerp(room_.tabsY, room_.tabsY + kTabSlide)});
 }
 
 void ButtonRandomUnlock::RestoreRoom(bool animated) {
     if (!animated) ShowBackdrop(currentPage, false);
     if (!roomMade_) return;
     roomMade_ = false;
-    RectTransform* tabs = Tabs();
-    if (tabs == nullptr) return;
-    Tweens::Kill(tabs);
-    if (animated)
-        UiTweens::AnchorPosY(tabs, tabsHome_, kRoomSeconds).SetEase(Ease::OutExpo);
-    else
-        tabs->SetAnchoredPosition({tabs->anchoredPosition().x, tabsHome_});
+    Tweens::Kill(this);
+    if (!animated) {
+        PlaceRoom(0.f);
+        return;
+    }
+    const float from = roomMadeBy_;
+    Tweens::To<float>([from] { return from; },
+                      [self = Ref<ButtonRandomUnlock>(this)](float t) {
+                          if (self) self->PlaceRoom(t);
+                      },
+                      0.f, kRoomSeconds)
+        .SetEase(Ease::OutExpo)
+        .SetTarget(this);
+}
+
+void ButtonRandomUnlock::CutShort() {
+    // The coins are spent: the drawn item is granted even if its show was cut short, and the
+    // page is put back as a finished draw leaves it.
+    StopAllCoroutines();
+    if (drawn_) Reveal();
+    RestoreRoom(false);
+    Refresh();
 }
 
 std::vector<ShopItemButton*> ButtonRandomUnlock::Candidates() const {

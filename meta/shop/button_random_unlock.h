@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/text.h"
 #include "meta/shop/sc_page.h"
 #include "meta/shop/shop_item_button.h"
@@ -38,22 +39,43 @@ public:
 
     void Refresh();
     void Click();
+    /// Ends a running draw at once: the drawn item is granted and the page put back.
+    void CutShort();
 
 private:
     /// The page's buttons that a draw may pick: locked and not owned.
     std::vector<ShopItemButton*> Candidates() const;
     Routine Draw(std::vector<Ref<ShopItemButton>> candidates);
-    /// Shows the backdrop and slides the category tabs away for the draw.
+    /// What a draw moves to make room, as it was before: the grid's area and inner margins, the
+    /// backdrop's top and the tab strip.
+    struct Room {
+        Ref<RectTransform> items;
+        Ref<GridLayoutGroup> grid;
+        Ref<RectTransform> backdrop;
+        Ref<RectTransform> tabs;
+        float itemsTop = 0.f;
+        float rise = 0.f;  // up to the top bar
+        float paddingTop = 0.f;
+        float paddingBottom = 0.f;
+        float backdropTop = 0.f;
+        float tabsY = 0.f;
+    };
+
+    /// Shows the backdrop, raises the page over the shop, grows the grid up over the preview and
+    /// the tabs to the top bar and slides the tabs away.
     void MakeRoom();
-    /// Puts the tabs back over 0.5 s, or at once together with hiding the backdrop.
+    /// Puts everything back over 0.5 s, or at once together with hiding the backdrop.
     void RestoreRoom(bool animated);
+    /// The room made to the fraction `t` (0 as before, 1 all made).
+    void PlaceRoom(float t);
     void ShowReveal(ShopItemButton& picked);
     void Reveal();
 
     Ref<SCPage> currentPage;
     Ref<ShopItemButton> drawn_;
     bool roomMade_ = false;
-    float tabsHome_ = 0.f;
+    float roomMadeBy_ = 0.f;
+    Room room_;
 };
 
 }  // namespace game

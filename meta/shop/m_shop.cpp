@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "ads/m_connection.h"
+#include "arena/decor/euler_spin.h"
 #include "common/notification_toast.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/scroll_rect.h"
 #include "meta/menu/main_menu_ui_manager.h"
+#include "meta/shop/button_random_unlock.h"
 #include "shell/quellon_localizer.h"
 #include "shell/rect_transform_extensions.h"
 #include "shell/user_data_manager.h"
@@ -28,7 +31,10 @@ void M_Shop::Awake() {
     if (!instance_) instance_ = this;
 }
 
+// The scene sets the variant after the component is made, so the still camera's pose waits for the
+// start.
 void M_Shop::Start() {
+    if (IsStaticCamera) ApplyStaticCamera();
     if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(true);
     Setup();
     if (ShopCanvasGameObject) ShopCanvasGameObject->SetActive(false);
@@ -42,8 +48,18 @@ void M_Shop::OnDisable() {
     OnTotalMoneyRefresh.Remove(this, &M_Shop::Refresh);
 }
 
+void M_Shop::ApplyStaticCamera() {
+    if (ShopCamera) {
+        ShopCamera->transform()->SetLocalPosition({0.f, 4.4f, -2.62f});
+        ShopCamera->transform()->SetLocalEulerAngles({kStaticCameraTilt, 0.f, 0.f});
+    }
+    if (SCCameraPaginationContainer && !SCCameraPaginationContainer->GetComponent<RotateY>())
+        SCCameraPaginationContainer->gameObject()->AddComponent<RotateY>();
+}
+
 void M_Shop::Setup() {
     CurrentSCPages.clear();
+    tabs_.clear();
     std::vector<SCPagination*> tabs;
     for (const ShopCategoryData& category : ShopCategoryDatas) {
         GameObject* made =
@@ -62,10 +78,63 @@ void M_Shop::Setup() {
         if (tab != nullptr && holder != nullptr) tab->CurrentSCCameraPagination = holder;
         if (tab != nullptr) tab->ValueChanged(tabs.empty());
         if (tab != nullptr) tabs.push_back(tab);
+        tabs_.emplace_back(tab);
     }
     if (!tabs.empty() && tabs.front()->CurrentToggle) tabs.front()->CurrentToggle->SetIsOn(true);
+    if (CurrentSlidewell) {
+        CurrentSlidewell->SetEnabled(true);
+        CurrentSlidewell->onPageChanged.Add(this, &M_Shop::PageChanged);
+        if (auto* scroll = CurrentSlidewell->GetComponent<ScrollRect>())
+            scroll->onValueChanged.Add(this, &M_Shop::OnScrolled);
+    }
     SetupRenderTexture();
+    if (!IsStaticCamera) LayOutCameraPagination();
     Refresh();
+}
+
+void M_Shop::LayOutCameraPagination() {
+    if (!ShopCamera || !CurrentRenderTexture || CurrentRenderTexture->height() <= 0) return;
+    CameraPaginationSizeX = ShopCamera->orthographicSize * 2.f *
+                            static_cast<float>(CurrentRenderTexture->width()) /
+                            static_cast<float>(CurrentRenderTexture->height());
+    if (!CameraPagination) return;
+    for (int i = 1; i < CameraPagination->childCount(); ++i)
+        CameraPagination->GetChild(i)->SetLocalPosition(
+            {CameraPaginationSizeX * static_cast<float>(i) * shopCameraOffsetX, 0.f, 0.f});
+}
+
+void M_Shop::ScrollRectValueChanged() {
+    if (IsStaticCamera || !ShopCamera || !CameraPagination || !CurrentSlidewell) return;
+    const auto* scroll = CurrentSlidewell->GetComponent<ScrollRect>();
+    const RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr || scroll->viewRect() == nullptr) return;
+    // The camera travels from the first anchor to the last while the content scrolls from its
+    // first page to its last; with one page there is nowhere to go.
+    const float travel = content->rect().width - scroll->viewRect()->rect().width;
+    const float pages = static_cast<float>(std::max(CameraPagination->childCount() - 1, 0));
+    const float x = content->anchoredPosition().x;
+    const float cameraX =
+        travel > 0.f ? shopCameraOffsetX * (-CameraPaginationSizeX * pages * x) / travel : 0.f;
+    ShopCamera->transform()->SetLocalPosition({cameraX, 0.f, 0.f});
+}
+
+void M_Shop::ShowPage(const SCPage& page) {
+    if (!CurrentSlidewell) return;
+    for (std::size_t i = 0; i < CurrentSCPages.size(); ++i)
+        if (CurrentSCPages[i].Get() == &page) CurrentSlidewell->GoToPage(static_cast<int>(i));
+}
+
+void M_Shop::PageChanged(int index) {
+    for (std::size_t i = 0; i < CurrentSCPages.size(); ++i) {
+        if (static_cast<int>(i) == index || !CurrentSCPages[i]) continue;
+        // A draw ends with its page out of view, as when the page goes away.
+        if (auto* draw = CurrentSCPages[i]->GetComponentInChildren<ButtonRandomUnlock>())
+            draw->CutShort();
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size()) return;
+    if (const Ref<SCPagination>& tab = tabs_[static_cast<std::size_t>(index)];
+        tab && tab->CurrentToggle)
+        tab->CurrentToggle->SetIsOn(true);
 }
 
 GameObject* M_Shop::MakePreviewHolder(SCPage& page, const ShopCategoryData& category) {
@@ -75,6 +144,8 @@ GameObject* M_Shop::MakePreviewHolder(SCPage& page, const ShopCategoryData& cate
                     SCCameraPaginationContainer ? SCCameraPaginationContainer.Get() : transform());
     if (holder == nullptr) return nullptr;
     holder->name = category.PlayerPrefsName;
+    // The holders stand in page order among the anchors (the brick slots may already be there).
+    holder->transform()->SetSiblingIndex(static_cast<int>(CurrentSCPages.size()) - 1);
     page.PreviewContainer = holder->transform();
     return holder;
 }

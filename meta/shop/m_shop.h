@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/page_scroller.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -49,9 +50,22 @@ public:
     Ref<GameObject> ShopCameraContainer;
     Ref<RectTransform> AnimationContainer;
     Ref<Transform> SCPageContainer;
-    Ref<Transform> SCPaginationContainer;
+    Ref<RectTransform> SCPaginationContainer;
     Ref<ToggleGroup> SCPaginationToggleGroup;
     Ref<Transform> BlockPositions;
+    /// True: the camera stands still, the previews' holders spin together and one page shows at a
+    /// time. False: the pages lie side by side in `CurrentSlidewell`, and the camera slides past
+    /// the previews, one anchor of `CameraPagination` per page, as the pages scroll.
+    bool IsStaticCamera = true;
+    /// One child per page, in page order: where that page's preview stands.
+    Ref<Transform> CameraPagination;
+    Ref<PageScroller> CurrentSlidewell;
+    /// The camera's visible width, set by `Setup`; the preview anchors stand
+    /// `CameraPaginationSizeX * shopCameraOffsetX` apart.
+    float CameraPaginationSizeX = 0.f;
+    /// The top bar and the tab strip that a draw covers (the strip slides away).
+    Ref<RectTransform> TopContainer;
+    Ref<RectTransform> SCPaginationContainerMain;
     /// The 3D previews: one holder per hat and costume page from `SCCameraPaginationPrefab` under
     /// `SCCameraPaginationContainer` (the brick skins use `BlockPositions`), filmed by
     /// `ShopCamera` into `CurrentRenderTexture`, which `RawImageRenderTexture` shows. Without a
@@ -107,6 +121,10 @@ public:
     /// tab it came from. An `Open` during the slide takes over from it.
     void Close();
     bool IsShown() const { return shown_; }
+    /// Moves the camera with the page scroller's content (moving camera only).
+    void ScrollRectValueChanged();
+    /// Brings `page` into view: scrolls to it, or shows it alone with a still camera.
+    void ShowPage(const SCPage& page);
     /// Adds `amount` to the balance (negative spends), saves, and raises `OnTotalMoneyRefresh`.
     void AddMoney(int amount);
     /// Counts the money label from A to B and, for a gain, flies min(B - A, 100) coins from the
@@ -122,6 +140,16 @@ public:
     int FlyingCoins() const;
 
 private:
+    static constexpr float kStaticCameraTilt = 15.f;
+    float shopCameraOffsetX = 2.f;
+
+    /// The still camera's pose and the holders' common spin.
+    void ApplyStaticCamera();
+    /// The preview anchors side by side, and the camera's width.
+    void LayOutCameraPagination();
+    /// The scroller settled on another page: its tab lights, and a draw on the page left ends.
+    void PageChanged(int index);
+    void OnScrolled(Vector2) { ScrollRectValueChanged(); }
     void FlyCoins(int64_t gain, Vector3 from);
     /// Tweens `AnimationContainer` down by `from` .. `to` (top offset; the bottom follows).
     Tween Slide(float from, float to, float seconds);
@@ -133,6 +161,7 @@ private:
 
     static inline SingletonSlot<M_Shop> instance_;
     std::vector<Ref<GameObject>> coins_;
+    std::vector<Ref<SCPagination>> tabs_;
     bool shown_ = false;
 };
 

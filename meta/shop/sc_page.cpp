@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/decor/euler_spin.h"
 #include "common/cohort_flags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "meta/shop/m_shop.h"
+#include "shell/rect_transform_extensions.h"
 
 namespace game {
 
@@ -36,9 +38,16 @@ void SCPage::Setup(const std::vector<ShopItemData>& currentShopItemDataList,
         button->Setup(currentShopItemDataList[i]);
         ShopItemButtons.emplace_back(button);
     }
-    if (randomUnlockAndRwMoneyContainerPrefab)
-        Instantiate(randomUnlockAndRwMoneyContainerPrefab,
-                    ItemContainer ? static_cast<Transform*>(ItemContainer.Get()) : transform());
+    if (randomUnlockAndRwMoneyContainerPrefab) {
+        GameObject* bar =
+            Instantiate(randomUnlockAndRwMoneyContainerPrefab,
+                        ItemContainer ? static_cast<Transform*>(ItemContainer.Get()) : transform());
+        const auto* barRect =
+            bar != nullptr ? dynamic_cast<RectTransform*>(bar->transform()) : nullptr;
+        if (barRect != nullptr && PageScrollViewRectTransform)
+            RectTransformExtensions::SetBottom(*PageScrollViewRectTransform,
+                                               barRect->rect().height);
+    }
     CameraPaginationContainerRefresh();
 }
 
@@ -76,18 +85,28 @@ void SCPage::ShrinkOutChildren(Transform& holder) {
     }
 }
 
+Transform* SCPage::Spawn(const Prefab& prefab, Transform& parent) {
+    GameObject* made = Instantiate(prefab, &parent);
+    if (made == nullptr) return nullptr;
+    const M_Shop* shop = M_Shop::I();
+    if (shop != nullptr && shop->IsStaticCamera)
+        if (auto* spin = made->GetComponent<RotateY>()) Destroy(spin);
+    return made->transform();
+}
+
 // The question mark stands in when the equipped item has no preview; true when it did.
 bool SCPage::ShowQuestionMarkWithout(const Prefab& preview, Transform& holder) {
     if (preview) return false;
     M_Shop* shop = M_Shop::I();
-    if (shop != nullptr && shop->QuestionMarkPrefab) Instantiate(shop->QuestionMarkPrefab, &holder);
+    if (shop != nullptr && shop->QuestionMarkPrefab) Spawn(shop->QuestionMarkPrefab, holder);
     return true;
 }
 
 void SCPage::ShowPreview(const Prefab& preview, Transform& holder) {
     ShrinkOutChildren(holder);
     if (ShowQuestionMarkWithout(preview, holder)) return;
-    Transform* model = Instantiate(preview, &holder)->transform();
+    Transform* model = Spawn(preview, holder);
+    if (model == nullptr) return;
     const Vector3 scale = model->localScale();
     model->SetLocalScale(Vector3::zero);
     TransformTweens::Scale(model, scale, kGrowSeconds).SetEase(Ease::OutExpo);
@@ -103,7 +122,8 @@ void SCPage::DropBrick(const Prefab& preview, Transform& slot, int index) {
         Destroy(old->gameObject());
     }
     if (ShowQuestionMarkWithout(preview, slot)) return;
-    Transform* brick = Instantiate(preview, &slot)->transform();
+    Transform* brick = Spawn(preview, slot);
+    if (brick == nullptr) return;
     brick->SetLocalPosition({0.f, 2.f, 0.f});
     brick->SetLocalScale({0.f, 2.f, 0.f});
     const float delay = kBrickStagger * static_cast<float>(index);

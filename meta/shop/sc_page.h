@@ -11,6 +11,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/shop/shop_category_data.h"
@@ -25,6 +26,10 @@ public:
 
     Ref<Text> NameText;
     Ref<Text> DescriptionText;
+    /// Raised over the shop's top bar and tabs by a draw.
+    Ref<Canvas> PageCanvas;
+    /// The grid's scroll view; it ends above the random-unlock bar.
+    Ref<RectTransform> PageScrollViewRectTransform;
     Ref<Transform> ItemContentGLG;
     Ref<RectTransform> ItemContainer;
     Ref<RectTransform> ItemContainerBackgroundRectTransform;
@@ -60,6 +65,8 @@ private:
     static constexpr float kBrickStagger = 0.075f;
 
     static void ShrinkOutChildren(Transform& holder);
+    /// A new preview object; with a still camera it leaves the spinning to its holder.
+    static Transform* Spawn(const Prefab& prefab, Transform& parent);
     static bool ShowQuestionMarkWithout(const Prefab& preview, Transform& holder);
     static void ShowPreview(const Prefab& preview, Transform& holder);
     static void DropBrick(const Prefab& preview, Transform& slot, int index);

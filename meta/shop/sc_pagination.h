@@ -1,5 +1,6 @@
-// SCPagination: the tab of one shop page. Its toggle shows the page, the page's preview holder and
-// the tab's selected mark while on; the shop's toggle group keeps one tab on.
+// SCPagination: the tab of one shop page. Its toggle shows the tab's selected mark while on, and
+// brings its page into view: with a still camera by showing the page and its preview holder alone,
+// else by scrolling to it. The shop's toggle group keeps one tab on.
 #pragma once
 
 #include "common/prelude.h"

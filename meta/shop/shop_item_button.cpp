@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/catalogue.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
@@ -71,11 +72,28 @@ void ShopItemButton::OnDisable() {
 
 void ShopItemButton::Setup(const ShopItemData& currentShopItemData) {
     if (NameText) NameText->SetText(currentShopItemData.Name);
-    if (currentShopItemData.Icon.empty())
+    const std::string moneyIcon = kMoneyIconKey + std::to_string(currentShopItemData.Id - 11);
+    // Without a catalogue icon a Money item keeps its own, like any other item.
+    if (currentShopItemData.ButtonType == ButtonType::Money && Catalogue::Contains(moneyIcon))
+        LoadMoneyIcon(currentShopItemData, moneyIcon);
+    else if (currentShopItemData.Icon.empty())
         Debug::LogError(currentShopItemData.Name + " objesinde icon boş");
     else
         ApplyItemData(currentShopItemData);
     RefreshUI();
+}
+
+void ShopItemButton::LoadMoneyIcon(const ShopItemData& data, const std::string& key) {
+    Catalogue::LoadAsync<std::string>(
+        key, [self = Ref<ShopItemButton>(this), data](const std::string* sprite) {
+            if (!self || sprite == nullptr) return;
+            ShopItemData loaded = data;
+            loaded.Icon = *sprite;
+            self->ApplyItemData(loaded);
+            if (self->IconAspectRatioFitter)
+                self->IconAspectRatioFitter->transform()->SetLocalScale(
+                    {kMoneyIconScale, kMoneyIconScale, kMoneyIconScale});
+        });
 }
 
 void ShopItemButton::ApplyItemData(const ShopItemData& data) {

@@ -34,6 +34,9 @@ class ShopItemButton : public MonoBehaviour {
 public:
     /// Videos a grant counts as watched, so a granted item is owned whatever its rule.
     static constexpr int kGrantedVideoCount = 20;
+    /// A Money item's icon: the catalogue sprite "SChar" + (Id - 11), the name of a UI sprite.
+    static constexpr const char* kMoneyIconKey = "SChar";
+    static constexpr float kMoneyIconScale = 1.8f;
 
     Ref<Text> NameText;
     Ref<Image> IconImage;
@@ -91,6 +94,9 @@ public:
 private:
     std::string Key(const char* prefix) const;
     void ApplyItemData(const ShopItemData& data);
+    /// A Money item's icon comes from the catalogue, drawn larger; until it arrives the button
+    /// has no type.
+    void LoadMoneyIcon(const ShopItemData& data, const std::string& key);
     void RefreshStatus();
     void RefreshDisplay();
     void ShowRewardedVideo(const std::string& placement);

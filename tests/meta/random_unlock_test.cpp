@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/meta/shop_fixture.h"
 
@@ -67,37 +69,67 @@ TEST_F(ShopTest, ADrawCutShortByClosingTheShopStillGrantsItsItem) {
 
 TEST_F(ShopTest, ADrawMakesRoomAndEveryWayOutPutsThePageBack) {
     SetMoney(1000);
-    auto* tabs = static_cast<RectTransform*>(
-        GameObject::Create<RectTransform>("Tabs", shop->transform())->transform());
-    shop->SCPaginationContainer = tabs;
-    auto* backdrop = static_cast<RectTransform*>(
-        GameObject::Create<RectTransform>("Backdrop", Page(0).transform())->transform());
+    const auto rect = [](const char* name, Transform* parent, Vector2 size, Vector2 at) {
+        auto* made = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>(name, parent)->transform());
+        made->SetSizeDelta(size);
+        made->SetAnchoredPosition(at);
+        return made;
+    };
+    shop->ShopCanvasGameObject->AddComponent<Canvas>()->sortingOrder = 100;
+    Page(0).PageCanvas = Page(0).gameObject()->AddComponent<Canvas>();
+    RectTransform* tabs = rect("Tabs", shop->transform(), {400.f, 80.f}, {0.f, 0.f});
+    shop->SCPaginationContainerMain = tabs;
+    shop->TopContainer = rect("Top", shop->transform(), {400.f, 100.f}, {0.f, 3000.f});
+    RectTransform* items = Page(0).ItemContainer.Get();
+    items->SetSizeDelta({400.f, 300.f});
+    auto* grid = Page(0).ItemContentGLG->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->padding.top = 10.f;
+    grid->padding.bottom = 20.f;
+    RectTransform* backdrop = rect("Backdrop", items, {0.f, 0.f}, {0.f, 0.f});
+    backdrop->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     backdrop->gameObject()->SetActive(false);
     Page(0).ItemContainerBackgroundRectTransform = backdrop;
+    // The grid's top rises to the top bar.
+    const float rise = shop->TopContainer->WorldRect().yMin() - items->WorldRect().yMax();
+    ASSERT_GT(rise, 100.f);
+    const float itemsTop = items->offsetMax().y;
+    const float backdropTop = backdrop->offsetMax().y;
+    const auto expectRoom = [&](bool made) {
+        EXPECT_EQ(backdrop->gameObject()->activeSelf(), made);
+        EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, made ? 300.f : 0.f);
+        EXPECT_NEAR(items->offsetMax().y, itemsTop + (made ? rise : 0.f), 0.01f);
+        EXPECT_FLOAT_EQ(grid->padding.top, made ? 0.f : 10.f);
+        EXPECT_FLOAT_EQ(grid->padding.bottom, made ? 0.f : 20.f);
+        EXPECT_NEAR(backdrop->offsetMax().y, backdropTop + (made ? 50.f : 0.f), 0.01f);
+    };
     const auto midDraw = [&] {
         RandomUnlock(0).Click();
         world.StepSeconds(0.6f);
-        EXPECT_TRUE(backdrop->gameObject()->activeSelf());
-        EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 300.f);
+        expectRoom(true);
+        // Over the shop's top bar and tabs.
+        EXPECT_TRUE(Page(0).PageCanvas->overrideSorting);
+        EXPECT_EQ(Page(0).PageCanvas->sortingOrder, 103);
     };
     midDraw();
     world.StepSeconds(kDrawSeconds);
-    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 0.f);
+    expectRoom(false);
     const int picked = PlayerPrefs::GetInt("ShopCategoryData00");
     EXPECT_EQ(Item(0, picked).IconContainer->transform()->localScale(), Vector3::one);
 
-    // Cut short by closing the shop, and by the page going away.
+    // Cut short by closing the shop, and by the page going away: back at once, item granted.
     midDraw();
     shop->Close();
-    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 0.f);
+    expectRoom(false);
     shop->Open();
     world.StepFrame();
     midDraw();
     Page(0).gameObject()->SetActive(false);
-    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(tabs->anchoredPosition().y, 0.f);
+    expectRoom(false);
+    EXPECT_FALSE(RandomUnlock(0).IsDrawing());
+    EXPECT_EQ(PlayerPrefs::GetInt("ButtonRandomUnlockClickCount"), 3);
+    world.StepSeconds(kDrawSeconds);  // nothing left running moves the page
+    expectRoom(false);
 }
 
 TEST_F(ShopTest, OwnedItemsAreNeverDrawnAndAPageWithoutLockedItemsChargesNothing) {

@@ -12,6 +12,8 @@
 #include "ads/vantor_main_thread_dispatcher.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/shop/button_free_money.h"
 #include "meta/shop/button_random_unlock.h"
@@ -97,6 +99,11 @@ protected:
                 };
                 b->SelectedItemContainer = part("Selected");
                 b->IconContainer = part("Icon");
+                GameObject* fit =
+                    GameObject::Create<RectTransform>("IconFit", b->IconContainer->transform());
+                b->IconAspectRatioFitter = fit->AddComponent<AspectRatioFitter>();
+                b->IconImage = GameObject::Create<RectTransform>("IconImage", fit->transform())
+                                   ->AddComponent<Image>();
                 b->QuestionMarkContainer = part("Question");
                 b->RewarderInfoContainer = part("Videos");
                 b->RewardedWatchStatusText = b->RewarderInfoContainer->AddComponent<Text>();

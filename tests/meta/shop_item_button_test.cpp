@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ads/m_connection.h"
+#include "arena/decor/euler_spin.h"
 #include "common/ab.h"
 #include "common/i_cohort_source.h"
+#include "engine/assets/catalogue.h"
 #include "engine/io/player_prefs.h"
 #include "meta/shop/button_shop_open.h"
 #include "shell/kestrane.h"
@@ -207,12 +209,53 @@ TEST_F(ShopTest, ANewHatPreviewGrowsInWhileTheOldOneSpinsAway) {
     EXPECT_EQ(model->localScale(), (Vector3{2.f, 2.f, 2.f}));
 }
 
+TEST_F(ShopTest, WithAStillCameraThePreviewsLeaveTheSpinToTheirHolder) {
+    ASSERT_TRUE(shop->IsStaticCamera);
+    Prefab hat{"Hat", [](Transform* parent) {
+                   GameObject* model = GameObject::Create("Hat1", parent);
+                   model->AddComponent<RotateY>();
+                   return model;
+               }};
+    Item(0, 1).PreviewGameObjectPrefab = hat;
+    Item(0, 1).Grant();
+    shop->Open();
+    Item(0, 1).Click();
+    world.StepFrame();
+    Transform& holder = *Page(0).PreviewContainer;
+    ASSERT_EQ(holder.childCount(), 1);
+    EXPECT_EQ(holder.GetChild(0)->GetComponent<RotateY>(), nullptr);
+}
+
 TEST_F(ShopTest, AnItemWithoutIconIsLoggedAndKeepsNoRule) {
     auto json = engine::Json::parse(kTable);
     json["Categories"][0]["Items"][1].erase("Icon");
     BuildShop(json);
     EXPECT_TRUE(world.log().ContainsError(" objesinde icon boş"));
     EXPECT_EQ(Item(0, 0).CurrentButtonType, ButtonType::Random);
+}
+
+TEST_F(ShopTest, AMoneyItemTakesItsIconFromTheCatalogueAndShowsItLarger) {
+    // Costume numbers above 11 are the characters; their icons are "SChar1" on.
+    engine::Catalogue::Register<std::string>("SChar1", std::make_shared<std::string>("Coin"));
+    auto json = engine::Json::parse(kTable);
+    json["Categories"][0]["Items"][4]["Id"] = 12;
+    json["Categories"][0]["Items"][4].erase("Icon");
+    json["Categories"][0]["Items"][1]["ButtonType"] = "Money";  // no catalogue icon: its own
+    BuildShop(json);
+    ShopItemButton& money = *Page(0).ShopItemButtons[4];
+    EXPECT_EQ(Item(0, 1).CurrentButtonType, ButtonType::Money);
+    EXPECT_EQ(Item(0, 1).IconImage->sprite, "Hat");
+    EXPECT_EQ(Item(0, 1).IconAspectRatioFitter->transform()->localScale(), Vector3::one);
+    EXPECT_EQ(money.CurrentButtonType, ButtonType::None);  // until the icon arrives
+    world.StepFrame();
+    ASSERT_EQ(money.CurrentButtonType, ButtonType::Money);
+    EXPECT_EQ(money.Id, 12);
+    EXPECT_EQ(money.IconImage->sprite, "Coin");
+    EXPECT_EQ(money.IconAspectRatioFitter->transform()->localScale(), (Vector3{1.8f, 1.8f, 1.8f}));
+    EXPECT_FALSE(world.log().ContainsError(" objesinde icon boş"));
+    shop->Open();
+    EXPECT_EQ(money.CurrentButtonStatus, ButtonStatus::Locked);
+    EXPECT_TRUE(money.MoneyInfoContainer->activeSelf());
 }
 
 TEST_F(ShopTest, TheOpenButtonWorksAgainAfterTheShopClosedUnderIt) {

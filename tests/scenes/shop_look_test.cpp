@@ -78,6 +78,15 @@ TEST_F(ShopLookTest, TheShopShowsItsGridAndTheEquippedHatOnAHead) {
     game::M_Shop& shop = *game::M_Shop::I();
     for (game::SCPagination* tab : FindObjectsOfType<game::SCPagination>(true))
         if (tab->Page.Get() == shop.CurrentSCPages[2].Get()) tab->CurrentToggle->SetIsOn(true);
+    // Halfway, the pages slide by side by side and the camera slides along with them.
+    world.StepSeconds(0.06f);
+    const engine::testing::PngImage sliding = Shoot();
+    Keep("shop_swipe.png");
+    const auto cards = [](const engine::testing::PngImage& shot, double x0, double x1) {
+        return Share(shot, x0, 0.5, x1, 0.7,
+                     [](Color32 c) { return c.b > c.r && c.r > 60 && c.r < 120; });
+    };
+    EXPECT_LT(cards(sliding, 0.05, 0.95), cards(image, 0.05, 0.95) - 0.05);  // a gap between
     world.StepSeconds(1.f);
     const engine::testing::PngImage bricks = Shoot();
     Keep("shop_bricks.png");

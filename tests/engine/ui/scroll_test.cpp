@@ -118,5 +118,36 @@ TEST_F(ScrollTest, PageScrollerSnapsToPages) {
     EXPECT_EQ(changes, (std::vector<int>{1, 2}));
 }
 
+TEST_F(ScrollTest, AListHandsSidewaysDragsToThePagesAroundIt) {
+    ScrollRect* pages = MakeScroll({0, 0, 1080, 600}, {0, 600});
+    pages->vertical = false;
+    RectTransform* first = MakeRect("page0", pages->content.Get(), {});
+    MakeRect("page1", pages->content.Get(), {});
+    auto* snap = pages->gameObject()->AddComponent<PageScroller>();
+    Image* view = MakeImage("list", first, {100, 100, 800, 400});
+    auto* list = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* rows = MakeRect("rows", view, {0, 0, 800, 2000});
+    rows->SetAnchors({0, 1}, {0, 1});
+    rows->SetPivot({0, 1});
+    rows->SetAnchoredPosition(Vector2::zero);
+    list->content = rows;
+    list->horizontal = false;
+    list->movementType = ScrollRect::MovementType::Clamped;
+
+    Drag({850, 300}, {250, 300}, 30);  // a list that keeps its drags: the pages stay
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(snap->currentPage(), 0);
+    list->passCrossAxisDrags = true;
+    Drag({500, 200}, {500, 400});  // along the list: it scrolls, the pages stay
+    world.StepSeconds(1.f);
+    const Vector2 scrolled = rows->anchoredPosition();
+    EXPECT_GT(scrolled.y, 100);
+    EXPECT_EQ(pages->content->anchoredPosition().x, 0);
+    Drag({850, 300}, {250, 320}, 30);  // mostly across: the pages move on, the list stays
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(snap->currentPage(), 1);
+    EXPECT_EQ(rows->anchoredPosition(), scrolled);
+}
+
 }  // namespace
 }  // namespace engine::testing
