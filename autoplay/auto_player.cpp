@@ -373,9 +373,16 @@ void AutoPlayer::ScanPickUps() {
     sinceScan_ += engine::Time::deltaTime();
     if (sinceScan_ < kScanInterval) return;
     sinceScan_ = 0.f;
+    // The shown pick-ups in scene order, as a scene-wide search lists them: among pick-ups at the
+    // same distance the first one wins.
     pickUps_.clear();
-    for (game::Collectable* pickUp : engine::FindObjectsOfType<game::Collectable>())
-        pickUps_.emplace_back(pickUp);
+    for (game::Collectable* pickUp : game::Collectable::All()) {
+        const engine::GameObject* object = pickUp->gameObject();
+        if (!object->IsDestroying() && object->activeInHierarchy()) pickUps_.emplace_back(pickUp);
+    }
+    std::stable_sort(pickUps_.begin(), pickUps_.end(), [](const auto& a, const auto& b) {
+        return a->gameObject()->storeIndex() < b->gameObject()->storeIndex();
+    });
 }
 
 void AutoPlayer::LeadOn() {

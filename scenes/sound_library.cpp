@@ -1,5 +1,6 @@
 #include "scenes/sound_library.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +181,31 @@ std::shared_ptr<AudioClip> ArrowShot() {
                              {Waveform::Sine, 900.f, 500.f, 0.f, 0.08f, 0.2f, 0.002f, 0.05f}});
 }
 
+struct RenderedClip {
+    std::string name;
+    std::shared_ptr<const std::vector<float>> samples;
+    int frequency;
+};
+
+/// Every clip the game synthesises, rendered once per process: the samples are the slow part, and
+/// each engine gets clips of its own made from them.
+const std::vector<RenderedClip>& RenderedClips() {
+    static const std::vector<RenderedClip> clips = [] {
+        std::vector<RenderedClip> rendered;
+        const auto keep = [&rendered](const std::shared_ptr<AudioClip>& clip) {
+            rendered.push_back({clip->name(), clip->samples(), clip->frequency()});
+        };
+        for (const TypedSound& sound : kTypedSounds) keep(sound.make(sound.name));
+        keep(StoneCollect());
+        keep(CastleUpgrade());
+        for (int index = 1; index <= 3; ++index) keep(Flesh(index));
+        keep(Music());
+        keep(ArrowShot());
+        return rendered;
+    }();
+    return clips;
+}
+
 std::shared_ptr<AudioMixer> MakeMixer() {
     auto mixer = AudioMixer::Create("MainMixer");
     engine::AudioMixerGroup* master = mixer->AddGroup("Master");
@@ -200,12 +226,8 @@ void SoundLibrary::Register() {
     if (engine::Engine::Instance().Service<engine::AssetRegistry>().Contains("resources/" +
                                                                              std::string(kMixer)))
         return;
-    for (const TypedSound& sound : kTypedSounds) RegisterClip(sound.make(sound.name));
-    RegisterClip(StoneCollect());
-    RegisterClip(CastleUpgrade());
-    for (int index = 1; index <= 3; ++index) RegisterClip(Flesh(index));
-    RegisterClip(Music());
-    RegisterClip(ArrowShot());
+    for (const RenderedClip& clip : RenderedClips())
+        RegisterClip(AudioClip::Create(clip.name, *clip.samples, clip.frequency));
     engine::Resources::Register<AudioMixer>(kMixer, MakeMixer());
 }
 

@@ -13,6 +13,26 @@
 #include "engine/tween/transform_tweens.h"
 
 namespace game {
+namespace {
+
+std::vector<Collectable*>& Registry() {
+    static std::vector<Collectable*> registry;
+    return registry;
+}
+
+}  // namespace
+
+Collectable::Collectable() {
+    Registry().push_back(this);
+}
+
+Collectable::~Collectable() {
+    std::erase(Registry(), this);
+}
+
+const std::vector<Collectable*>& Collectable::All() {
+    return Registry();
+}
 
 void Collectable::OnEnable() {
     OnBlow.Clear();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "arena/pickups/i_collect_notifier.h"
 #include "common/collectabletype.h"
@@ -27,6 +28,13 @@ public:
     /// False while the pick-up shrinks away (and while a question pad holds it).
     bool isactive = true;
     Event<Actor*> _OnCollect;
+
+    Collectable();
+    ~Collectable() override;
+
+    /// Every pick-up that exists, active or not, in the order they were made: the match
+    /// driver's view of the arena without a scene-wide search.
+    static const std::vector<Collectable*>& All();
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
     Event<Actor*>& OnCollect() override { return _OnCollect; }

@@ -47,6 +47,9 @@ public:
     /// True once Destroy was called on it or on an ancestor it is still under (it goes at the end
     /// of the frame); moving it out from under a dying parent spares it.
     bool IsDestroying() const { return destroying_; }
+    /// Where the object stands in the engine's store: the order scene-wide searches visit objects
+    /// in (a removal moves the last object into the freed place).
+    std::size_t storeIndex() const { return storeIndex_; }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {

@@ -3,6 +3,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/library_clock.h"
 #include "engine/nav/detour_vector.h"
 #include "engine/nav/nav_mesh_world.h"
 
@@ -26,9 +27,10 @@ dtPolyRef NearestPoly(const dtNavMeshQuery& query, const Vector3& point,
                       const dtQueryFilter& filter, const Vector3& extents, float* nearest) {
     const DetourVector at = ToDetour(point), half = ToDetour(extents);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query.findNearestPoly(at.data(), half.data(), &filter, &ref, nearest)))
-        return 0;
-    return ref;
+    const dtStatus status = LibraryClock::Timed(LibraryClock::Use::NavQuery, [&] {
+        return query.findNearestPoly(at.data(), half.data(), &filter, &ref, nearest);
+    });
+    return dtStatusFailed(status) ? 0 : ref;
 }
 
 }  // namespace
@@ -63,6 +65,7 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int ar
 
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
+    const LibraryClock::Scope scope(LibraryClock::Use::NavQuery);
     const dtStatus found =
         query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
     if (dtStatusFailed(found) || polyCount == 0) return false;
@@ -92,9 +95,11 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     float t = 0.f, normal[3] = {0.f, 0.f, 0.f};
     dtPolyRef visited[kMaxPathPolys];
     int visitedCount = 0;
-    if (dtStatusFailed(query->raycast(startRef, start, end.data(), &filter, &t, normal, visited,
-                                      &visitedCount, kMaxPathPolys)))
-        return false;
+    const dtStatus status = LibraryClock::Timed(LibraryClock::Use::NavQuery, [&] {
+        return query->raycast(startRef, start, end.data(), &filter, &t, normal, visited,
+                              &visitedCount, kMaxPathPolys);
+    });
+    if (dtStatusFailed(status)) return false;
     const bool blocked = t <= 1.f;  // t is FLT_MAX when the target was reached
     const Vector3 from = FromDetour(start);
     const Vector3 position = blocked ? Vector3::LerpUnclamped(from, target, t) : target;

@@ -1,4 +1,5 @@
 #include "engine/nav/nav_mesh_builder.h"
+#include "engine/core/library_clock.h"
 
 #include <DetourNavMesh.h>
 #include <DetourTileCache.h>
@@ -186,6 +187,7 @@ bool StoreLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, dtTileCach
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geometry,
                                                    const NavMeshBuildSettings& settings,
                                                    std::string& error) {
+    const LibraryClock::Scope scope(LibraryClock::Use::NavBuild);
     Grid grid{};
     if (!MakeGrid(geometry, settings, grid, error)) return nullptr;
     const dtNavMeshParams meshParams = MeshParams(grid, error);

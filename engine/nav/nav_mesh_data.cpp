@@ -1,4 +1,5 @@
 #include "engine/nav/nav_mesh_data.h"
+#include "engine/core/library_clock.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -85,6 +86,7 @@ dtNavMeshQuery& NavMeshData::query() const {
 }
 
 bool NavMeshData::UpdateTiles(int maxRebuilds) {
+    const LibraryClock::Scope scope(LibraryClock::Use::NavBuild);
     bool upToDate = false;
     for (int i = 0; i < maxRebuilds && !upToDate; ++i)
         if (dtStatusFailed(impl_->tileCache->update(0.f, impl_->navMesh, &upToDate))) break;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
+#include "engine/core/library_clock.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/time.h"
 #include "engine/physics/bullet_convert.h"
@@ -106,9 +107,11 @@ bool CharacterController::Sweep(const Vector3& position, const Vector3& centerOf
     PhysicsWorld& world = PhysicsWorld::Get();
     SweepCallback callback(world, worldObject(), gameObject()->layer, motion / length);
     const Vector3 from = position + centerOffset;
-    world.world().convexSweepTest(static_cast<const btConvexShape*>(shape()),
-                                  ToBt(from, Quaternion::identity),
-                                  ToBt(from + motion, Quaternion::identity), callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery, [&] {
+        world.world().convexSweepTest(static_cast<const btConvexShape*>(shape()),
+                                      ToBt(from, Quaternion::identity),
+                                      ToBt(from + motion, Quaternion::identity), callback);
+    });
     if (!callback.hasHit()) return false;
     hit = {static_cast<float>(callback.m_closestHitFraction) * length, callback.hitPoint,
            callback.hitNormal, callback.hitCollider};

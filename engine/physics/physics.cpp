@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/library_clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
@@ -131,13 +132,16 @@ private:
     HitCollector& collector_;
 };
 
-// Colliders touching a query shape; stops adding after the first when only asked whether any.
+// Colliders touching a query shape into `results`; without a list it only tells whether any
+// does, and skips the remaining candidates once one has.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCallback(const btCollisionObject& query, QueryFilter filter,
-                    std::vector<Collider*>& results)
+                    std::vector<Collider*>* results)
         : query_(query), filter_(filter), results_(results) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsWorldObject(proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return (results_ != nullptr || !found_) && IsWorldObject(proxy);
+    }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
                              int index0, const btCollisionObjectWrapper* wrap1, int,
                              int index1) override {
@@ -146,26 +150,33 @@ public:
         Collider* collider = PhysicsWorld::ColliderOf(
             queryFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject(),
             queryFirst ? index1 : index0);
-        if (filter_.Accepts(collider) &&
-            std::find(results_.begin(), results_.end(), collider) == results_.end())
-            results_.push_back(collider);
+        if (!filter_.Accepts(collider)) return 0;
+        found_ = true;
+        if (results_ != nullptr &&
+            std::find(results_->begin(), results_->end(), collider) == results_->end())
+            results_->push_back(collider);
         return 0;
     }
+    bool found() const { return found_; }
 
 private:
     const btCollisionObject& query_;
     QueryFilter filter_;
-    std::vector<Collider*>& results_;
+    std::vector<Collider*>* results_;
+    bool found_ = false;
 };
 
-void Overlap(btCollisionShape& shape, const Vector3& center, const Quaternion& orientation,
-             QueryFilter filter, std::vector<Collider*>& results) {
-    results.clear();
+/// Whether anything the filter accepts touches `shape` at the pose; fills `results` when given.
+bool Overlap(btCollisionShape& shape, const Vector3& center, const Quaternion& orientation,
+             QueryFilter filter, std::vector<Collider*>* results) {
+    if (results != nullptr) results->clear();
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(ToBt(center, orientation));
     OverlapCallback callback(query, filter, results);
-    PhysicsWorld::Get().world().contactTest(&query, callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery,
+                        [&] { PhysicsWorld::Get().world().contactTest(&query, callback); });
+    return callback.found();
 }
 
 float QueryLength(float maxDistance) {
@@ -186,7 +197,9 @@ bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
     HitCollector collector(filter, length, all);
     const Vector3 to = origin + unit * length;
     RayCallback callback(collector, origin, to);
-    PhysicsWorld::Get().world().rayTest(ToBt(origin), ToBt(to), callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery, [&] {
+        PhysicsWorld::Get().world().rayTest(ToBt(origin), ToBt(to), callback);
+    });
     nearest = collector.nearest;
     return collector.found || (all != nullptr && !all->empty());
 }
@@ -196,7 +209,7 @@ void OverlapHits(const Vector3& origin, float radius, const Vector3& direction, 
                  std::vector<RaycastHit>& hits) {
     std::vector<Collider*> colliders;
     btSphereShape sphere(Mathf::Max(radius, 0.f));
-    Overlap(sphere, origin, Quaternion::identity, filter, colliders);
+    Overlap(sphere, origin, Quaternion::identity, filter, &colliders);
     for (Collider* collider : colliders)
         hits.push_back(
             MakeHit(collider, collider->transform()->position(), -direction.normalized(), 0.f));
@@ -209,8 +222,10 @@ bool CastSphere(const Vector3& origin, float radius, const Vector3& direction, f
     btSphereShape sphere(Mathf::Max(radius, 0.f));
     SweepCallback callback(collector);
     const Vector3 to = origin + direction.normalized() * length;
-    PhysicsWorld::Get().world().convexSweepTest(&sphere, ToBt(origin, Quaternion::identity),
-                                                ToBt(to, Quaternion::identity), callback);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsQuery, [&] {
+        PhysicsWorld::Get().world().convexSweepTest(&sphere, ToBt(origin, Quaternion::identity),
+                                                    ToBt(to, Quaternion::identity), callback);
+    });
     nearest = collector.nearest;
     return collector.found || (all != nullptr && !all->empty());
 }
@@ -318,7 +333,7 @@ int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius,
                                    std::vector<Collider*>& results, int layerMask,
                                    QueryTriggerInteraction triggers) {
     btSphereShape sphere(Mathf::Max(radius, 0.f));
-    Overlap(sphere, center, Quaternion::identity, MakeFilter(layerMask, triggers), results);
+    Overlap(sphere, center, Quaternion::identity, MakeFilter(layerMask, triggers), &results);
     return static_cast<int>(results.size());
 }
 
@@ -328,13 +343,14 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     std::vector<Collider*> results;
     btBoxShape box(
         ToBt({Mathf::Abs(halfExtents.x), Mathf::Abs(halfExtents.y), Mathf::Abs(halfExtents.z)}));
-    Overlap(box, center, orientation, MakeFilter(layerMask, triggers), results);
+    Overlap(box, center, orientation, MakeFilter(layerMask, triggers), &results);
     return results;
 }
 
 bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask,
                           QueryTriggerInteraction triggers) {
-    return !OverlapSphere(center, radius, layerMask, triggers).empty();
+    btSphereShape sphere(Mathf::Max(radius, 0.f));
+    return Overlap(sphere, center, Quaternion::identity, MakeFilter(layerMask, triggers), nullptr);
 }
 
 }  // namespace engine

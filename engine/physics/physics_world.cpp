@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/library_clock.h"
 #include "engine/core/time.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/character_controller.h"
@@ -152,7 +153,8 @@ void PhysicsWorld::Detach(Collider& collider) {
     if (collider.childIndex_ >= 0) {
         LeaveCompound(*collider.body_, collider);
     } else if (collider.object_) {
-        world_->removeCollisionObject(collider.object_.get());
+        LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep,
+                            [&] { world_->removeCollisionObject(collider.object_.get()); });
         collider.object_.reset();
         if (collider.body_ != nullptr) {
             std::erase(collider.body_->followers_, &collider);
@@ -179,8 +181,10 @@ void PhysicsWorld::MakeStandalone(Collider& collider) {
     object->setCollisionFlags(flags);
     // Moving ones stay awake so they meet sleeping bodies; static ones sleep like Bullet's own.
     object->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
-                               btBroadphaseProxy::AllFilter);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep, [&] {
+        world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
+                                   btBroadphaseProxy::AllFilter);
+    });
     // A static one added among sleeping bodies (or re-made in place after a rescale) must meet
     // them, or it would lose the touches it had.
     const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
@@ -202,7 +206,9 @@ btTransform PhysicsWorld::LocalPoseInBody(const Rigidbody& body, const Collider&
 void PhysicsWorld::JoinCompound(Rigidbody& body, Collider& collider) {
     collider.childIndex_ = static_cast<int>(body.colliders_.size());
     body.colliders_.push_back(&collider);
-    body.compound_->addChildShape(LocalPoseInBody(body, collider), collider.shape_.get());
+    const btTransform pose = LocalPoseInBody(body, collider);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep,
+                        [&] { body.compound_->addChildShape(pose, collider.shape_.get()); });
     RefreshBody(body);
 }
 
@@ -240,7 +246,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     body.ApplyDetectionMode();
     UpdateParking(body);
     if (body.inWorld_ && !body.parked_) {
-        world_->updateSingleAabb(body.body_.get());
+        LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep,
+                            [&] { world_->updateSingleAabb(body.body_.get()); });
         body.body_->activate();
     }
 }
@@ -255,7 +262,8 @@ void PhysicsWorld::UpdateParking(Rigidbody& body) {
     btRigidBody& rigid = *body.body_;
     body.parked_ = park;
     if (park) {
-        world_->removeRigidBody(&rigid);
+        LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep,
+                            [&] { world_->removeRigidBody(&rigid); });
         body.parkedAt_ = body.transform()->position();
         body.parkedVelocity_ = FromBt(rigid.getLinearVelocity());
         return;
@@ -267,8 +275,15 @@ void PhysicsWorld::UpdateParking(Rigidbody& body) {
     rigid.setInterpolationWorldTransform(pose);
     rigid.setLinearVelocity(ToBt(body.parkedVelocity_));
     rigid.setAngularVelocity(btVector3(0, 0, 0));
-    world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToWorld(rigid);
     body.ApplyGravity();
+}
+
+void PhysicsWorld::AddToWorld(btRigidBody& rigid) {
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep, [&] {
+        world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter,
+                             btBroadphaseProxy::AllFilter);
+    });
 }
 
 void PhysicsWorld::TrackParkedBodies(float deltaTime) {
@@ -287,7 +302,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     body.ApplyMassAndFlags();
-    world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToWorld(rigid);
     body.inWorld_ = true;
     body.ApplyGravity();
     bodies_.push_back(&body);
@@ -418,7 +433,8 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
     if (!body.isKinematic_) rigid.setInterpolationWorldTransform(pose);
     rigid.activate(true);
     body.pushed_ = true;
-    world_->updateSingleAabb(&rigid);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep,
+                        [&] { world_->updateSingleAabb(&rigid); });
 }
 
 void PhysicsWorld::PushCollider(Collider& collider) {
@@ -437,8 +453,11 @@ void PhysicsWorld::PushCollider(Collider& collider) {
     }
     Rigidbody& body = *collider.body_;
     if (collider.transform() == body.transform()) return;  // moves with the body
-    body.compound_->updateChildTransform(collider.childIndex_, LocalPoseInBody(body, collider));
-    world_->updateSingleAabb(body.body_.get());
+    const btTransform pose = LocalPoseInBody(body, collider);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep, [&] {
+        body.compound_->updateChildTransform(collider.childIndex_, pose);
+        world_->updateSingleAabb(body.body_.get());
+    });
 }
 
 void PhysicsWorld::SyncStandalone(Collider& collider) {
@@ -447,8 +466,11 @@ void PhysicsWorld::SyncStandalone(Collider& collider) {
     const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
     btVector3 min = proxy.m_aabbMin;
     btVector3 max = proxy.m_aabbMax;
-    object->setWorldTransform(ToBt(collider.WorldCenter(), collider.WorldRotation()));
-    world_->updateSingleAabb(object);
+    const btTransform pose = ToBt(collider.WorldCenter(), collider.WorldRotation());
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep, [&] {
+        object->setWorldTransform(pose);
+        world_->updateSingleAabb(object);
+    });
     if (!object->isStaticObject()) return;
     // Where it was as well as where it is: sleeping bodies it left have pairs to end.
     min.setMin(proxy.m_aabbMin);
@@ -459,7 +481,8 @@ void PhysicsWorld::SyncStandalone(Collider& collider) {
 void PhysicsWorld::WakeSleepersIn(const btCollisionObject& object, const btVector3& min,
                                   const btVector3& max) {
     SleeperWaker waker(*this, object);
-    broadphase_->aabbTest(min, max, waker);
+    LibraryClock::Timed(LibraryClock::Use::PhysicsUpkeep,
+                        [&] { broadphase_->aabbTest(min, max, waker); });
 }
 
 void PhysicsWorld::SettleKinematicBodies() {

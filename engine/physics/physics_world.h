@@ -99,6 +99,7 @@ private:
     /// (a carried brick then costs no broadphase work or pose push) until a collider joins it.
     static bool ShouldPark(const Rigidbody& body);
     void UpdateParking(Rigidbody& body);
+    void AddToWorld(btRigidBody& rigid);
     /// Keeps the velocity a parked body's carrier gives it, for when it rejoins the world.
     void TrackParkedBodies(float deltaTime);
     void PushMovedTransforms();

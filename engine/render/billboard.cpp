@@ -6,9 +6,30 @@
 
 namespace engine {
 
+namespace {
+
+// Bit for bit: the engine's quaternion equality allows a small angle.
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+}  // namespace
+
 void Billboard::LateUpdate() {
-    if (const Camera* camera = Camera::main())
-        transform()->SetRotation(camera->transform()->rotation());
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return;
+    Transform* self = transform();
+    const Quaternion facing = camera->transform()->rotation();
+    const Quaternion above =
+        self->parent() != nullptr ? self->parent()->rotation() : Quaternion::identity;
+    if (turned_ && Same(facing, facing_) && Same(above, above_) &&
+        Same(self->localRotation(), local_))
+        return;
+    self->SetRotation(facing);
+    turned_ = true;
+    facing_ = facing;
+    above_ = above;
+    local_ = self->localRotation();
 }
 
 }  // namespace engine

@@ -8,9 +8,33 @@
 
 namespace engine {
 
-const Canvas* Canvas::ParentCanvas() const {
+Canvas::Canvas() {
+    NoteStructureChange();
+}
+
+Canvas::~Canvas() {
+    NoteStructureChange();
+}
+
+void Canvas::Relook() const {
+    if (lookedAtParents_ == Transform::ParentChanges() && lookedAtStructure_ == structureChanges_)
+        return;
+    lookedAtParents_ = Transform::ParentChanges();
+    lookedAtStructure_ = structureChanges_;
     const Transform* parent = transform()->parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    parentCanvas_ = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    scaler_ = GetComponent<CanvasScaler>();
+}
+
+const Canvas* Canvas::ParentCanvas() const {
+    Relook();
+    return parentCanvas_;
+}
+
+const CanvasScaler* Canvas::RootScaler() const {
+    const Canvas* root = rootCanvas();
+    root->Relook();
+    return root->scaler_;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -24,8 +48,7 @@ const Canvas* Canvas::rootCanvas() const {
 }
 
 float Canvas::scaleFactor() const {
-    const Canvas* root = rootCanvas();
-    const auto* scaler = root->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = RootScaler();
     return scaler ? scaler->ComputeScaleFactor(UiRegistry::screenSize()) : 1.f;
 }
 

@@ -11,6 +11,8 @@
 // then hierarchy order. A nested canvas shares its parent canvas's order unless `overrideSorting`.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
@@ -18,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -44,17 +47,36 @@ public:
     /// Sizes every root canvas and rebuilds pending layouts now (normally done once per frame).
     static void ForceUpdateCanvases();
 
+    Canvas();
+    ~Canvas() override;
+
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Counts canvases, scalers, masks and canvas groups made and destroyed anywhere: with
+    /// `Transform::ParentChanges()` it tells when what lies over a canvas or a graphic may differ
+    /// from the last look.
+    static void NoteStructureChange() { ++structureChanges_; }
+    static std::uint64_t StructureChanges() { return structureChanges_; }
+
 private:
     friend class UiRegistry;
+    /// The nearest canvas above this one, looked up again only after a re-parenting or a canvas
+    /// or scaler came or went.
     const Canvas* ParentCanvas() const;
+    const CanvasScaler* RootScaler() const;
+    void Relook() const;
     /// Drives a screen-space root's RectTransform; a no-op when nothing changed.
     void FitToScreen(Vector2 screen);
 
     Vector2 fittedScreen_{-1.f, -1.f};
     float fittedScale_ = 0.f;
+
+    mutable const Canvas* parentCanvas_ = nullptr;
+    mutable const CanvasScaler* scaler_ = nullptr;  // on this canvas's object
+    mutable std::uint64_t lookedAtParents_ = UINT64_MAX;
+    mutable std::uint64_t lookedAtStructure_ = UINT64_MAX;
+    static inline std::uint64_t structureChanges_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,14 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 
 }  // namespace
 
+CanvasGroup::CanvasGroup() {
+    Canvas::NoteStructureChange();
+}
+
+CanvasGroup::~CanvasGroup() {
+    Canvas::NoteStructureChange();
+}
+
 float CanvasGroup::GroupAlpha(const GameObject& object) {
     float alpha = 1.f;
     ForEachGroup(object, [&](const CanvasGroup& group) {
@@ -31,12 +40,6 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject& object) {
     bool allowed = true;
     ForEachGroup(object, [&](const CanvasGroup& group) { return allowed = group.interactable; });
     return allowed;
-}
-
-bool CanvasGroup::GroupsBlockRaycasts(const GameObject& object) {
-    bool blocks = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { return blocks = group.blocksRaycasts; });
-    return blocks;
 }
 
 }  // namespace engine

@@ -17,10 +17,12 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     /// The product of the alphas of the groups over `object`.
     static float GroupAlpha(const GameObject& object);
     static bool GroupsAllowInteraction(const GameObject& object);
-    static bool GroupsBlockRaycasts(const GameObject& object);
 };
 
 }  // namespace engine

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/ui/canvas.h"
+
 namespace engine {
+
+CanvasScaler::CanvasScaler() {
+    Canvas::NoteStructureChange();
+}
+
+CanvasScaler::~CanvasScaler() {
+    Canvas::NoteStructureChange();
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.f ? scaleFactor : 1.f;

@@ -23,6 +23,9 @@ public:
     /// ConstantPixelSize only; [Limit: > 0]
     float scaleFactor = 1.f;
 
+    CanvasScaler();
+    ~CanvasScaler() override;
+
     /// [Limit: screen and reference sizes > 0; otherwise 1]
     float ComputeScaleFactor(Vector2 screen) const;
 };

@@ -11,7 +11,10 @@
 // draws UI without a depth test, so every graphic already draws over the scene.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -21,7 +24,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Material;
+class RectMask2D;
 class RectTransform;
 
 class Graphic : public Behaviour {
@@ -40,12 +45,23 @@ public:
     Color DrawColor() const;
     /// True when the world point (x, y) is over this graphic.
     virtual bool IsRaycastLocationValid(Vector2 worldPoint) const;
+    /// False when an enabled mask on or above the graphic leaves the world point outside, or the
+    /// canvas groups over it do not block raycasts.
+    bool PassesMasksAndGroups(Vector2 worldPoint) const;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// Finds the masks and groups on and above the graphic again after a re-parenting or after
+    /// one came or went.
+    void Relook() const;
+
     Ref<Canvas> canvas_;
+    mutable std::vector<std::pair<const RectMask2D*, const RectTransform*>> masks_;
+    mutable std::vector<const CanvasGroup*> groups_;  // upwards
+    mutable std::uint64_t lookedAtParents_ = UINT64_MAX;
+    mutable std::uint64_t lookedAtStructure_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -4,9 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_mask_2d.h"
 
 namespace engine {
 namespace {
@@ -41,9 +39,7 @@ bool IsCandidate(const Graphic& graphic, Vector2 point) {
     const Canvas* canvas = graphic.canvas();
     if (!graphic.raycastTarget || canvas == nullptr || !canvas->isActiveAndEnabled()) return false;
     if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace) return false;
-    const GameObject& object = *graphic.gameObject();
-    return graphic.IsRaycastLocationValid(point) && RectMask2D::PassesMasks(object, point) &&
-           CanvasGroup::GroupsBlockRaycasts(object);
+    return graphic.IsRaycastLocationValid(point) && graphic.PassesMasksAndGroups(point);
 }
 
 }  // namespace

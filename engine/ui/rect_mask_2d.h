@@ -3,16 +3,13 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/math/vector2.h"
 
 namespace engine {
 
-class GameObject;
-
 class RectMask2D : public Behaviour {
 public:
-    /// False when an enabled mask above `object` (or on it) leaves the world point outside.
-    static bool PassesMasks(const GameObject& object, Vector2 worldPoint);
+    RectMask2D();
+    ~RectMask2D() override;
 };
 
 }  // namespace engine

@@ -88,6 +88,20 @@ TEST_F(TakePowerUpTest, AnEnemyTakesAPickUpByTouch) {
     EXPECT_TRUE(hero->isShieldpBuffed);
 }
 
+TEST_F(TakePowerUpTest, EveryPickUpIsListedInTheOrderMadeUntilItIsGone) {
+    const std::size_t before = Collectable::All().size();
+    Collectable* first = PickUp(Kind::Magnet);
+    Collectable* second = PickUp(Kind::Shield);
+    second->gameObject()->SetActive(false);  // an inactive one is listed too
+    ASSERT_EQ(Collectable::All().size(), before + 2);
+    EXPECT_EQ(Collectable::All()[before], first);
+    EXPECT_EQ(Collectable::All()[before + 1], second);
+    first->BlowUp(hero);
+    world.StepSeconds(0.3f);
+    ASSERT_EQ(Collectable::All().size(), before + 1);
+    EXPECT_EQ(Collectable::All().back(), second);
+}
+
 class QuestionPadTest : public TakePowerUpTest {
 protected:
     void SetUp() override {

@@ -93,6 +93,27 @@ TEST_F(QueryTest, OverlapsFindEachColliderOnce) {
         Physics::OverlapBox({0, 0, 3.5f}, {0.2f, 0.2f, 1.2f}, Quaternion::Euler(0, 90, 0)).empty());
 }
 
+TEST_F(QueryTest, CheckSphereLooksPastCollidersItsFilterRefuses) {
+    // The sphere reaches both boxes: one refused by the mask or the trigger setting must not end
+    // the look before the other is seen.
+    struct Case {
+        int mask;
+        QueryTriggerInteraction triggers;
+        bool expected;
+    };
+    const int bricks = LayerMask::GetMask({"Bricks"});
+    const Case cases[] = {
+        {bricks, QueryTriggerInteraction::Collide, true},
+        {Physics::kAllLayers, QueryTriggerInteraction::Ignore, true},
+        {~bricks, QueryTriggerInteraction::Collide, true},
+        {~bricks, QueryTriggerInteraction::Ignore, false},
+        {LayerMask::GetMask({"Ignore Raycast"}), QueryTriggerInteraction::Collide, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Physics::CheckSphere({0, 0, 3.5f}, 2.f, c.mask, c.triggers), c.expected)
+            << c.mask << " " << static_cast<int>(c.triggers);
+}
+
 TEST_F(QueryTest, QueriesFollowMovedStaticCollidersAfterSync) {
     solid->transform()->SetPosition({0, 0, 8});
     Physics::SyncTransforms();

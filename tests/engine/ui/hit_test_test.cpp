@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
+#include "engine/core/objects.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycast.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/ui_registry.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -107,6 +109,33 @@ TEST_F(HitTest, PointerOverUiOnlyWhereATargetIs) {
     script.Move({700, 700});
     world.StepFrame();
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(HitTest, MasksAndGroupsAddedRemovedOrMovedAfterALookCountAtTheNext) {
+    Canvas* canvas = MakeCanvas("canvas");
+    MakeImage("back", canvas, {0, 0, 400, 400});
+    RectTransform* holder = MakeRect("holder", canvas, {0, 0, 400, 400});
+    MakeImage("image", holder, {0, 0, 400, 400});
+    const Vector2 outsideMask{300, 300};
+    ExpectTopmost({{outsideMask, "image"}});
+    RectTransform* viewport = MakeRect("viewport", canvas, {0, 0, 100, 100});
+    auto* mask = viewport->gameObject()->AddComponent<RectMask2D>();
+    holder->SetParent(viewport, false);
+    ExpectTopmost({{outsideMask, "back"}, {{50, 50}, "image"}});
+    mask->SetEnabled(false);
+    ExpectTopmost({{outsideMask, "image"}});
+    mask->SetEnabled(true);
+    Destroy(mask);
+    world.StepFrames(1);
+    ExpectTopmost({{outsideMask, "image"}});
+    auto* group = holder->gameObject()->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    ExpectTopmost({{outsideMask, "back"}});
+    // A group that ignores its parents lets its own setting stand.
+    RectTransform* inner = MakeRect("inner", holder, {0, 0, 400, 400});
+    inner->gameObject()->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    MakeImage("innerImage", inner, {0, 0, 400, 400});
+    ExpectTopmost({{outsideMask, "innerImage"}});
 }
 
 }  // namespace

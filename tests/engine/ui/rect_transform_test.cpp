@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/objects.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -51,6 +52,39 @@ TEST_F(RectTransformTest, CanvasScalerMapsReferenceUnitsToPixels) {
     }
     RectTransform* corner = MakeRect("corner", canvas, {100, 100, 200, 200});
     EXPECT_EQ(corner->WorldRect(), Rect(62.5f, 62.5f, 125, 125));
+    Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+TEST_F(RectTransformTest, ACanvasFollowsItsScalerAndParentCanvasAsTheyComeAndGo) {
+    Screen::SetResolution(540, 1200);
+    Canvas* outer = MakeCanvas("outer");
+    Canvas* inner = MakeCanvas("inner");
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 1.f);
+    // Each step changes what the last look found.
+    auto* scaler = inner->gameObject()->AddComponent<CanvasScaler>();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 0.5f);
+    EXPECT_EQ(inner->rectTransform()->rect().size(), Vector2(1080, 2400));
+    inner->transform()->SetParent(outer->transform());
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 1.f);  // the root's scaler counts, and outer has none
+    inner->transform()->SetParent(nullptr);
+    EXPECT_TRUE(inner->isRootCanvas());
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 0.5f);
+    Destroy(scaler);
+    world.StepFrames(1);  // gone at the frame's end, after that frame's fitting
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 1.f);
+    EXPECT_EQ(inner->rectTransform()->rect().size(), Vector2(540, 1200));
+    // A canvas added on an ancestor's object makes the one below it nested.
+    GameObject* holder = GameObject::Create<RectTransform>("holder");
+    Canvas* nested = MakeCanvas("nested");
+    nested->transform()->SetParent(holder->transform());
+    EXPECT_TRUE(nested->isRootCanvas());
+    Canvas* added = holder->AddComponent<Canvas>();
+    EXPECT_EQ(nested->rootCanvas(), added);
     Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
