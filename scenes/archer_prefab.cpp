@@ -103,8 +103,8 @@ void MakeArcher(game::Castle& castle, Transform* model, const Vector3& at) {
     auto* archer = root->AddComponent<game::Archer>();
     // The owner's colour comes with dressing, which adds the costume skin as material 1; the
     // limbs follow the torso.
-    FighterFigure* toy =
-        FighterFigure::Build(figure->transform(), PrefabParts::Paint("ArcherBody", Color::white));
+    FighterFigure* toy = FighterFigure::Build(
+        figure->transform(), PrefabParts::Paint("ArcherBody", Color::white), false);
     archer->skin = toy->torso();
     engine::MeshRenderer* cap =
         PrefabParts::Part("Cap", toy->headTop(), PrimitiveType::Cone, {0.f, kCapLift, 0.f},
