@@ -25,25 +25,31 @@ Transform* Joint(const char* name, Transform* parent, const Vector3& at) {
     return joint;
 }
 
-/// An arm hanging from its shoulder: a sleeve in the clothes and a bare hand (without `skin`,
-/// none).
+/// What a figure is made of: its clothes, its bare skin (nullptr: no hands) and its limbs' shape.
+struct Cloth {
+    const std::shared_ptr<Material>& clothes;
+    std::shared_ptr<Material> skin;
+    PrimitiveType limb;
+};
+
+/// An arm hanging from its shoulder: a sleeve in the clothes and a bare hand.
 Transform* Arm(const char* name, Transform* spine, float side, FigureBones& bones,
-               const std::shared_ptr<Material>& clothes, const std::shared_ptr<Material>& skin) {
+               const Cloth& cloth) {
     Transform* shoulder = Joint(name, spine, {0.42f * side, 0.56f, 0.f});
-    bones.clothed.push_back(PrefabParts::Part("Sleeve", shoulder, PrimitiveType::Capsule,
-                                              {0.f, -0.2f, 0.f}, {0.2f, 0.22f, 0.2f}, clothes));
-    if (skin)
+    bones.clothed.push_back(PrefabParts::Part("Sleeve", shoulder, cloth.limb, {0.f, -0.2f, 0.f},
+                                              {0.2f, 0.22f, 0.2f}, cloth.clothes));
+    if (cloth.skin)
         bones.bare.push_back(PrefabParts::Part("Hand", shoulder, PrimitiveType::Sphere,
-                                               {0.f, -0.44f, 0.f}, {0.2f, 0.2f, 0.2f}, skin));
+                                               {0.f, -0.44f, 0.f}, {0.2f, 0.2f, 0.2f}, cloth.skin));
     return shoulder;
 }
 
 Transform* Leg(const char* name, Transform* hips, float side, FigureBones& bones,
-               const std::shared_ptr<Material>& clothes) {
+               const Cloth& cloth) {
     Transform* hip = Joint(name, hips, {0.19f * side, FighterFigure::kHipHeight, 0.f});
-    bones.clothed.push_back(PrefabParts::Part(
-        "Leg", hip, PrimitiveType::Capsule, {0.f, -FighterFigure::kHipHeight / 2.f, 0.02f},
-        {0.26f, FighterFigure::kHipHeight / 2.f, 0.28f}, clothes));
+    bones.clothed.push_back(
+        PrefabParts::Part("Leg", hip, cloth.limb, {0.f, -FighterFigure::kHipHeight / 2.f, 0.02f},
+                          {0.26f, FighterFigure::kHipHeight / 2.f, 0.28f}, cloth.clothes));
     return hip;
 }
 
@@ -79,9 +85,12 @@ FigureBones FighterFigure::BuildBones(Transform* parent, const std::shared_ptr<M
                                       PrimitiveType shape, bool details) {
     FigureBones bones;
     const auto skin = PrefabParts::Paint("Skin", kSkin);
+    // Plain cylinders make limbs for a fraction of a capsule's triangles.
+    const Cloth cloth{clothes, details ? skin : nullptr,
+                      details ? PrimitiveType::Capsule : PrimitiveType::Cylinder};
     bones.hips = Joint("mixamorig:Hips", parent, Vector3::zero);
-    bones.leftLeg = Leg("mixamorig:LeftUpLeg", bones.hips, -1.f, bones, clothes);
-    bones.rightLeg = Leg("mixamorig:RightUpLeg", bones.hips, 1.f, bones, clothes);
+    bones.leftLeg = Leg("mixamorig:LeftUpLeg", bones.hips, -1.f, bones, cloth);
+    bones.rightLeg = Leg("mixamorig:RightUpLeg", bones.hips, 1.f, bones, cloth);
     bones.upperBody = Joint("UpperBody", bones.hips, {0.f, kHipHeight, 0.f});
     bones.spine = Joint("mixamorig:Spine", bones.upperBody, Vector3::zero);
     // Rounded shapes read as a belly; flat-sided characters are a little slimmer.
@@ -90,9 +99,8 @@ FigureBones FighterFigure::BuildBones(Transform* parent, const std::shared_ptr<M
                              : Vector3{0.72f, 0.72f, 0.56f};
     bones.torso = PrefabParts::Part("Torso", bones.spine, shape, {0.f, 0.36f, 0.f}, size, clothes);
     Head(bones.spine, bones, skin, details);
-    const auto hands = details ? skin : nullptr;
-    bones.leftArm = Arm("mixamorig:LeftArm", bones.spine, -1.f, bones, clothes, hands);
-    bones.rightArm = Arm("mixamorig:RightArm", bones.spine, 1.f, bones, clothes, hands);
+    bones.leftArm = Arm("mixamorig:LeftArm", bones.spine, -1.f, bones, cloth);
+    bones.rightArm = Arm("mixamorig:RightArm", bones.spine, 1.f, bones, cloth);
     // Arms hang a little out from the belly.
     bones.leftArm->SetLocalRotation(Quaternion::Euler(0.f, 0.f, -8.f));
     bones.rightArm->SetLocalRotation(Quaternion::Euler(0.f, 0.f, 8.f));

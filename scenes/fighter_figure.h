@@ -56,8 +56,8 @@ public:
     static const engine::Color kSkin;
 
     /// Bones and pieces under `parent`, the torso in `shape` wearing `clothes`, the limbs too.
-    /// Without `details` the figure has no eyes, cheeks or hands: a small one seen from afar,
-    /// for fewer triangles.
+    /// Without `details` the figure has no eyes, cheeks or hands and plain cylinders for limbs:
+    /// a small one seen from afar, for fewer triangles.
     static FigureBones BuildBones(engine::Transform* parent,
                                   const std::shared_ptr<engine::Material>& clothes,
                                   engine::PrimitiveType shape = engine::PrimitiveType::Capsule,
