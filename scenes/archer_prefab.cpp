@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
+#include "arena/actors/projectile.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/bow_weapon.h"
-#include "arena/castles/projectile.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"

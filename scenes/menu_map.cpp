@@ -28,6 +28,9 @@ constexpr int kIslands = 3;
 constexpr int kDots = 3;
 // Island x positions along a row: the path zig-zags left to right, then right to left.
 constexpr float kIslandX[kIslands] = {-300.f, 0.f, 300.f};
+// Canvas units per island unit: the bodies sink 15 below their islands' middles and the one of
+// the level to play rises to 25 above.
+constexpr float kIslandUnit = 10.f;
 
 RectTransform* Show(RectTransform* rect, bool active) {
     rect->gameObject()->SetActive(active);
@@ -80,6 +83,7 @@ game::LevelMapIsland* Island(Transform* row, int j) {
     RectTransform* body =
         Rect("Body", rect, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {210.f, 168.f}});
     island->Body = Paint(body, Color::white, "Island");
+    island->HeightUnit = kIslandUnit;
     island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
     // Dots towards the next island of the row (the last island's go up to the next row).
@@ -106,14 +110,17 @@ const Prefab kRow{"MapRow", [](Transform* parent) {
                       return row->gameObject();
                   }};
 
-const Prefab kCloud{"MapCloud", [](Transform* parent) {
-                        RectTransform* cloud =
-                            Rect("Cloud", parent,
-                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f}});
-                        Paint(cloud, Color{1.f, 1.f, 1.f, 0.95f}, "Panel");
-                        LabelIn("You", cloud, "YOU", 40.f, Color{0.2f, 0.3f, 0.6f, 1.f});
-                        return cloud->gameObject();
-                    }};
+const Prefab kCloud{
+    "MapCloud", [](Transform* parent) {
+        RectTransform* cloud =
+            Rect("Cloud", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f}});
+        // Drawn over the island's top edge, clear of its number.
+        RectTransform* puff =
+            Rect("Puff", cloud, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 110.f}, {200.f, 90.f}});
+        Paint(puff, Color{1.f, 1.f, 1.f, 0.95f}, "Panel");
+        LabelIn("You", puff, "YOU", 40.f, Color{0.2f, 0.3f, 0.6f, 1.f});
+        return cloud->gameObject();
+    }};
 
 void BuildRewardPanel(game::LevelMap& map, Transform* canvas) {
     RectTransform* panel = Stretch("RewardPanel", canvas);

@@ -7,7 +7,7 @@
 #include "arena/castles/castle.h"
 #include "arena/decor/euler_spin.h"
 #include "arena/match/level.h"
-#include "arena/match/tutorial_controller.h"
+#include "arena/tutorial/tutorial_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"

@@ -243,6 +243,12 @@ public:
     void Capture(Castle& castle);
     /// Every owned castle turns neutral and white.
     void ReleaseCastles();
+    /// The level (`castleIndex`) of each castle still standing in `Castles`, in list order.
+    std::vector<int> CastleLevels() const;
+    /// The place of element 0 of `Castles`, or nullptr.
+    Transform* HomeCastlePlace() const;
+    /// The archers of every castle's shown model dance (at a win).
+    void DanceOnCastles() const;
 
     // --- Buffs (actor_buffs.cpp) ---
     /// Applies one power-up to the fighter; a dead enemy takes none.
@@ -304,8 +310,6 @@ private:
     /// True when the brick captured the castle.
     bool PourIntoNeutral(Castle& castle);
     Routine AfterCapture();
-    /// The captured castle's archers, active or not, dressed anew as this fighter's and shown.
-    void DressArchers(Castle& castle);
 
     // --- Buffs ---
     void ApplyEffect(Collectabletype type);

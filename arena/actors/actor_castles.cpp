@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "arena/actors/pour_step.h"
-#include "arena/castles/archer.h"
-#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/circle_shape.h"
 #include "arena/match/level.h"
 #include "arena/match/upgrade_interstitial.h"
 #include "common/cohort_flags.h"
@@ -32,23 +29,27 @@ void Tint(Material& material, const Color& color, const Color& emission) {
     material.SetColor("_EmissionColor", emission);
 }
 
-void PaintRing(Castle& castle, const Color& first, const Color& second) {
-    if (CircleShape* shape = castle.visualSpriteShape.Get()) {
-        shape->Color = first;
-        shape->ApplyColor();
-    }
-    if (CircleShape* shape = castle.visualSpriteShape2.Get()) {
-        shape->Color = second;
-        shape->ApplyColor();
-        // Both outlines are tinted with the first ring's colour.
-        if (shape->spriteShapeRenderer) shape->spriteShapeRenderer->color = first;
-    }
-}
-
 }  // namespace
 
 Castle* Actor::HomeCastle() const {
     return Castles.empty() ? nullptr : Castles[0].Get();
+}
+
+std::vector<int> Actor::CastleLevels() const {
+    std::vector<int> levels;
+    for (const Ref<Castle>& castle : Castles)
+        if (castle) levels.push_back(castle->castleIndex);
+    return levels;
+}
+
+Transform* Actor::HomeCastlePlace() const {
+    const Castle* home = HomeCastle();
+    return home != nullptr ? home->transform() : nullptr;
+}
+
+void Actor::DanceOnCastles() const {
+    for (const Ref<Castle>& castle : Castles)
+        if (castle) castle->DanceArchers();
 }
 
 bool Actor::IsInsideDropCircle(const Castle& castle) const {
@@ -118,7 +119,7 @@ void Actor::Capture(Castle& castle) {
         if (labels != nullptr && labels->childCount() > 0)
             if (auto* text = labels->GetChild(0)->GetComponent<Text>()) text->SetEnabled(true);
     }
-    DressArchers(castle);
+    castle.DressArchersAs(HomeCastle());
     if (Castle* home = HomeCastle(); home != nullptr && home != &castle) {
         for (std::size_t j = 0; j < castle.castleMeshes.size() && j < home->castleMeshes.size();
              ++j) {
@@ -128,10 +129,9 @@ void Actor::Capture(Castle& castle) {
                 Tint(*mine, theirs->color(), theirs->GetColor("_EmissionColor"));
         }
         if (castle.StackBar && home->StackBar) castle.StackBar->gradient = home->StackBar->gradient;
-        if (home->visualSpriteShape && home->visualSpriteShape2)
-            PaintRing(castle, home->visualSpriteShape->Color, home->visualSpriteShape2->Color);
+        castle.PaintRingAs(*home);
     }
-    if (castle.Balista) castle.Balista->isInitialized = true;
+    castle.InitializeBalista();
     castle.calculate(false);
     castle.EnableCastle(false);
     castle.StartIntake();
@@ -146,34 +146,18 @@ void Actor::Capture(Castle& castle) {
         if (AudioGroups* audio = AudioGroups::singleton.Get()) audio->PlayCastleUpgrade(1);
 }
 
-void Actor::DressArchers(Castle& castle) {
-    Castle* home = HomeCastle();
-    const std::vector<Archer*> homeArchers =
-        home != nullptr ? home->Archers(true) : std::vector<Archer*>{};
-    MeshRenderer* quiver = homeArchers.empty() ? nullptr : homeArchers.front()->quivierMesh.Get();
-    for (Archer* archer : castle.Archers(true)) {
-        archer->TargetedEnemy = nullptr;
-        archer->RemoveHat();
-        archer->SetCostumeAndHat();
-        if (quiver != nullptr && archer->quivierMesh && archer->quivierMesh.Get() != quiver)
-            archer->quivierMesh->SetSharedMaterials(quiver->sharedMaterials());
-        archer->gameObject()->SetActive(true);
-    }
-}
-
 void Actor::ReleaseCastles() {
     for (const Ref<Castle>& ref : Castles) {
         Castle* castle = ref.Get();
         if (castle == nullptr) continue;
         for (const Ref<MeshRenderer>& mesh : castle->castleMeshes)
             if (Material* tinted = TintedMaterial(mesh)) Tint(*tinted, Color::white, Color::white);
-        if (castle->Balista) castle->Balista->isInitialized = true;
-        PaintRing(*castle, Color::white, Color::white);
+        castle->InitializeBalista();
+        castle->PaintRing(Color::white, Color::white);
         castle->castleIndex = 0;
         castle->EnableCastle(true);
     }
-    if (Castle* home = HomeCastle(); home != nullptr && home->Balista)
-        home->Balista->gameObject()->SetActive(false);
+    if (Castle* home = HomeCastle()) home->HideBalista();
 }
 
 }  // namespace game

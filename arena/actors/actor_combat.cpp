@@ -5,10 +5,9 @@
 
 #include "arena/actors/damage_heal_pop_up_manager.h"
 #include "arena/actors/health_bar_behaviour.h"
+#include "arena/actors/projectile.h"
 #include "arena/camera_input/kamerin_shake.h"
-#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/projectile.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
 #include "common/cohort_flags.h"
@@ -147,7 +146,7 @@ Routine Actor::ILookForAttack() {
 bool Actor::AtHomeBalista() const {
     const Castle* home = HomeCastle();
     // Bricks meant for the ballista are not thrown away while it takes them.
-    return home != nullptr && home->Balista && home->Balista->isActorInsideDropArea;
+    return home != nullptr && home->FighterAtBalista();
 }
 
 bool Actor::Throw() {

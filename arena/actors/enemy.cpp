@@ -8,7 +8,6 @@
 #include "arena/actors/appearance.h"
 #include "arena/actors/hero.h"
 #include "arena/actors/hit_box.h"
-#include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
@@ -135,9 +134,10 @@ void Enemy::Collect(Collider* other, Block* block) {
 void Enemy::HeadHome() {
     Castle* home = Castles.empty() ? nullptr : Castles[0].Get();
     const bool toBalista = Random::Range(0, 10000) < 4000;
-    if (toBalista && home != nullptr && home->Balista && home->castleIndex >= 3 &&
-        home->Balista->StackCount < 5) {
-        SetDestination(home->Balista->transform()->position());
+    const Transform* balista =
+        toBalista && home != nullptr && home->castleIndex >= 3 ? home->BalistaShortOf(5) : nullptr;
+    if (balista != nullptr) {
+        SetDestination(balista->position());
         return;
     }
     std::erase_if(Castles, [](const Ref<Castle>& castle) { return !castle; });

@@ -8,6 +8,7 @@ namespace game {
 
 class Actor;
 class Castle;
+class SiegeTarget;
 
 class IDamageable {
 public:
@@ -16,6 +17,7 @@ public:
     /// What this target is, without a cross-cast: the scans ask every frame.
     virtual Actor* AsActor() { return nullptr; }
     virtual Castle* AsCastle() { return nullptr; }
+    virtual SiegeTarget* AsSiegeTarget() { return nullptr; }
 };
 
 }  // namespace game

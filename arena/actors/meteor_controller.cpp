@@ -4,7 +4,7 @@
 
 #include "arena/actors/actor.h"
 #include "arena/actors/i_power_up_fx.h"
-#include "arena/castles/castle.h"
+#include "arena/actors/siege_target.h"
 #include "arena/match/level.h"
 #include "arena/match/particle_manager.h"
 #include "engine/audio/haptics.h"
@@ -16,10 +16,6 @@
 
 namespace game {
 namespace {
-
-bool Owns(const Actor& actor, const Castle& castle) {
-    return std::find(actor.Castles.begin(), actor.Castles.end(), &castle) != actor.Castles.end();
-}
 
 bool Listed(const std::vector<Ref<IDamageable>>& list, const IDamageable* d) {
     return std::find(list.begin(), list.end(), d) != list.end();
@@ -46,22 +42,23 @@ Routine MeteorController::FireMeteor(Ref<Actor> actor) {
     Level* level = Level::Singleton();
     for (std::size_t i = 0; level != nullptr && i < level->Damageable.size(); ++i) {
         IDamageable* d = level->Damageable[i].Get();
-        if (dynamic_cast<Actor*>(d) != nullptr) {
+        if (d == nullptr) continue;
+        if (d->AsActor() != nullptr) {
             co_await NextFrame();
             continue;
         }
-        auto* castle = dynamic_cast<Castle*>(d);
+        SiegeTarget* castle = d->AsSiegeTarget();
         if (castle == nullptr) continue;
-        const bool listed = Listed(targets, castle);
-        if (!listed && actor && !Owns(*actor, *castle) && castle->StackCount >= 0.f)
-            targets.emplace_back(castle);
-        else if (listed && castle->StackCount < 0.f)
-            std::erase(targets, castle);
+        const bool listed = Listed(targets, d);
+        if (!listed && actor && !castle->HeldBy(*actor) && castle->Standing())
+            targets.emplace_back(d);
+        else if (listed && !castle->Standing())
+            std::erase(targets, d);
     }
     DamageablesInRange = targets;
     for (const Ref<IDamageable>& target : targets)
-        if (auto* castle = dynamic_cast<Castle*>(target.Get()))
-            co_await Bombard(actor, Ref<Castle>(castle));
+        if (IDamageable* d = target.Get(); d != nullptr && d->AsSiegeTarget() != nullptr)
+            co_await Bombard(actor, Ref<SiegeTarget>(d->AsSiegeTarget()));
     co_await WaitForSeconds(1.f);
     if (hero)
         if (IPowerUpFx* fx = IPowerUpFx::singleton.Get()) fx->SetCameraDistance();
@@ -69,7 +66,7 @@ Routine MeteorController::FireMeteor(Ref<Actor> actor) {
     co_await NextFrame();
 }
 
-Routine MeteorController::Bombard(Ref<Actor> actor, Ref<Castle> castle) {
+Routine MeteorController::Bombard(Ref<Actor> actor, Ref<SiegeTarget> castle) {
     if (actor && actor->IsHero())
         if (IPowerUpFx* fx = IPowerUpFx::singleton.Get())
             fx->ShakeCamera(kShakeIntensity, kShakeSeconds);
@@ -80,7 +77,7 @@ Routine MeteorController::Bombard(Ref<Actor> actor, Ref<Castle> castle) {
     }
 }
 
-void MeteorController::Drop(const Ref<Actor>& actor, const Ref<Castle>& castle,
+void MeteorController::Drop(const Ref<Actor>& actor, const Ref<SiegeTarget>& castle,
                             const Vector3& centre) {
     const Vector2 u = Random::insideUnitCircle();
     const Vector3 from{centre.x + kSpawnSpread * u.x, centre.y + kDropHeight,
@@ -98,7 +95,7 @@ void MeteorController::Drop(const Ref<Actor>& actor, const Ref<Castle>& castle,
             });
 }
 
-void MeteorController::Impact(bool byHero, const Ref<Castle>& castle,
+void MeteorController::Impact(bool byHero, const Ref<SiegeTarget>& castle,
                               const Ref<GameObject>& meteor) {
     if (castle) castle->GetDamage(kDamage);
     if (!meteor) return;

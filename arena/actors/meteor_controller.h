@@ -18,7 +18,7 @@
 namespace game {
 
 class Actor;
-class Castle;
+class SiegeTarget;
 
 class MeteorController : public MonoBehaviour {
 public:
@@ -50,9 +50,9 @@ public:
     Routine Despawner(Ref<GameObject> obj);
 
 private:
-    Routine Bombard(Ref<Actor> actor, Ref<Castle> castle);
-    void Drop(const Ref<Actor>& actor, const Ref<Castle>& castle, const Vector3& centre);
-    void Impact(bool byHero, const Ref<Castle>& castle, const Ref<GameObject>& meteor);
+    Routine Bombard(Ref<Actor> actor, Ref<SiegeTarget> castle);
+    void Drop(const Ref<Actor>& actor, const Ref<SiegeTarget>& castle, const Vector3& centre);
+    void Impact(bool byHero, const Ref<SiegeTarget>& castle, const Ref<GameObject>& meteor);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "arena/actors/near_miss_dedector.h"
 
-#include "arena/castles/projectile.h"
+#include "arena/actors/projectile.h"
 #include "arena/match/game_manager.h"
 #include "common/i_match_screens.h"
 #include "engine/physics/collider.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "arena/actors/hero.h"
-#include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "common/cohort_flags.h"
 #include "engine/core/log.h"
@@ -64,9 +63,7 @@ float CameraManager::DistanceAt(std::span<const float> table, int a, bool extend
 void CameraManager::SetCameraDistance() {
     const Hero* hero = Hero::Singleton();
     if (!GamePlayCamera || hero == nullptr) return;
-    std::vector<int> levels;
-    for (const Ref<Castle>& castle : hero->Castles)
-        if (castle) levels.push_back(castle->castleIndex);
+    const std::vector<int> levels = hero->CastleLevels();
     const std::span<const float> table = ActiveTable();
     if (table.empty()) return;
     const float distance =

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "arena/actors/hero.h"
+#include "arena/actors/projectile.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/projectile.h"
 #include "arena/match/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"

@@ -215,6 +215,24 @@ void Castle::WriteOwnerLevelSum() {
     owner->leaderBoardElements.LevelTmp->SetText(std::to_string(sum));
 }
 
+void Castle::PaintRing(const Color& first, const Color& second) {
+    if (CircleShape* shape = visualSpriteShape.Get()) {
+        shape->Color = first;
+        shape->ApplyColor();
+    }
+    if (CircleShape* shape = visualSpriteShape2.Get()) {
+        shape->Color = second;
+        shape->ApplyColor();
+        // Both outlines are tinted with the first ring's colour.
+        if (shape->spriteShapeRenderer) shape->spriteShapeRenderer->color = first;
+    }
+}
+
+void Castle::PaintRingAs(const Castle& model) {
+    if (model.visualSpriteShape && model.visualSpriteShape2)
+        PaintRing(model.visualSpriteShape->Color, model.visualSpriteShape2->Color);
+}
+
 void Castle::EnableCastle(bool isdie) {
     if (!OwnerAlive())
         castleIndex = 0;
@@ -346,6 +364,49 @@ std::vector<Archer*> Castle::Archers(bool includeInactive) const {
     std::vector<Archer*> archers;
     GetComponentsInChildren(archers, includeInactive);
     return archers;
+}
+
+bool Castle::HeldBy(const Actor& fighter) const {
+    return std::find(fighter.Castles.begin(), fighter.Castles.end(), this) != fighter.Castles.end();
+}
+
+void Castle::DanceArchers() const {
+    Transform* model = Model(castleIndex);
+    if (model == nullptr) return;
+    std::vector<Archer*> archers;
+    model->GetComponentsInChildren(archers, true);
+    for (Archer* archer : archers)
+        if (archer->animator) archer->animator->SetBool("dance", true);
+}
+
+void Castle::DressArchersAs(const Castle* home) {
+    const std::vector<Archer*> homeArchers =
+        home != nullptr ? home->Archers(true) : std::vector<Archer*>{};
+    MeshRenderer* quiver = homeArchers.empty() ? nullptr : homeArchers.front()->quivierMesh.Get();
+    for (Archer* archer : Archers(true)) {
+        archer->TargetedEnemy = nullptr;
+        archer->RemoveHat();
+        archer->SetCostumeAndHat();
+        if (quiver != nullptr && archer->quivierMesh && archer->quivierMesh.Get() != quiver)
+            archer->quivierMesh->SetSharedMaterials(quiver->sharedMaterials());
+        archer->gameObject()->SetActive(true);
+    }
+}
+
+void Castle::InitializeBalista() {
+    if (Balista) Balista->isInitialized = true;
+}
+
+void Castle::HideBalista() {
+    if (Balista) Balista->gameObject()->SetActive(false);
+}
+
+bool Castle::FighterAtBalista() const {
+    return Balista && Balista->isActorInsideDropArea;
+}
+
+Transform* Castle::BalistaShortOf(int bricks) const {
+    return Balista && Balista->StackCount < bricks ? Balista->transform() : nullptr;
 }
 
 bool Castle::IsOnScreen() const {

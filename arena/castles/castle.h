@@ -21,6 +21,7 @@
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/actors/i_damageable.h"
 #include "arena/actors/pour_step.h"
+#include "arena/actors/siege_target.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/circle_shape.h"
 #include "arena/match/game_manager.h"
@@ -40,7 +41,7 @@ namespace game {
 class Actor;
 class Archer;
 
-class Castle : public MonoBehaviour, public IDamageable, public PourTarget {
+class Castle : public MonoBehaviour, public IDamageable, public PourTarget, public SiegeTarget {
 public:
     static constexpr int kLevels = 6;
     static constexpr float kNeutralCount = -20.f;
@@ -86,6 +87,9 @@ public:
 
     Transform* transform() const override { return MonoBehaviour::transform(); }
     Castle* AsCastle() override { return this; }
+    SiegeTarget* AsSiegeTarget() override { return this; }
+    bool Standing() const override { return StackCount >= 0.f; }
+    bool HeldBy(const Actor& fighter) const override;
 
     void Awake() override;
     void Update() override;
@@ -96,7 +100,7 @@ public:
     /// Shows the model of `castleIndex` when it differs from the one shown; with `isdie` the
     /// castle turns neutral.
     void EnableCastle(bool isdie);
-    void GetDamage(int damageget);
+    void GetDamage(int damageget) override;
     /// The intake loop; at most one runs per castle, a second start leaves the running one.
     Routine ILookForPoorDown();
     Routine OnChangeCastle();
@@ -118,6 +122,23 @@ public:
     bool IsNeutral() const;
     /// The archers on the castle's level models.
     std::vector<Archer*> Archers(bool includeInactive) const;
+    /// The archers of the level model shown dance (the hero's castles, at a win).
+    void DanceArchers() const;
+    /// The archers, active or not, dressed anew for a new owner (with the quiver of the archers of
+    /// its `home`, when it has one) and shown.
+    void DressArchersAs(const Castle* home);
+    /// Marks the ballista set up, when the castle has one.
+    void InitializeBalista();
+    /// Switches the ballista off, when the castle has one.
+    void HideBalista();
+    /// Whether a fighter stands in the ballista's drop area.
+    bool FighterAtBalista() const;
+    /// The ballista while it holds fewer than `bricks` bricks, else nullptr.
+    Transform* BalistaShortOf(int bricks) const;
+    /// Tints the range ring's outlines `first` and `second`; both outlines' renderer takes `first`.
+    void PaintRing(const Color& first, const Color& second);
+    /// Tints the ring as `model`'s is, when `model` has both outlines.
+    void PaintRingAs(const Castle& model);
 
     Actor* PourOwner() const override;
     bool ReadyToPour(const Actor& owner) const override;

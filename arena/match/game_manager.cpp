@@ -5,8 +5,6 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/camera_input/camera_manager.h"
-#include "arena/castles/archer.h"
-#include "arena/castles/castle.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
@@ -31,20 +29,6 @@ constexpr float kCameraMoveSeconds = 0.5f;
 
 void SaveProgress(bool isWin) {
     if (GameDataManager* data = GameDataManager::singleton.Get()) data->SaveProgress(isWin);
-}
-
-/// The archers of the current level model of each of the hero's castles dance.
-void Dance(const Hero& hero) {
-    std::vector<Archer*> archers;
-    for (const Ref<Castle>& castle : hero.Castles) {
-        if (!castle) continue;
-        Transform* model = castle->Model(castle->castleIndex);
-        if (model == nullptr) continue;
-        archers.clear();
-        model->GetComponentsInChildren(archers, true);
-        for (Archer* archer : archers)
-            if (archer->animator) archer->animator->SetBool("dance", true);
-    }
 }
 
 void MoveCameraTarget(Transform* target, const Transform* to, float lift) {
@@ -111,9 +95,9 @@ Routine GameManager::WinGame() {
         MoveCameraTarget(cameraTarget.Get(), last->transform(), 1.f);
     co_await WaitForSeconds(1.f);
     Time::SetTimeScale(GameSpeed);
-    if (hero && cameraTarget && !hero->Castles.empty() && hero->Castles[0])
-        MoveCameraTarget(cameraTarget.Get(), hero->Castles[0]->transform(), 4.f);
-    if (hero) Dance(*hero);
+    if (Transform* home = hero && cameraTarget ? hero->HomeCastlePlace() : nullptr)
+        MoveCameraTarget(cameraTarget.Get(), home, 4.f);
+    if (hero) hero->DanceOnCastles();
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     Ended("Win");

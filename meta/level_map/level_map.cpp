@@ -56,7 +56,10 @@ void LevelMap::Start() {
     if (InfiniteList* list = Scroll.Get()) {
         list->itemSize = static_cast<float>(Heights);
         list->onItemBind.Add(this, &LevelMap::BindRow);
-        list->SetItemCount(Count);
+        const int lastWonRow = std::max(SavedLevel() - 2, 0) / std::max(IslandsPerRow, 1);
+        list->SetItemCount(std::max(Count, lastWonRow + PullCount));
+        // Only rows in view are drawn: the last won island's row comes in so it selects itself.
+        list->ScrollTo(lastWonRow);
     }
     ApplyOpenPosition();
 }
@@ -79,12 +82,24 @@ void LevelMap::OnEnable() {
     StartCoroutine(PlaceCloud());
 }
 
+float LevelMap::MapY(const LevelMapIsland& island) const {
+    const RectTransform* content = ScrollRect ? ScrollRect->content.Get() : nullptr;
+    const RectTransform* rect = RectTransformOf(&island);
+    const RectTransform* view = ScrollRect ? ScrollRect->viewRect() : nullptr;
+    if (content == nullptr || rect == nullptr || view == nullptr) return 0.f;
+    // The content hangs from its top edge (its pivot), which rests on the viewport's top.
+    const float belowTop = rect->RectIn(*content).center().y;
+    return (belowTop + view->rect().height * 0.5f) / MapUnit();
+}
+
+void LevelMap::SetScrollLimits(float open, float ahead) {
+    PageOpenPositionY = open * MapUnit();
+    PageLimit = (open + ahead) * MapUnit();
+}
+
 void LevelMap::SelectIsland(LevelMapIsland* island) {
-    const int row = (island->LevelNumber - 1) / std::max(IslandsPerRow, 1);
-    // The last won row sits one row down from the top; nothing further ahead than the next row.
-    const float c = std::clamp(static_cast<float>((row - 1) * Heights), 0.f, 1e9f);
-    PageLimit = c + static_cast<float>(Heights);
-    PageOpenPositionY = c;
+    // No upper cap here: however far down the list, a won island stays in reach.
+    SetScrollLimits(std::max(kOpenMapY - MapY(*island), 0.f), kAheadOfWon);
     selectedLevelMapIsland = island;
     ApplyOpenPosition();
     StartCoroutine(PlaceCloud());
@@ -99,7 +114,10 @@ Routine LevelMap::PlaceCloud() {
     if (!selectedLevelMapIsland && ScrollRect && ScrollRect->content) {
         selectedLevelMapIsland =
             ScrollRect->content->gameObject()->GetComponentInChildren<LevelMapIsland>();
-        PageLimit = PageOpenPositionY + static_cast<float>(Heights);
+        if (selectedLevelMapIsland)
+            SetScrollLimits(
+                std::clamp(kOpenMapY - MapY(*selectedLevelMapIsland), 0.f, kFirstOpenCap),
+                kAheadOfFirst);
     }
     if (!Cloud || !selectedLevelMapIsland) co_return;
     Cloud->SetParent(selectedLevelMapIsland->transform(), false);
@@ -111,8 +129,11 @@ Routine LevelMap::PlaceCloud() {
 void LevelMap::LateUpdate() {
     if (!ScrollRect || !ScrollRect->content) return;
     RectTransform* content = ScrollRect->content.Get();
-    if (content->anchoredPosition().y > PageLimit)
+    if (content->anchoredPosition().y > PageLimit) {
         content->SetAnchoredPosition({content->anchoredPosition().x, PageLimit});
+        // Held at the limit, a fling would carry on past it.
+        ScrollRect->StopMovement();
+    }
     InfiniteList* list = Scroll.Get();
     if (list == nullptr) return;
     const float rowsShown =

@@ -3,7 +3,11 @@
 //
 // Rows are recycled by the list (`Scroll`): row i shows levels i*m+1 .. i*m+m, and 25 more rows are
 // added whenever the view nears the end. The view opens on the last won island and can't be
-// scrolled further ahead than `PageLimit`.
+// scrolled further ahead than `PageLimit`, a little beyond it.
+//
+// The scroll limits are worked out in map units: a row is `kRowMapUnits` map units tall, so one map
+// unit is Heights / kRowMapUnits canvas units. An island's map y is its height above the
+// viewport's middle with the list scrolled to its top, in map units.
 //
 // Opening a reached chest grants its reward at once (coins, or an item through `ItemSource`), then
 // fades the map out and shows the reward panel; Get-it closes it. Leaving the tab with the panel
@@ -47,6 +51,14 @@ class LevelMap : public MonoBehaviour {
 public:
     static constexpr float kFadeSeconds = 0.25f;
     static constexpr float kPanelDelay = 1.f;
+    static constexpr float kRowMapUnits = 115.f;
+    /// The open position puts the selected island this high (map y).
+    static constexpr float kOpenMapY = 30.f;
+    /// How far past the open position the view may go: past a selected won island, and past
+    /// the first island when none is selected (that open position is capped).
+    static constexpr float kAheadOfWon = 100.f;
+    static constexpr float kAheadOfFirst = 80.f;
+    static constexpr float kFirstOpenCap = 450.f;
 
     static inline SingletonSlot<LevelMap> singleton;
 
@@ -89,7 +101,10 @@ public:
     void LateUpdate() override;
 
     int SavedLevel() const;
-    /// Called by the island of the last won level: the view opens on its row.
+    float MapUnit() const { return static_cast<float>(Heights) / kRowMapUnits; }
+    /// The island's map y (see above); 0 without a scroll view.
+    float MapY(const LevelMapIsland& island) const;
+    /// Called by the island of the last won level: the view opens on it.
     void SelectIsland(LevelMapIsland* island);
     void OpenRewardChest(int chestnumber);
     void InitializeRewardChest();
@@ -107,6 +122,8 @@ private:
     Routine ShowRewardPanel();
     void FinishPendingReward();
     void ApplyOpenPosition();
+    /// Opens at map scroll `open` and lets the view go `ahead` map units further.
+    void SetScrollLimits(float open, float ahead);
 
     static inline SingletonSlot<LevelMap> II;
     bool coinSpawn_ = false;

@@ -7,7 +7,9 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "meta/level_map/chest_behaviour.h"
 #include "meta/level_map/level_map.h"
 
@@ -24,16 +26,28 @@ void LevelMapIsland::SetLevelNumber(int n) {
         Body->color = saved < n    ? map->IslandBackColor
                       : saved == n ? map->IslandCurrentColor
                                    : map->IslandNextColor;
+    PlaceBody(saved == n);
     if (GameObject* circle = Circle.Get()) {
         Tweens::Kill(circle->transform());
         circle->SetActive(saved == n);
         if (saved == n) {
             circle->transform()->SetLocalScale(Vector3::zero);
             TransformTweens::Scale(circle->transform(), 1.f, 0.5f)
-                .SetDelay(static_cast<float>(PathPoints.size()) * kDotStagger + 0.75f)
+                .SetDelay(PathSeconds() + 0.75f)
                 .SetEase(Ease::OutElastic);
         }
     }
+}
+
+void LevelMapIsland::PlaceBody(bool current) {
+    RectTransform* body = Body ? RectTransformOf(Body.Get()) : nullptr;
+    if (body == nullptr) return;
+    Tweens::Kill(body);
+    body->SetAnchoredPosition({body->anchoredPosition().x, kSunkY * HeightUnit});
+    if (current)
+        UiTweens::AnchorPosY(body, kRisenY * HeightUnit, kRiseSeconds)
+            .SetDelay(PathSeconds() + 0.2f)
+            .SetEase(Ease::OutElastic);
 }
 
 void LevelMapIsland::PlaceChest(int n) {

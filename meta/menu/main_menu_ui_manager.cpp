@@ -62,6 +62,7 @@ void MainMenuUIManager::Start() {
     OnClick(Toggles.VibrationButton, this, &MainMenuUIManager::VibrationClick);
     OnClick(Toggles.SoundButton, this, &MainMenuUIManager::SoundClick);
     Instance = this;
+    ShopExit::current = this;
     OnClick(ShopButton, this, &MainMenuUIManager::ShopTab);
     OnClick(MapButton, this, &MainMenuUIManager::MapTab);
     OnClick(BaseButton, this, &MainMenuUIManager::BaseTab);

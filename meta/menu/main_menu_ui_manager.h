@@ -16,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
 #include "meta/menu/settings_toggles.h"
+#include "meta/shop/shop_exit.h"
 
 namespace engine {
 class Animator;
@@ -30,7 +31,7 @@ namespace game {
 
 class UserDataManager;
 
-class MainMenuUIManager : public MonoBehaviour {
+class MainMenuUIManager : public MonoBehaviour, public ShopExit {
 public:
     static constexpr float kTabScale = 1.2f;
     static constexpr float kTabSeconds = 0.3f;
@@ -63,7 +64,7 @@ public:
 
     void CheckButton(ButtonBase* button);
     void CheckButtonTournement(ButtonBase* button);
-    void TurnBackToLastPageBeforeMarket();
+    void TurnBackToLastPageBeforeMarket() override;
     void ButtonBrick();
     void ButtonFaster();
     void VibrationClick();

@@ -11,8 +11,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/scroll_rect.h"
-#include "meta/menu/main_menu_ui_manager.h"
 #include "meta/shop/button_random_unlock.h"
+#include "meta/shop/shop_exit.h"
 #include "shell/quellon_localizer.h"
 #include "shell/rect_transform_extensions.h"
 #include "shell/user_data_manager.h"
@@ -209,8 +209,7 @@ void M_Shop::Close() {
     if (ShopCameraContainer) ShopCameraContainer->SetActive(false);
     // Closing a shown shop takes the menu back to the tab it came from.
     if (wasShown) {
-        if (MainMenuUIManager* menu = MainMenuUIManager::Instance.Get())
-            menu->TurnBackToLastPageBeforeMarket();
+        if (ShopExit* menu = ShopExit::current.Get()) menu->TurnBackToLastPageBeforeMarket();
     }
     const bool canvasShown = ShopCanvasGameObject && ShopCanvasGameObject->activeSelf();
     if (!canvasShown || !AnimationContainer) {

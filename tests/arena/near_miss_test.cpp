@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "arena/castles/projectile.h"
+#include "arena/actors/projectile.h"
 #include "common/i_match_screens.h"
 #include "tests/arena/arena_fixture.h"
 

@@ -1,5 +1,5 @@
 // The tutorial's steps in order as a scripted player goes through them: collect, pour, fight.
-#include "arena/match/tutorial_controller.h"
+#include "arena/tutorial/tutorial_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -47,16 +47,33 @@ protected:
         world.frameTime = 1.f / 120.f;
         scenes::RegisterScenes(world.engine().Scenes());
         scenes::LevelBuilder::RegisterAll(scenes::LevelBuilder::AssetsDir());
-        game::Kestrane::settings.cohort =
-            std::string(game::kABNames[static_cast<int>(game::AB::ShootingBricks)]);
-        game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
         GameObject* cohort = GameObject::Create("M_AB");
         engine::DontDestroyOnLoad(cohort);
-        cohort->AddComponent<game::M_AB>()->CurrentAB = static_cast<int>(game::AB::ShootingBricks);
+        cohort->AddComponent<game::M_AB>();
+        UseCohort(game::AB::ShootingBricks);
     }
     void TearDown() override {
         game::Kestrane::settings.cohort.reset();
         game::Kestrane::settings.abTests.clear();
+    }
+    /// Puts the run in `cohort`: the kit's settings and the live cohort object.
+    static void UseCohort(game::AB cohort) {
+        game::Kestrane::settings.cohort = std::string(game::kABNames[static_cast<int>(cohort)]);
+        game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
+        game::M_AB::Singleton()->CurrentAB = static_cast<int>(cohort);
+    }
+    /// A driven match in `cohort`, from loading the scene up to its kick-off; false if the
+    /// kick-off has not come within `kickOffLimit` frames.
+    bool StartDrivenMatch(game::AB cohort, int kickOffLimit) {
+        UseCohort(cohort);
+        AutoPlayer::Create(1);
+        world.engine().Scenes().LoadScene("Game");
+        return world.RunUntil(
+            [] {
+                const game::GameManager* manager = game::GameManager::Singleton();
+                return manager != nullptr && manager->isStarted;
+            },
+            kickOffLimit);
     }
 };
 
@@ -126,18 +143,7 @@ void SendRivalsToTheirBallistas(const game::Level& level) {
 // kick-off, the rivals build their ballistas and shoot, and the castles' archers hit the fighters
 // coming near.
 TEST_F(WholeMatchTest, InADrivenMatchBallistasFireAndArchersHit) {
-    game::Kestrane::settings.cohort =
-        std::string(game::kABNames[static_cast<int>(game::AB::Control1)]);
-    game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
-    game::M_AB::Singleton()->CurrentAB = static_cast<int>(game::AB::Control1);
-    AutoPlayer::Create(1);
-    world.engine().Scenes().LoadScene("Game");
-    ASSERT_TRUE(world.RunUntil(
-        [] {
-            const game::GameManager* manager = game::GameManager::Singleton();
-            return manager != nullptr && manager->isStarted;
-        },
-        120 * 60));
+    ASSERT_TRUE(StartDrivenMatch(game::AB::Control1, 120 * 60));
     game::Level* level = game::Level::Singleton();
     ASSERT_NE(level, nullptr);
     for (const auto& enemy : level->Enemies) {
@@ -165,18 +171,7 @@ TEST_F(WholeMatchTest, InADrivenMatchBallistasFireAndArchersHit) {
 // match.
 TEST_F(WholeMatchTest, AHeroHeldInPlaceIsSteeredAside) {
     // Where fighters do not throw, the finger stays on the stick.
-    game::Kestrane::settings.cohort =
-        std::string(game::kABNames[static_cast<int>(game::AB::Control1)]);
-    game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
-    game::M_AB::Singleton()->CurrentAB = static_cast<int>(game::AB::Control1);
-    AutoPlayer::Create(1);
-    world.engine().Scenes().LoadScene("Game");
-    ASSERT_TRUE(world.RunUntil(
-        [] {
-            const game::GameManager* manager = game::GameManager::Singleton();
-            return manager != nullptr && manager->isStarted;
-        },
-        120 * 30));
+    ASSERT_TRUE(StartDrivenMatch(game::AB::Control1, 120 * 30));
     game::Hero* hero = game::Hero::Singleton();
     const game::JoystickController* stick = game::JoystickController::singleton.Get();
     ASSERT_NE(hero, nullptr);
@@ -268,14 +263,7 @@ int Wins(const std::vector<DrivenRun>& runs) {
 }
 
 TEST_F(WholeMatchTest, AFallenDriverTurnsTheReviveDownBeforeTheCountdownEnds) {
-    AutoPlayer::Create(1);
-    world.engine().Scenes().LoadScene("Game");
-    ASSERT_TRUE(world.RunUntil(
-        [] {
-            const game::GameManager* manager = game::GameManager::Singleton();
-            return manager != nullptr && manager->isStarted;
-        },
-        120 * 30));
+    ASSERT_TRUE(StartDrivenMatch(game::AB::ShootingBricks, 120 * 30));
     game::Hero* hero = game::Hero::Singleton();
     ASSERT_NE(hero, nullptr);
     hero->CurrentHealth = 1.f;

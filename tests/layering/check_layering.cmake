@@ -28,7 +28,7 @@ endforeach()
 # headers of its own sub-folder or of one below it. The includes that still reach up are listed
 # in upward_includes.txt ("source -> header"), each to be cut by a port: a new one fails, and so
 # does a listed one that is gone, so the list only shrinks.
-set(arena_order camera_input match pickups actors castles decor)
+set(arena_order camera_input match pickups actors castles decor tutorial)
 set(meta_order city shop menu hud rewards level_map)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/upward_includes.txt allowed REGEX "->")
 set(upward "")

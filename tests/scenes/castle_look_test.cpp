@@ -22,7 +22,7 @@
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
 #include "shell/simple_block_pool.h"
-#include "tests/engine/app/window_test_fixture.h"
+#include "tests/scenes/arena_look_test.h"
 
 // The system's D-Bus library keeps an allocation for the process's life once a window opened.
 extern "C" const char* __lsan_default_suppressions() {
@@ -37,7 +37,7 @@ using engine::Color32;
 using engine::GameObject;
 using engine::Vector3;
 
-class CastleLookTest : public engine::testing::WindowTest {
+class CastleLookTest : public ArenaLookTest {
 protected:
     void SetUp() override {
         game::LayerTable::Apply();
@@ -127,21 +127,9 @@ TEST_F(CastleLookTest, CarriedBricksShowOneByOne) {
 
 TEST_F(CastleLookTest, HeroFeedingItsCastleInAMatchRaisesItOnScreen) {
     OPEN_WINDOW_OR_SKIP();
-    game::Kestrane::settings = {};
-    RegisterScenes(world.engine().Scenes());
-    LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-    world.engine().Scenes().LoadScene("Game");
-    ASSERT_TRUE(world.RunUntil(
-        [] {
-            return game::Hero::Singleton() != nullptr && game::Level::Singleton() != nullptr &&
-                   !game::Hero::Singleton()->Castles.empty();
-        },
-        600));
+    StartMatch();
     game::Hero* hero = game::Hero::Singleton();
     game::Level* level = game::Level::Singleton();
-    game::GameManager* manager = game::GameManager::Singleton();
-    manager->StartMatch();
-    manager->OnGameStart.Invoke();
     game::Castle* castle = hero->Castles[0].Get();
     const Vector3 home = castle->transform()->position();
     // Both shots through the overview camera: the gameplay camera would follow the hero.

@@ -12,7 +12,7 @@
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
 #include "tests/engine/app/window_test_fixture.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tournament/leader_board_system.h"
 #include "tournament/leaderboard_layout_view.h"
 #include "tournament/leaderboard_player_slot.h"
@@ -22,30 +22,11 @@ namespace {
 
 using namespace engine;
 
-class LevelEndLookTest : public engine::testing::WindowTest {
-protected:
-    void SetUp() override {
-        ProgramWorld::ResetRunSettings();
-        ProgramWorld::Register(world.engine());
-    }
-    void TearDown() override { ProgramWorld::ResetRunSettings(); }
-    /// Keeps the shot where a person can look at it, when asked to.
-    void Keep(const char* name) const {
-        if (const char* folder = std::getenv("STACKFORT_SHOTS"))
-            std::filesystem::copy_file(world.dataDir() / "shot.png",
-                                       std::filesystem::path(folder) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
-    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
-};
+using LevelEndLookTest = ProgramTest<engine::testing::WindowTest>;
 
 TEST_F(LevelEndLookTest, TheUnlockPageAndTheLeaderboardFillTheScreen) {
     if (!OpenWindow()) GTEST_SKIP() << "no display";
-    world.engine().Scenes().LoadScene(0);
-    world.StepFrame();
-    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
-    ASSERT_TRUE(world.RunUntil(
-        [] { return game::UIManager::singleton && game::UIManager::singleton->Level; }, 600));
+    ASSERT_TRUE(ReachMatch());
     world.StepSeconds(5.f);
     auto* ui = game::UIManager::singleton.Get();
     game::UserDataManager::Singleton()->UserData.Progress.Level = 5;

@@ -39,7 +39,7 @@
 #include "scenes/level_builder.h"
 #include "shell/kestrane.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tests/support/test_world.h"
 #include "tournament/fake_names.h"
 #include "tournament/leader_board_system.h"
@@ -52,46 +52,20 @@ namespace {
 
 using namespace engine;
 
-class MatchScreensTest : public engine::testing::WorldTest {
+class MatchScreensTest : public ProgramTest<> {
 protected:
-    void SetUp() override {
-        game::Kestrane::settings = {};
-        Input::SetSource(&script);
-        ProgramWorld::Register(world.engine());
-    }
-    void TearDown() override { ProgramWorld::ResetRunSettings(); }
-
-    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
     /// A new player's road into the first match, up to the moment the level has spawned; the
     /// match then lasts `clock` seconds.
     void OpenMatch(float clock = 60.f) {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
-        ASSERT_TRUE(world.RunUntil(
-            [] { return game::UIManager::singleton && game::UIManager::singleton->Level; }, 600));
+        ASSERT_TRUE(ReachMatch());
         ui = game::UIManager::singleton.Get();
         ui->GameTimer->timeRemaining = clock;
-    }
-    bool KickedOff() const { return world.log().Contains("Kick-off => the match clock starts"); }
-    void RunToKickOff() {
-        ASSERT_TRUE(world.RunUntil([&] { return KickedOff(); }, 600));
-    }
-    /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
-    template <typename ButtonRef>
-    void Press(const ButtonRef& button) {
-        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
-        Vector3 corners[4];
-        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        world.StepFrames(3);
     }
     bool Loads(const std::string& scene) const {
         return world.log().Contains("Loading Scene => " + scene);
     }
     int SavedLevel() const { return game::UserDataManager::Singleton()->UserData.Progress.Level; }
 
-    ScriptedInput script;
     game::UIManager* ui = nullptr;
 };
 

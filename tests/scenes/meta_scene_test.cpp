@@ -22,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "meta/city/city_manager.h"
 #include "meta/level_map/chest_behaviour.h"
@@ -43,7 +44,7 @@
 #include "shell/rewarded_child_control.h"
 #include "shell/scene_localizer.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tests/support/test_world.h"
 #include "tournament/m_tournament.h"
 
@@ -52,40 +53,7 @@ namespace {
 
 using namespace engine;
 
-class MetaSceneTest : public engine::testing::WorldTest {
-protected:
-    void SetUp() override {
-        Input::SetSource(&script);
-        ProgramWorld::Register(world.engine());
-    }
-    /// Clicks the middle of `button`'s rect (the canvas is the 1080 x 1920 screen at scale 1).
-    void Press(const Ref<game::ButtonBase>& button) {
-        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
-        Vector3 corners[4];
-        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        world.StepFrames(3);
-    }
-    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
-    void SaveRecord(int level, int money) {
-        PlayerPrefs::SetInt("UserContent", 1);
-        PlayerPrefs::SetInt("NewUI", 1);
-        const std::string json = R"({"UserName":"Player","Progress":{"Money":)" +
-                                 std::to_string(money) + R"(,"Level":)" + std::to_string(level) +
-                                 "}}";
-        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
-                                       SaveFileCodec::Encode(json)));
-    }
-    bool ReachMenu() {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        return world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600) &&
-               world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; },
-                              600);
-    }
-
-    ScriptedInput script;
-};
+using MetaSceneTest = ProgramTest<>;
 
 TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatchWithTheMouse) {
     SaveRecord(4, 500);
@@ -133,6 +101,84 @@ TEST_F(MetaSceneTest, ALevelFourPlayerBuysAStepVisitsEveryTabAndPlaysTheNextMatc
     EXPECT_EQ(PlayerPrefs::GetInt("FirstMeta"), 1);
     EXPECT_TRUE(world.RunUntil([&] { return ActiveScene() == "Game"; }, 600));
 }
+
+// A player at saved level `GetParam()` opens the map for the first time.
+class MapScrollTest : public MetaSceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    game::LevelMap* OpenMap() {
+        SaveRecord(std::max(GetParam(), 3), 0);  // below 3 the opening goes to a match
+        if (!ReachMenu()) return nullptr;
+        game::UserDataManager::Singleton()->UserData.Progress.Level = GetParam();
+        world.StepSeconds(1.f);
+        Press(game::MainMenuUIManager::Instance->MapButton);
+        return game::LevelMap::I();
+    }
+    static game::LevelMapIsland* IslandOf(const game::LevelMap& map, int level) {
+        std::vector<game::LevelMapIsland*> islands;
+        map.GetComponentsInChildren(islands);
+        for (game::LevelMapIsland* island : islands)
+            if (island->LevelNumber == level) return island;
+        return nullptr;
+    }
+    static bool InView(const game::LevelMap& map, const game::LevelMapIsland& island) {
+        const RectTransform& view = *map.ScrollRect->viewRect();
+        const Rect bounds = RectTransformOf(&island)->RectIn(view);
+        return bounds.yMin() >= view.rect().yMin() && bounds.yMax() <= view.rect().yMax();
+    }
+    static float BodyY(const game::LevelMapIsland& island) {
+        return RectTransformOf(island.Body.Get())->anchoredPosition().y;
+    }
+};
+
+TEST_P(MapScrollTest, OpensOnTheLastWonIslandHoldsTheViewALittleBeyondAndRaisesTheNextIsland) {
+    const int level = GetParam();
+    game::LevelMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    RectTransform& content = *map->ScrollRect->content;
+    const float unit = map->MapUnit();
+    game::LevelMapIsland* current = IslandOf(*map, level);
+    ASSERT_NE(current, nullptr);
+    EXPECT_LT(BodyY(*current), 0.f) << "sunk until its path has drawn";
+    world.StepSeconds(3.f);
+    EXPECT_TRUE(InView(*map, *current));
+    EXPECT_FLOAT_EQ(BodyY(*current), 2.5f * current->HeightUnit);
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, map->PageOpenPositionY);
+    if (level == 1) {
+        // Nothing won yet: the first island is the mark, the list opens at its top.
+        EXPECT_EQ(map->selectedLevelMapIsland.Get(), current);
+        EXPECT_FLOAT_EQ(map->PageOpenPositionY, 0.f);
+        EXPECT_FLOAT_EQ(map->PageLimit, 80.f * unit);
+    } else {
+        game::LevelMapIsland* won = IslandOf(*map, level - 1);
+        ASSERT_EQ(map->selectedLevelMapIsland.Get(), won);
+        EXPECT_EQ(map->Cloud->parent(), won->transform());
+        EXPECT_FLOAT_EQ(BodyY(*won), -1.5f * won->HeightUnit);
+        // Far down the list: the won island sits 30 map units above the view's middle.
+        const RectTransform& view = *map->ScrollRect->viewRect();
+        EXPECT_NEAR(RectTransformOf(won)->RectIn(view).center().y, 30.f * unit, 0.5f);
+        EXPECT_FLOAT_EQ(map->PageLimit, map->PageOpenPositionY + 100.f * unit);
+    }
+
+    // Dragged well past the limit, the view is held at it every frame and stays there.
+    Vector3 corners[4];
+    map->ScrollRect->viewRect()->GetWorldCorners(corners);
+    const Vector2 middle{(corners[0].x + corners[2].x) * 0.5f,
+                         (corners[0].y + corners[2].y) * 0.5f};
+    script.Drag(middle - Vector2{0.f, 300.f}, middle + Vector2{0.f, 600.f}, 6);
+    float highest = content.anchoredPosition().y;
+    for (int frame = 0; frame < 10; ++frame) {
+        world.StepFrame();
+        highest = std::max(highest, content.anchoredPosition().y);
+    }
+    EXPECT_FLOAT_EQ(highest, map->PageLimit);
+    world.StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, map->PageLimit);
+    if (level > 1) {
+        EXPECT_TRUE(InView(*map, *current));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MapScrollTest, ::testing::Values(1, 40, 400));
 
 // In the connectivity cohort, offline (the scripted network answers nothing): the city's play
 // button refuses with a toast until a probe gets through.
@@ -305,10 +351,7 @@ TEST_F(MetaSceneTest, TheTournamentPageAndItsPopupCloseWithTheirOwnButtons) {
     const auto press = [&](const char* name) {
         auto* button = GameObject::Find(name)->GetComponent<Button>();
         ASSERT_TRUE(button->interactable()) << name;
-        Vector3 corners[4];
-        static_cast<RectTransform*>(button->transform())->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        world.StepFrames(3);
+        Press(button);
     };
     tournament->OpenPopup();
     world.StepSeconds(1.f);

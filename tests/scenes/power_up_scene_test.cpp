@@ -25,7 +25,7 @@
 #include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
 #include "shell/kestrane.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tests/support/test_world.h"
 
 namespace scenes {
@@ -34,35 +34,16 @@ namespace {
 using namespace engine;
 using game::Collectabletype;
 
-class PowerUpSceneTest : public engine::testing::WorldTest {
+class PowerUpSceneTest : public ProgramTest<> {
 protected:
-    void SetUp() override {
-        game::Kestrane::settings = {};
-        Input::SetSource(&script);
-        ProgramWorld::Register(world.engine());
-    }
-    void TearDown() override { ProgramWorld::ResetRunSettings(); }
     void UseCohort(game::AB cohort) {
         game::Kestrane::settings.cohort = std::string(game::kABNames[static_cast<int>(cohort)]);
         game::Kestrane::settings.abTests = game::Kestrane::settings.cohort.value_or("");
     }
     void OpenMatch() {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        ASSERT_TRUE(world.RunUntil(
-            [] { return game::UIManager::singleton && game::UIManager::singleton->Level; }, 600));
-        ASSERT_TRUE(world.RunUntil(
-            [&] { return world.log().Contains("Kick-off => the match clock starts"); }, 600));
+        ASSERT_TRUE(ReachMatch());
+        RunToKickOff();
     }
-    void Press(const Ref<game::CardObject>& card) {
-        ASSERT_TRUE(card && card->gameObject()->activeInHierarchy());
-        Vector3 corners[4];
-        static_cast<RectTransform*>(card->transform())->GetWorldCorners(corners);
-        script.Click({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-        world.StepFrames(3);
-    }
-
-    ScriptedInput script;
 };
 
 TEST_F(PowerUpSceneTest, TheTenTemplatesAndTheLevelsSpawnerAreInPlace) {

@@ -276,6 +276,9 @@ TEST_F(ProgramScreenshotTest, AtSavedLevelFiveTheMenuStartsOnTheMap) {
     EXPECT_GT(Share(image, 0.0, 0.1, 0.1, 0.85, sea), 0.8);      // the map's sea at the side
     EXPECT_LT(Share(image, 0.02, 0.4, 0.3, 0.75, Grass), 0.3);   // not the city
     EXPECT_GT(Share(image, 0.0, 0.95, 0.015, 0.99, Navy), 0.6);  // the tab bar stays
+    // The list opens at its top: island 5, the one to play, in gold beside the won island 4.
+    EXPECT_GT(Share(image, 0.42, 0.3, 0.5, 0.35, Amber), 0.5);
+    EXPECT_GT(Share(image, 0.14, 0.36, 0.3, 0.4, Grass), 0.5);
 }
 
 }  // namespace

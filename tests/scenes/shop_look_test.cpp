@@ -18,7 +18,7 @@
 #include "scenes/level_builder.h"
 #include "shell/button_base.h"
 #include "tests/engine/app/window_test_fixture.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tournament/m_tournament.h"
 
 namespace scenes {
@@ -27,31 +27,17 @@ namespace {
 using namespace engine;
 using engine::testing::Share;
 
-class ShopLookTest : public engine::testing::WindowTest {
+class ShopLookTest : public ProgramTest<engine::testing::WindowTest> {
 protected:
     void SetUp() override {
-        ProgramWorld::Register(world.engine());
-        PlayerPrefs::SetInt("UserContent", 1);
-        PlayerPrefs::SetInt("NewUI", 1);
-        const std::string json = R"({"UserName":"Player","Progress":{"Money":900,"Level":4}})";
-        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
-                                       SaveFileCodec::Encode(json)));
+        ProgramTest::SetUp();
+        SaveRecord(4, 900);
     }
     /// The program from its start up to the settled menu.
     bool OpenMenu() {
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        const bool open =
-            world.RunUntil([] { return game::MainMenuUIManager::Instance.Get() != nullptr; }, 600);
+        const bool open = ReachMenu();
         world.StepSeconds(1.f);
         return open;
-    }
-    /// Keeps the shot where a person can look at it, when asked to.
-    void Keep(const char* name) const {
-        if (const char* folder = std::getenv("STACKFORT_SHOTS"))
-            std::filesystem::copy_file(world.dataDir() / "shot.png",
-                                       std::filesystem::path(folder) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
     }
 };
 

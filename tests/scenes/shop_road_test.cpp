@@ -22,7 +22,7 @@
 #include "meta/shop/sc_pagination.h"
 #include "scenes/level_builder.h"
 #include "shell/user_data_manager.h"
-#include "tests/scenes/program_world.h"
+#include "tests/scenes/program_test.h"
 #include "tests/support/test_world.h"
 
 namespace scenes {
@@ -31,38 +31,15 @@ namespace {
 using namespace engine;
 
 // The program's own scenes: a player with three levels won reaches the menu and its shop.
-class ShopRoadTest : public engine::testing::WorldTest {
+class ShopRoadTest : public ProgramTest<> {
 protected:
     void SetUp() override {
-        Input::SetSource(&script);
-        ProgramWorld::Register(world.engine());
-        PlayerPrefs::SetInt("UserContent", 1);
-        PlayerPrefs::SetInt("NewUI", 1);
-        const std::string json = R"({"UserName":"Player","Progress":{"Money":5000,"Level":4}})";
-        ASSERT_TRUE(Files::WriteAtomic(world.dataDir() / "PlayerProgress_{0}.dat",
-                                       SaveFileCodec::Encode(json)));
-        world.engine().Scenes().LoadScene(0);
-        world.StepFrame();
-        ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));
+        ProgramTest::SetUp();
+        SaveRecord(4, 5000);
+        ASSERT_TRUE(ReachMenu());
         world.StepSeconds(1.f);
     }
-    std::string ActiveScene() { return world.engine().Scenes().GetActiveScene()->name(); }
     game::M_Shop& Shop() { return *game::M_Shop::I(); }
-    /// Clicks the middle of the active object `name` with the mouse.
-    void Press(const char* name) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        PressAt(*object->transform());
-    }
-    static Vector2 Middle(const Transform& rect) {
-        Vector3 corners[4];
-        static_cast<const RectTransform&>(rect).GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    void PressAt(const Transform& rect) {
-        script.Click(Middle(rect));
-        world.StepFrames(3);
-    }
     /// A slow drag (10 units a frame, no flick) from `from` by `dx`, and the snap after it.
     void Swipe(Vector2 from, float dx) {
         const int steps = static_cast<int>(std::abs(dx) / 10.f);
@@ -76,8 +53,6 @@ protected:
         Press("Shop");
         world.StepSeconds(1.f);
     }
-
-    ScriptedInput script;
 };
 
 TEST_F(ShopRoadTest, TheMenusButtonOpensTheShopWithItsThreeFullPages) {

@@ -7,11 +7,11 @@
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
+#include "arena/actors/projectile.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/projectile.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/layer_table.h"
 #include "arena/match/level.h"
@@ -20,7 +20,7 @@
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
-#include "tests/engine/app/window_test_fixture.h"
+#include "tests/scenes/arena_look_test.h"
 
 namespace scenes {
 namespace {
@@ -28,7 +28,7 @@ namespace {
 using engine::Color32;
 using engine::Vector3;
 
-class SiegeLookTest : public engine::testing::WindowTest {
+class SiegeLookTest : public ArenaLookTest {
 protected:
     int Logged(const std::string& prefix) const {
         int count = 0;
@@ -55,22 +55,9 @@ protected:
 
 TEST_F(SiegeLookTest, ABuiltBallistaShootsWhileTheCastleArchersAim) {
     OPEN_WINDOW_OR_SKIP();
-    game::Kestrane::settings = {};
-    RegisterScenes(world.engine().Scenes());
-    LevelBuilder::RegisterAll(LevelBuilder::AssetsDir());
-    world.engine().Scenes().LoadScene("Game");
-    ASSERT_TRUE(world.RunUntil(
-        [] {
-            const game::Level* level = game::Level::Singleton();
-            return game::Hero::Singleton() != nullptr && level != nullptr &&
-                   !game::Hero::Singleton()->Castles.empty() && !level->Enemies.empty();
-        },
-        600));
+    StartMatch();
     game::Hero* hero = game::Hero::Singleton();
     game::Level* level = game::Level::Singleton();
-    game::GameManager* manager = game::GameManager::Singleton();
-    manager->StartMatch();
-    manager->OnGameStart.Invoke();
     game::Castle* castle = hero->Castles[0].Get();
     castle->StackCount = 125.f;
     castle->calculate(false);

@@ -60,6 +60,15 @@ protected:
         return image;
     }
 
+    /// Keeps the last shot as `name` in the folder STACKFORT_SHOTS names, for a person to look
+    /// at; without it, nothing.
+    void Keep(const char* name) const {
+        if (const char* folder = std::getenv("STACKFORT_SHOTS"))
+            std::filesystem::copy_file(world.dataDir() / "shot.png",
+                                       std::filesystem::path(folder) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     Camera* MakeCamera(const std::string& name, Vector3 position, Color background) {
         GameObject* object = GameObject::Create(name);
         object->transform()->SetPosition(position);

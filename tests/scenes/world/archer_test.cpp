@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "arena/actors/projectile.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/bow_weapon.h"
 #include "arena/castles/castle.h"
-#include "arena/castles/projectile.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/objects.h"
 #include "scenes/archer_prefab.h"

@@ -1,4 +1,4 @@
-#include "arena/match/tutorial_controller.h"
+#include "arena/tutorial/tutorial_controller.h"
 
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"

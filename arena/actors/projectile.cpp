@@ -1,4 +1,4 @@
-#include "arena/castles/projectile.h"
+#include "arena/actors/projectile.h"
 
 #include "engine/core/transform.h"
 
