@@ -22,6 +22,8 @@
 #include "meta/hud/ui_manager.h"
 #include "scenes/level_builder.h"
 #include "scenes/level_end_screens.h"
+#include "scenes/name_card.h"
+#include "scenes/sprite_library.h"
 #include "scenes/ui_kit.h"
 #include "scenes/zone_bar.h"
 #include "shell/button_base.h"
@@ -45,6 +47,12 @@ const Color kLoseBackdrop{0.35f, 0.06f, 0.08f, 0.92f};
 const Color kTimeUpBackdrop{0.06f, 0.12f, 0.3f, 0.92f};
 const Color kWinBackdrop{0.08f, 0.3f, 0.12f, 0.92f};
 const Color kOverlayBackdrop{0.16f, 0.24f, 0.52f, 1.f};
+const Color kOpponentCard{0.27f, 0.36f, 0.68f, 1.f};
+constexpr float kCardHeight = 104.f;
+constexpr float kCardGap = 14.f;
+constexpr float kCardPadding = 24.f;
+/// Room at a matchmaking card's left for its flag.
+constexpr float kCardNameLeft = 132.f;
 
 /// A full-screen end screen with a backdrop and a title; hidden until its end comes.
 RectTransform* EndScreen(const std::string& name, Transform* parent, const Color& backdrop,
@@ -268,6 +276,32 @@ game::UIManager* MakeHud() {
     return ui;
 }
 
+/// Matchmaking row `i` as a card: a rounded plate with the player's flag, and the name beside it.
+/// The name's own rect stays a direct child of the list, as the overlay shows the list through
+/// its first row's parent.
+struct CardRow {
+    Text* name;
+    GameObject* card;
+};
+CardRow MatchmakingRow(RectTransform* list, int i, const std::string& name, const std::string& text,
+                       const Color& plate) {
+    const float top = -(kCardPadding + static_cast<float>(i) * (kCardHeight + kCardGap));
+    const float width = list->sizeDelta().x - 2.f * kCardPadding;
+    RectTransform* card = Rect(name + "Card", list,
+                               {{0.f, 1.f}, {0.f, 1.f}, {kCardPadding, top}, {width, kCardHeight}});
+    Image* back = Fill(card, plate);
+    back->sprite = "Panel";
+    back->type = Image::Type::Sliced;
+    Fill(Rect("Flag", card, {{0.f, 0.5f}, {0.f, 0.5f}, {24.f, 0.f}, {84.f, 60.f}}), Color::white)
+        ->sprite = "Flag_" + std::to_string(i % SpriteLibrary::kFlags);
+    RectTransform* label = Rect(name, list,
+                                {{0.f, 1.f},
+                                 {0.f, 1.f},
+                                 {kCardPadding + kCardNameLeft, top},
+                                 {width - kCardNameLeft - 24.f, kCardHeight}});
+    return {Label(label, text, 56.f, Color::white, TextAnchor::MiddleLeft), card->gameObject()};
+}
+
 void MakeMatchmakingOverlay() {
     GameObject* canvas = GameObject::Create<RectTransform>("SearchingPlayers");
     canvas->SetActive(false);
@@ -278,23 +312,29 @@ void MakeMatchmakingOverlay() {
 
     RectTransform* header = Rect("Header", canvas->transform(),
                                  {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -260.f}, {1000.f, 200.f}});
-    RectTransform* list = Rect("List", canvas->transform(),
-                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {820.f, 720.f}});
-    Fill(list, kPanel);
-    RectTransform* title =
-        Rect("ListTitle", list, {{0.5f, 1.f}, {0.5f, 0.f}, {0.f, 24.f}, {820.f, 100.f}});
-    title->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
-    Label(title, "Players", 64.f);
-    List(list, 48.f);
-    ListLine("Player", list, "1. You", 60.f, LevelBuilder::kHeroColor);
+    constexpr int kCards = game::FakeNames::kMatchSlots + 1;
+    RectTransform* list =
+        Rect("List", canvas->transform(),
+             {{0.5f, 0.5f},
+              {0.5f, 0.5f},
+              {0.f, -60.f},
+              {820.f, 2.f * kCardPadding + kCards * kCardHeight + (kCards - 1) * kCardGap}});
+    // No panel behind the cards: rows nobody fills leave no empty box.
+    Label(Rect("ListTitle", list, {{0.5f, 1.f}, {0.5f, 0.f}, {0.f, 24.f}, {820.f, 100.f}}),
+          "Players", 64.f);
+    MatchmakingRow(list, 0, "Player", "1. You", LevelBuilder::kHeroColor);
 
     auto* overlay = canvas->AddComponent<game::SearchingPlayers>();
     overlay->CanvasGroup = group;
     overlay->HeaderRect = header;
     overlay->ListRect = list;
     overlay->HeaderTmp = LabelIn("HeaderText", header, "", 70.f);
-    for (int i = 0; i < game::FakeNames::kMatchSlots; ++i)
-        overlay->AISearchingNames[i] = ListLine("Opponent" + std::to_string(i + 1), list, "", 60.f);
+    for (int i = 0; i < game::FakeNames::kMatchSlots; ++i) {
+        const std::string name = "Opponent" + std::to_string(i + 1);
+        const CardRow row = MatchmakingRow(list, i + 1, name, "", kOpponentCard);
+        NameCard::Fit(*row.name, *row.card);
+        overlay->AISearchingNames[i] = row.name;
+    }
     Text* tap = Label(Rect("Taptostart", canvas->transform(),
                            {{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 200.f}, {900.f, 120.f}}),
                       "Tap to start", 60.f);

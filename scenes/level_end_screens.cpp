@@ -122,8 +122,11 @@ game::EndCardItem* MakeCard(Transform* parent, float x) {
     card->tmp =
         Label(Rect("Caption", rect, {{0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth - 16, 80}}),
               "?", 40.f);
+    // Hung from the card's middle, where the lay-out's slide to kFreeButtonY is measured from: it
+    // comes to rest below the card.
     card->FreeButton =
-        Button("FreeButton", rect, {{0.5f, 0.f}, {0.5f, 0.5f}, {0, -70}, {170, 100}}, "FREE");
+        Button("FreeButton", rect,
+               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -kCardHeight / 2 - 70}, {170, 100}}, "FREE");
     DisabledTint::Fit(*card->FreeButton);
     return card;
 }

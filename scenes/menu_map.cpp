@@ -39,8 +39,9 @@ RectTransform* Show(RectTransform* rect, bool active) {
 
 const Prefab kChest{
     "MapChest", [](Transform* parent) {
+        // At the island's shoulder, clear of its number.
         RectTransform* root =
-            Rect("Chest", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {95.f, 60.f}, {110.f, 90.f}});
+            Rect("Chest", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {115.f, 72.f}, {110.f, 90.f}});
         auto* chest = root->gameObject()->AddComponent<game::ChestBehaviour>();
         // Drawn white: the picture carries the colours and the behaviour tints it when opened.
         chest->renderer = Paint(root, Color::white, "Chest", true);
@@ -86,12 +87,13 @@ game::LevelMapIsland* Island(Transform* row, int j) {
     island->HeightUnit = kIslandUnit;
     island->LevelNumberText = LabelIn("Number", body, "1", 64.f, kButtonText);
     island->Chest = &kChest;
-    // Dots towards the next island of the row (the last island's go up to the next row).
+    // Dots towards the next island of the row; the last island's lead down to the first of the
+    // next row, below it (the map's levels go down the screen).
     for (int d = 0; d < kDots; ++d) {
         const float t = (d + 1.f) / (kDots + 1.f);
-        const Vector2 towards =
-            j + 1 < kIslands ? Vector2{300.f, (j == 0 ? 60.f : -60.f)} : Vector2{0.f, 0.f};
-        const Vector2 at = j + 1 < kIslands ? towards * t : Vector2{-300.f * t * 2.f, 150.f * t};
+        const Vector2 towards = j + 1 < kIslands ? Vector2{300.f, (j == 0 ? 60.f : -60.f)}
+                                                 : Vector2{kIslandX[0] - kIslandX[j], -kRowHeight};
+        const Vector2 at = towards * t;
         RectTransform* dot =
             Rect("Dot_" + std::to_string(d), rect, {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {26.f, 26.f}});
         Paint(dot, Color{1.f, 1.f, 1.f, 0.9f}, "Circle");

@@ -46,6 +46,10 @@ game::MatchImage* MatchIcon(Transform* row, int i) {
         Rect("Fill", slot, {{0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 20.f}, {180.f, 24.f}});
     Paint(fill, Color{0.35f, 0.85f, 0.4f, 1.f}, "Panel");
     icon->Fill = fill->gameObject();
+    // A faint star waits in a battle not played yet, so the slot is no empty box; a result covers
+    // it.
+    Paint(Rect("ToPlay", slot, {{0.5f, 0.45f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f}}),
+          Color{1.f, 1.f, 1.f, 0.18f}, "Star");
     RectTransform* win =
         Rect("Win", slot, {{0.5f, 0.45f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f}});
     Paint(win, Color::white, "Star");

@@ -184,8 +184,9 @@ engine::Button* BoostButton(const std::string& name, Transform* panel, float x,
           30.f);
     count = Label(Rect("Count", offer, {{0.5f, 0.35f}, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f}}),
                   "+0", 60.f);
+    // A badge hung on the corner, clear of the title.
     RectTransform* video =
-        Rect("Video", rect, {{1.f, 1.f}, {0.5f, 0.5f}, {-20.f, -20.f}, {50.f, 50.f}});
+        Rect("Video", rect, {{1.f, 1.f}, {0.5f, 0.5f}, {10.f, 10.f}, {50.f, 50.f}});
     Paint(video, Color::white, "Star");
     RectTransform* taken = Stretch("Taken", rect);
     Label(taken, "READY!", 48.f, kButton);

@@ -91,21 +91,12 @@ Routine LeaderboardLayoutView::FillLayout(int previousScore, int newScore, std::
     }
 }
 
-// Moves the player's row out of the column to draw over it, keeping its place on screen: a UI
-// rectangle keeps its anchored position across a new parent, so the shift is put back by hand.
+// Moves the player's row out of the column to draw over it, keeping its place on screen.
 void LeaderboardLayoutView::LiftPlayerSlot() {
     auto* row = dynamic_cast<RectTransform*>(m_PlayerSlot->transform());
-    auto* view = dynamic_cast<RectTransform*>(transform());
-    if (row == nullptr || view == nullptr) return;
-    Vector3 before[4];
-    row->GetWorldCorners(before);
-    row->SetParent(view, true);
+    if (row == nullptr) return;
+    row->SetParentInPlace(transform());
     row->SetAsLastSibling();
-    Vector3 after[4];
-    row->GetWorldCorners(after);
-    const Vector2 shift =
-        view->WorldToLocal(Vector2(before[0])) - view->WorldToLocal(Vector2(after[0]));
-    row->SetAnchoredPosition(row->anchoredPosition() + shift);
 }
 
 void LeaderboardLayoutView::CreateSlots(int previousScore, const std::string& playerName,

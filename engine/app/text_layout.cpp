@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace engine {
+
+TextLayout::Settings TextLayout::Settings::Of(const Text& text, Vector2 size) {
+    Settings settings;
+    settings.area = {0.f, 0.f, size.x, size.y};
+    settings.alignment = text.alignment;
+    settings.overflow = text.overflow;
+    settings.fontSize = text.fontSize;
+    settings.autoSize = text.enableAutoSizing;
+    settings.fontSizeMin = text.fontSizeMin;
+    settings.fontSizeMax = text.fontSizeMax;
+    return settings;
+}
 namespace {
 
 constexpr float kSlack = 1e-3f;  // measuring rounds; don't wrap or cut for a rounding error

@@ -41,6 +41,9 @@ public:
         bool autoSize = false;
         float fontSizeMin = 10.f;
         float fontSizeMax = 72.f;
+
+        /// The text's own settings, over an area of `size` from the origin.
+        static Settings Of(const Text& text, Vector2 size);
     };
     /// Width and line height of `text` in `style` at font size `size`.
     using Measure =

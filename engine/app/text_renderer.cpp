@@ -136,15 +136,8 @@ const std::vector<TextRenderer::Quad>& TextRenderer::Layout(const Text& text, co
 void TextRenderer::Build(const Text& text, const Rect& rect, float pixelsPerUnit, Entry& entry) {
     Release(entry);
     entry.signature = SignatureOf(text, rect, pixelsPerUnit);
-    TextLayout::Settings settings;
     // Pieces are placed from the rect's own corner; the painter adds the offset.
-    settings.area = {0.f, 0.f, rect.width, rect.height};
-    settings.alignment = text.alignment;
-    settings.overflow = text.overflow;
-    settings.fontSize = text.fontSize;
-    settings.autoSize = text.enableAutoSizing;
-    settings.fontSizeMin = text.fontSizeMin;
-    settings.fontSizeMax = text.fontSizeMax;
+    const TextLayout::Settings settings = TextLayout::Settings::Of(text, rect.size());
     const TextLayout::Measure measure = [this, pixelsPerUnit](std::string_view piece,
                                                               const TextStyle& style, float size) {
         return Measure(piece, style, size, pixelsPerUnit);

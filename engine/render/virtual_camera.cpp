@@ -43,7 +43,8 @@ void VirtualCamera::OnDisable() {
 
 void VirtualCamera::UpdateState(float deltaTime) {
     Transform& own = *transform();
-    const Vector3 position = BodyPosition(own.rotation(), deltaTime);
+    if (snap_) bodyRotation_ = own.rotation();
+    const Vector3 position = BodyPosition(LookAt ? bodyRotation_ : own.rotation(), deltaTime);
     const Quaternion rotation = AimRotation(position, own.rotation());
     own.SetPositionAndRotation(position, rotation);
     snap_ = false;

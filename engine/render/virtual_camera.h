@@ -5,7 +5,9 @@
 //   body  with `Follow`: it sits `cameraDistance` behind the follow point (the target plus
 //         `trackedObjectOffset`, world units) along its own back axis, reaching that spot with the
 //         per-axis `damping` (seconds to cover 99% of the way, in its own axes; 0 is rigid). The
-//         first frame after it is enabled it snaps. Without `Follow` it stays where it is.
+//         first frame after it is enabled it snaps. Without `Follow` it stays where it is. With a
+//         `LookAt` too, the back axis is the one it had when it snapped: the aim turns it while
+//         the body lags, and it settles back, rather than the turn carrying the body around.
 //   aim   with `LookAt`: it turns to face the target plus `lookAtOffset`. Without it, the rotation
 //         of its Transform is kept.
 //   noise the profile, scaled by `amplitudeGain` and sped up by `frequencyGain`, shakes the state
@@ -57,6 +59,7 @@ private:
     void ApplyNoise(float deltaTime);
 
     CameraState state_;
+    Quaternion bodyRotation_;  // the back axis the body keeps under a LookAt, taken at the snap
     Vector3 noiseOffsets_[2];  // position, rotation: a phase per axis
     float noiseTime_ = 0.f;
     bool snap_ = true;

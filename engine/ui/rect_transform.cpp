@@ -110,6 +110,19 @@ Vector2 RectTransform::WorldToLocal(Vector2 point) const {
     return Vector2(InverseTransformPoint({point.x, point.y, position().z}));
 }
 
+void RectTransform::SetParentInPlace(Transform* parent) {
+    EnsureLayout();
+    const Vector2 before(position());
+    SetParent(parent, true);
+    EnsureLayout();
+    const Vector2 after(position());
+    // The pivot's shift in the new parent's units, as anchored positions are.
+    const RectTransform* space = ParentRect();
+    SetAnchoredPosition(
+        anchoredPosition_ +
+        (space ? space->WorldToLocal(before) - space->WorldToLocal(after) : before - after));
+}
+
 bool RectTransform::ContainsWorldPoint(Vector2 point) const {
     return rect().Contains(WorldToLocal(point));
 }

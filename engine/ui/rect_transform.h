@@ -70,6 +70,9 @@ public:
     bool ContainsWorldPoint(Vector2 point) const;
     /// A world point (x, y) in local space (units of the rect).
     Vector2 WorldToLocal(Vector2 point) const;
+    /// Moves under `parent` with the rect staying where it is in the world. SetParent alone keeps
+    /// the anchored position, which lands elsewhere under a parent of another rect.
+    void SetParentInPlace(Transform* parent);
 
     /// Changes whenever rect() changes; lets dependants (layout groups) notice cheaply.
     uint32_t layoutVersion() const {

@@ -180,8 +180,8 @@ void EndCardItemSelection::LayOut(EndCardItem& card, float x) {
         UiTweens::AnchorPosY(free, kFreeButtonY, kFreeButtonSeconds).OnComplete([self, screen] {
             if (!self || !self->FreeButton) return;
             self->FreeButton->Enable = true;
-            Transform* free = self->FreeButton->transform();
-            free->SetParent(free->root(), true);
+            if (RectTransform* free = RectOf(self->FreeButton.Get()))
+                free->SetParentInPlace(free->root());
             if (screen && screen->ContinueButton)
                 screen->ContinueButton->gameObject()->SetActive(true);
         });
@@ -204,9 +204,11 @@ void EndCardItemSelection::CardPaid() {
 void EndCardItemSelection::ExitSelection() {
     if (exited_) return;
     exited_ = true;
-    for (const Ref<EndCardItem>& card : EndCardItems)
-        if (card && card->FreeButton)
-            card->FreeButton->transform()->SetParent(card->transform(), true);
+    for (const Ref<EndCardItem>& card : EndCardItems) {
+        if (!card) continue;
+        if (RectTransform* free = RectOf(card->FreeButton.Get()))
+            free->SetParentInPlace(card->transform());
+    }
     if (auto* animator = GetComponent<engine::Animator>()) animator->CrossFade("Close", 0.f);
     StartCoroutine(Exit());
 }

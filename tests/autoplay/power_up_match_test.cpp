@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/io/temp_folder.h"
+
 namespace autoplay {
 namespace {
 
@@ -18,13 +20,6 @@ constexpr const char* kBy = " taken by ";
 
 class PowerUpMatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // A folder of its own: CTest runs the program tests side by side.
-        folder_ = std::filesystem::temp_directory_path() / "stackfort-power-up-matches";
-        std::filesystem::remove_all(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     /// The pick-up lines ("<kind> taken by <fighter>") of each seed's run in `cohort`, the runs
     /// side by side.
     std::vector<std::vector<std::string>> PickUps(const std::string& cohort, int first,
@@ -52,7 +47,8 @@ protected:
         return taken;
     }
 
-    std::filesystem::path folder_;
+    // A folder of its own: other runs of this suite may play side by side.
+    engine::test::TempFolder folder_;
 };
 
 TEST_F(PowerUpMatchTest, SeededMatchesLogPickUpsOfManyKindsTakenByHeroAndEnemies) {

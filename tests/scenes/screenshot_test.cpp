@@ -173,7 +173,8 @@ TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
         }
         hit = true;
         EXPECT_GT(Share(image, 0.0, 0.0, 1.0, 0.3, Navy), 0.9);  // the overlay hides the arena
-        // The player's own line, then the first opponent's in light letters.
+        // The player's own card in the hero's green, then the first opponent's name in light
+        // letters.
         EXPECT_GT(Share(image, 0.1, 0.35, 0.9, 0.4,
                         [](Color32 c) { return c.g > 200 && c.r < 180 && c.b < 180; }),
                   0.01);

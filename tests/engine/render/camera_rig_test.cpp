@@ -81,6 +81,25 @@ TEST_F(CameraRigTest, LookAtTurnsTheCameraToTheTarget) {
     ExpectNear(camera->transform()->forward(), Vector3(0.f, -1.f, 1.f).normalized(), 1e-4f);
 }
 
+// The aim turns a damped camera toward a target that runs sideways; once the target stops, the
+// camera settles back behind it facing the way it started, not turned for good.
+TEST_F(CameraRigTest, AFollowingCameraThatLooksAtItsTargetSettlesBackToItsHeading) {
+    VirtualCamera* virtualCamera = MakeVirtual("Chase", 10, 10.f);
+    virtualCamera->LookAt = target;
+    virtualCamera->damping = {0.4f, 0.4f, 0.6f};
+    virtualCamera->transform()->SetEulerAngles({50.f, 0.f, 0.f});
+    world.StepFrame();
+    const Vector3 heading = camera->transform()->forward();
+    for (int step = 1; step <= 30; ++step) {
+        target->SetPosition({0.5f * static_cast<float>(step), 0.f, 0.f});
+        world.StepFrame();
+    }
+    EXPECT_GT(Vector3::Angle(camera->transform()->forward(), heading), 5.f);  // it turned
+    world.StepSeconds(3.f);
+    EXPECT_LT(Vector3::Angle(camera->transform()->forward(), heading), 0.5f);
+    ExpectNear(cameraPosition(), target->position() - heading * 10.f, 0.05f);
+}
+
 TEST_F(CameraRigTest, HigherPriorityWinsAndDisablingItHandsBack) {
     VirtualCamera* low = MakeVirtual("Low", 10, 5.f);
     VirtualCamera* high = MakeVirtual("High", 20, 15.f);

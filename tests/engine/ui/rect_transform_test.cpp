@@ -35,6 +35,32 @@ TEST_F(RectTransformTest, RectFollowsAnchorsPivotAndParent) {
     EXPECT_EQ(child->WorldRect(), Rect(320, 360, 80, 30));
 }
 
+TEST_F(RectTransformTest, MovedUnderAnotherParentInPlaceARectStaysWhereItIs) {
+    Canvas* canvas = MakeCanvas("canvas");
+    RectTransform* from = MakeRect("from", canvas, {100, 600, 400, 300});
+    RectTransform* to = MakeRect("to", canvas, {500, 50, 300, 200});
+    to->SetLocalScale({2.f, 2.f, 1.f});
+    auto* child = RectTransformOf(GameObject::Create<RectTransform>("child", from));
+    child->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+    child->SetSizeDelta({80, 40});
+    child->SetAnchoredPosition({30, -70});
+    const Rect before = child->WorldRect();
+    // A scaled sibling rect, the canvas's root and the first parent again: each holds the child's
+    // middle where it was.
+    for (Transform* parent :
+         {static_cast<Transform*>(to), canvas->transform(), static_cast<Transform*>(from)}) {
+        child->SetParentInPlace(parent);
+        EXPECT_EQ(child->transform()->parent(), parent);
+        const Rect after = child->WorldRect();
+        EXPECT_NEAR(after.center().x, before.center().x, 0.01f) << parent->name();
+        EXPECT_NEAR(after.center().y, before.center().y, 0.01f) << parent->name();
+    }
+    const Rect back = child->WorldRect();
+    EXPECT_NEAR(back.x, before.x, 0.01f);
+    EXPECT_NEAR(back.y, before.y, 0.01f);
+    EXPECT_NEAR(back.width, before.width, 0.01f);
+}
+
 TEST_F(RectTransformTest, CanvasScalerMapsReferenceUnitsToPixels) {
     Screen::SetResolution(540, 1200);
     Canvas* canvas = MakeCanvas("canvas");
