@@ -73,8 +73,12 @@ void ActorRig::Fit(game::Actor& actor) {
     range->transform()->SetLocalScale(Vector3::one * (2.f * kAttackRange));
     actor.AttackRangeCollider = range->transform();
     BuffPrefabs::Fit(actor);
-    HealthBarPrefab::Fit(actor, dynamic_cast<game::Hero*>(&actor) == nullptr);
+    const bool hero = dynamic_cast<game::Hero*>(&actor) != nullptr;
+    HealthBarPrefab::Fit(actor, !hero);
     BlobShadow::Under(body, 0.75f);
+    BlobShadow::UnderStack(actor);
+    // The player's own fighter, told apart at any camera distance.
+    if (hero) BlobShadow::Marker(body, kHeroMarkerRadius, kHeroMarkerWidth, actor.color);
 }
 
 }  // namespace scenes

@@ -18,8 +18,12 @@ public:
     static constexpr float kHitBoxRadius = 1.f;
     /// Fighters throw at what is nearer than this.
     static constexpr float kAttackRange = 11.f;
+    /// The ring on the ground that marks the hero, in its colour.
+    static constexpr float kHeroMarkerRadius = 1.5f;
+    static constexpr float kHeroMarkerWidth = 0.45f;
 
-    /// Fits `actor` with its stack rig and pick-up trigger; call before the fighter starts.
+    /// Fits `actor` with its stack rig, pick-up trigger and shadows (the hero with its marker);
+    /// call before the fighter starts.
     static void Fit(game::Actor& actor);
 };
 

@@ -14,6 +14,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
+#include "scenes/fighter_figure.h"
 #include "scenes/prefab_parts.h"
 #include "scenes/sound_library.h"
 
@@ -28,14 +29,13 @@ using engine::Vector3;
 
 constexpr std::array kArchersPerLevel{1, 2, 2, 3, 3, 4};
 const Color kWood{0.45f, 0.3f, 0.16f, 1.f};
-const Color kSkin{0.93f, 0.76f, 0.6f, 1.f};
 const Color kSteel{0.75f, 0.77f, 0.8f, 1.f};
 constexpr float kShootSeconds = 1.f;
 const Vector3 kFigureRest{0.f, 0.f, 0.f};
-constexpr float kHeadTop = 1.1f;  // the head ball's top, in the figure
-constexpr float kCapY = 1.15f;
-const Vector3 kCapScale{0.3f, 0.2f, 0.3f};
-constexpr float kHatScale = 0.45f;  // of a fighter's hat
+// The fighters' toy figure, scaled down; sizes below are the figure's own (a fighter's).
+constexpr float kFigureScale = 0.6f;
+constexpr float kCapLift = 0.12f;  // over the head's top
+const Vector3 kCapScale{0.5f, 0.34f, 0.5f};
 
 std::shared_ptr<const engine::AnimatorController> ArcherController() {
     static const auto controller = [] {
@@ -99,26 +99,25 @@ void MakeArcher(game::Castle& castle, Transform* model, const Vector3& at) {
     GameObject* root = GameObject::Create("Archer", model);
     root->transform()->SetLocalPosition(at);
     GameObject* figure = GameObject::Create("Figure", root->transform());
+    figure->transform()->SetLocalScale(Vector3::one * kFigureScale);
     auto* archer = root->AddComponent<game::Archer>();
-    // Dressing adds the costume skin as material 1.
-    archer->skin =
-        PrefabParts::Part("Body", figure->transform(), PrimitiveType::Capsule, {0.f, 0.4f, 0.f},
-                          {0.32f, 0.4f, 0.32f}, PrefabParts::Paint("ArcherBody", Color::white));
-    PrefabParts::Part("Head", figure->transform(), PrimitiveType::Sphere, {0.f, 0.95f, 0.f},
-                      {0.3f, 0.3f, 0.3f}, PrefabParts::Paint("ArcherHead", kSkin));
+    // The owner's colour comes with dressing, which adds the costume skin as material 1; the
+    // limbs follow the torso.
+    FighterFigure* toy = FighterFigure::Build(
+        figure->transform(), PrefabParts::Paint("ArcherBody", Color::white), false);
+    archer->skin = toy->torso();
     engine::MeshRenderer* cap =
-        PrefabParts::Part("Cap", figure->transform(), PrimitiveType::Cone, {0.f, kCapY, 0.f},
+        PrefabParts::Part("Cap", toy->headTop(), PrimitiveType::Cone, {0.f, kCapLift, 0.f},
                           kCapScale, PrefabParts::Paint("ArcherCap", Color::white));
-    // Hats are made for a fighter's head: the holder sits on the archer's head top and brings
-    // them down to its size, undoing the cap's own squash.
+    // Hats are made for a fighter's head: the holder sits on the head's top, undoing the cap's
+    // own squash.
     GameObject* holder = GameObject::Create("Hatrig", cap->transform());
-    holder->transform()->SetLocalPosition({0.f, (kHeadTop - kCapY) / kCapScale.y, 0.f});
-    holder->transform()->SetLocalScale(
-        {kHatScale / kCapScale.x, kHatScale / kCapScale.y, kHatScale / kCapScale.z});
+    holder->transform()->SetLocalPosition({0.f, -kCapLift / kCapScale.y, 0.f});
+    holder->transform()->SetLocalScale({1.f / kCapScale.x, 1.f / kCapScale.y, 1.f / kCapScale.z});
     archer->Hatrig = holder->transform();
-    archer->quivierMesh = PrefabParts::Part("Quiver", figure->transform(), PrimitiveType::Cylinder,
-                                            {0.f, 0.55f, -0.2f}, {0.12f, 0.22f, 0.12f},
-                                            PrefabParts::Paint("Quiver", kWood));
+    archer->quivierMesh =
+        PrefabParts::Part("Quiver", toy->upperBody(), PrimitiveType::Cylinder, {0.f, 0.45f, -0.38f},
+                          {0.2f, 0.36f, 0.2f}, PrefabParts::Paint("Quiver", kWood));
     archer->animator = root->AddComponent<engine::Animator>();
     archer->animator->controller = ArcherController();
     game::BowWeapon* bow = MakeBow(root->transform());

@@ -1,7 +1,8 @@
-// ArcherPrefab: the archers on each castle level model and the arrow template. An archer is a
-// small figure in its owner's colour (body, head, plain cap with a hat holder, quiver) holding a
-// bow with a drawn arrow and a muzzle point; its animator loops the shooting clip while "Fire"
-// is set (draw, loose, put back) and bobs while "dance" is set. Higher levels carry more archers.
+// ArcherPrefab: the archers on each castle level model and the arrow template. An archer is the
+// fighters' toy figure scaled down, in its owner's colour, with a plain cap over a hat holder and
+// a quiver on its back, holding a bow with a drawn arrow and a muzzle point; its animator loops
+// the shooting clip while "Fire" is set (draw, loose, put back) and bobs while "dance" is set.
+// Higher levels carry more archers.
 // The arrow is a shaft with a head and a short trail, a trigger tagged "Arrow" on the layer
 // "Thrown" so the fighters' hit boxes meet it.
 #pragma once

@@ -1,7 +1,10 @@
 #include "scenes/castle_prefab.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "arena/actors/health_bar_behaviour.h"
 #include "arena/castles/circle_shape.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "scenes/archer_prefab.h"
 #include "scenes/blob_shadow.h"
+#include "scenes/camera_rig.h"
 #include "scenes/health_bar_prefab.h"
 #include "scenes/prefab_parts.h"
 
@@ -34,9 +38,8 @@ using engine::Vector3;
 constexpr float kCircleRadius = 0.5f;
 const Color kStone{0.72f, 0.7f, 0.66f, 1.f};
 const Color kGold{1.f, 0.82f, 0.2f, 1.f};
-// "LV" and the level number side by side above the level bar (canvas units).
-constexpr float kLabelGap = 30.f;
-constexpr float kLabelWidth = 60.f;
+// Between the level bar and the castle's top on screen (world units).
+constexpr float kBarGap = 0.35f;
 
 /// The level bar fills in one colour whatever it shows.
 engine::Gradient LevelGradient() {
@@ -161,15 +164,31 @@ void AddTowers(Transform* model, int index, const ModelSize& size, const CastleP
         Tower(model, {0, size.height, 0}, 1.6f, 1.f, false, paints);
 }
 
+/// How high over its middle the level bar hangs clear of every part of `model` as the game camera
+/// sees it, looking down at its pitch: the higher a part and the farther behind the middle, the
+/// further up the screen it reaches. The bar faces the camera.
+float BarHeight(const GameObject& model) {
+    const float pitch = CameraRig::kPitch * engine::Mathf::Deg2Rad;
+    const float up = std::cos(pitch);
+    const float back = std::sin(pitch);
+    std::vector<engine::MeshRenderer*> parts;
+    model.GetComponentsInChildren(parts, true);
+    const Vector3 middle = model.transform()->position();
+    float reach = 0.f;
+    for (const engine::MeshRenderer* part : parts) {
+        const Vector3 top = part->bounds().max() - middle;
+        reach = std::max(reach, top.y * up + top.z * back);
+    }
+    return (reach + HealthBarPrefab::kWorldHeight / 2.f + kBarGap) / up;
+}
+
 GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Color& color) {
     const ModelSize size = SizeOf(index);
     GameObject* model = GameObject::Create("Level" + std::to_string(index + 1), root);
     model->layer = engine::LayerMask::NameToLayer("Castle");
     Circle("AttackCircle", model->transform(), size.attack);
     Circle("DropCircle", model->transform(), size.width + 4.4f);
-    GameObject::Create("BarAnchor", model->transform())
-        ->transform()
-        ->SetLocalPosition({0, size.height + 1.8f, 0});
+    GameObject::Create("BarAnchor", model->transform());
     auto* box = model->AddComponent<engine::BoxCollider>();
     box->SetSize({size.width, size.height, size.width});
     box->SetCenter({0, size.height / 2.f, 0});
@@ -193,6 +212,9 @@ GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Co
     banner->SetSharedMaterials({paints.tint, paints.tint});
     castle.castleMeshes.emplace_back(banner);
     ArcherPrefab::Man(castle, model->transform(), index, size.width, size.height);
+    // Past the keep's corners and the towers on them.
+    BlobShadow::Under(model->transform(), 0.8f * size.width + 0.8f);
+    model->transform()->GetChild(2)->SetLocalPosition({0, BarHeight(*model), 0});
     model->SetActive(index == 0);
     return model;
 }
@@ -242,8 +264,7 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
         HealthBarPrefab::MakeBar("LevelBar", root->transform(), LevelGradient());
     bar->transform()->SetPosition(first->GetChild(2)->position());
     castle->StackBar = bar;
-    HealthBarPrefab::TopLabel(*bar, "Caption", "LV", -kLabelGap, kLabelWidth, Color::white);
-    castle->lvl = HealthBarPrefab::TopLabel(*bar, "Level", "1", kLabelGap, kLabelWidth, kGold);
+    castle->lvl = HealthBarPrefab::Badge(*bar, "Level", "1", "Badge");
 
     GameObject* popUp =
         PrefabParts::Part("RebuildPopUp", root->transform(), PrimitiveType::Sphere, {0, 3.f, 0},
@@ -251,7 +272,6 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
             ->gameObject();
     popUp->SetActive(false);
     castle->RebuildPopUp = popUp;
-    BlobShadow::Under(root->transform(), 0.75f * SizeOf(2).width);
     root->SetActive(true);
     return castle;
 }

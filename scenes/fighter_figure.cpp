@@ -25,28 +25,36 @@ Transform* Joint(const char* name, Transform* parent, const Vector3& at) {
     return joint;
 }
 
+/// What a figure is made of: its clothes, its bare skin (nullptr: no hands) and its limbs' shape.
+struct Cloth {
+    const std::shared_ptr<Material>& clothes;
+    std::shared_ptr<Material> skin;
+    PrimitiveType limb;
+};
+
 /// An arm hanging from its shoulder: a sleeve in the clothes and a bare hand.
 Transform* Arm(const char* name, Transform* spine, float side, FigureBones& bones,
-               const std::shared_ptr<Material>& clothes, const std::shared_ptr<Material>& skin) {
+               const Cloth& cloth) {
     Transform* shoulder = Joint(name, spine, {0.42f * side, 0.56f, 0.f});
-    bones.clothed.push_back(PrefabParts::Part("Sleeve", shoulder, PrimitiveType::Capsule,
-                                              {0.f, -0.2f, 0.f}, {0.2f, 0.22f, 0.2f}, clothes));
-    bones.bare.push_back(PrefabParts::Part("Hand", shoulder, PrimitiveType::Sphere,
-                                           {0.f, -0.44f, 0.f}, {0.2f, 0.2f, 0.2f}, skin));
+    bones.clothed.push_back(PrefabParts::Part("Sleeve", shoulder, cloth.limb, {0.f, -0.2f, 0.f},
+                                              {0.2f, 0.22f, 0.2f}, cloth.clothes));
+    if (cloth.skin)
+        bones.bare.push_back(PrefabParts::Part("Hand", shoulder, PrimitiveType::Sphere,
+                                               {0.f, -0.44f, 0.f}, {0.2f, 0.2f, 0.2f}, cloth.skin));
     return shoulder;
 }
 
 Transform* Leg(const char* name, Transform* hips, float side, FigureBones& bones,
-               const std::shared_ptr<Material>& clothes) {
+               const Cloth& cloth) {
     Transform* hip = Joint(name, hips, {0.19f * side, FighterFigure::kHipHeight, 0.f});
-    bones.clothed.push_back(PrefabParts::Part(
-        "Leg", hip, PrimitiveType::Capsule, {0.f, -FighterFigure::kHipHeight / 2.f, 0.02f},
-        {0.26f, FighterFigure::kHipHeight / 2.f, 0.28f}, clothes));
+    bones.clothed.push_back(
+        PrefabParts::Part("Leg", hip, cloth.limb, {0.f, -FighterFigure::kHipHeight / 2.f, 0.02f},
+                          {0.26f, FighterFigure::kHipHeight / 2.f, 0.28f}, cloth.clothes));
     return hip;
 }
 
-/// A big round head with eyes and cheeks; its top is where hats go.
-void Head(Transform* spine, FigureBones& bones, const std::shared_ptr<Material>& skin) {
+/// A big round head with eyes and cheeks (with `face`); its top is where hats go.
+void Head(Transform* spine, FigureBones& bones, const std::shared_ptr<Material>& skin, bool face) {
     bones.head = Joint("mixamorig:Head", spine, {0.f, 0.7f, 0.f});
     bones.bare.push_back(PrefabParts::Part("Face", bones.head, PrimitiveType::Sphere,
                                            {0.f, 0.36f, 0.f}, {0.74f, 0.7f, 0.72f}, skin));
@@ -54,6 +62,9 @@ void Head(Transform* spine, FigureBones& bones, const std::shared_ptr<Material>&
     bones.bare.push_back(PrefabParts::Part("Hair", bones.head, PrimitiveType::Sphere,
                                            {0.f, 0.4f, -0.06f}, {0.78f, 0.7f, 0.72f},
                                            PrefabParts::Paint("Hair", kHair)));
+    bones.headTop = Joint("mixamorig:HeadTop_End", bones.head,
+                          {0.f, FighterFigure::kHeadTop - FighterFigure::kHipHeight - 0.7f, 0.f});
+    if (!face) return;
     const auto eye = PrefabParts::Paint("Eye", kEye);
     const auto cheek = PrefabParts::Paint("Cheek", kCheek);
     for (const float side : {-1.f, 1.f}) {
@@ -64,8 +75,6 @@ void Head(Transform* spine, FigureBones& bones, const std::shared_ptr<Material>&
                                                {0.22f * side, 0.3f, 0.27f}, {0.1f, 0.06f, 0.05f},
                                                cheek));
     }
-    bones.headTop = Joint("mixamorig:HeadTop_End", bones.head,
-                          {0.f, FighterFigure::kHeadTop - FighterFigure::kHipHeight - 0.7f, 0.f});
 }
 
 }  // namespace
@@ -73,12 +82,15 @@ void Head(Transform* spine, FigureBones& bones, const std::shared_ptr<Material>&
 const engine::Color FighterFigure::kSkin{0.98f, 0.8f, 0.64f, 1.f};
 
 FigureBones FighterFigure::BuildBones(Transform* parent, const std::shared_ptr<Material>& clothes,
-                                      PrimitiveType shape) {
+                                      PrimitiveType shape, bool details) {
     FigureBones bones;
     const auto skin = PrefabParts::Paint("Skin", kSkin);
+    // Plain cylinders make limbs for a fraction of a capsule's triangles.
+    const Cloth cloth{clothes, details ? skin : nullptr,
+                      details ? PrimitiveType::Capsule : PrimitiveType::Cylinder};
     bones.hips = Joint("mixamorig:Hips", parent, Vector3::zero);
-    bones.leftLeg = Leg("mixamorig:LeftUpLeg", bones.hips, -1.f, bones, clothes);
-    bones.rightLeg = Leg("mixamorig:RightUpLeg", bones.hips, 1.f, bones, clothes);
+    bones.leftLeg = Leg("mixamorig:LeftUpLeg", bones.hips, -1.f, bones, cloth);
+    bones.rightLeg = Leg("mixamorig:RightUpLeg", bones.hips, 1.f, bones, cloth);
     bones.upperBody = Joint("UpperBody", bones.hips, {0.f, kHipHeight, 0.f});
     bones.spine = Joint("mixamorig:Spine", bones.upperBody, Vector3::zero);
     // Rounded shapes read as a belly; flat-sided characters are a little slimmer.
@@ -86,18 +98,20 @@ FigureBones FighterFigure::BuildBones(Transform* parent, const std::shared_ptr<M
                              ? Vector3{0.78f, 0.4f, 0.62f}
                              : Vector3{0.72f, 0.72f, 0.56f};
     bones.torso = PrefabParts::Part("Torso", bones.spine, shape, {0.f, 0.36f, 0.f}, size, clothes);
-    Head(bones.spine, bones, skin);
-    bones.leftArm = Arm("mixamorig:LeftArm", bones.spine, -1.f, bones, clothes, skin);
-    bones.rightArm = Arm("mixamorig:RightArm", bones.spine, 1.f, bones, clothes, skin);
+    Head(bones.spine, bones, skin, details);
+    bones.leftArm = Arm("mixamorig:LeftArm", bones.spine, -1.f, bones, cloth);
+    bones.rightArm = Arm("mixamorig:RightArm", bones.spine, 1.f, bones, cloth);
     // Arms hang a little out from the belly.
     bones.leftArm->SetLocalRotation(Quaternion::Euler(0.f, 0.f, -8.f));
     bones.rightArm->SetLocalRotation(Quaternion::Euler(0.f, 0.f, 8.f));
     return bones;
 }
 
-FighterFigure* FighterFigure::Build(Transform* actor, const std::shared_ptr<Material>& clothes) {
+FighterFigure* FighterFigure::Build(Transform* actor, const std::shared_ptr<Material>& clothes,
+                                    bool details) {
     GameObject* body = GameObject::Create("Body", actor);
-    const FigureBones bones = BuildBones(body->transform(), clothes);
+    const FigureBones bones =
+        BuildBones(body->transform(), clothes, PrimitiveType::Capsule, details);
     auto* figure = body->AddComponent<FighterFigure>();
     figure->bones_[kBody] = body->transform();
     figure->bones_[kUpperBody] = bones.upperBody;

@@ -56,12 +56,16 @@ public:
     static const engine::Color kSkin;
 
     /// Bones and pieces under `parent`, the torso in `shape` wearing `clothes`, the limbs too.
+    /// Without `details` the figure has no eyes, cheeks or hands and plain cylinders for limbs:
+    /// a small one seen from afar, for fewer triangles.
     static FigureBones BuildBones(engine::Transform* parent,
                                   const std::shared_ptr<engine::Material>& clothes,
-                                  engine::PrimitiveType shape = engine::PrimitiveType::Capsule);
+                                  engine::PrimitiveType shape = engine::PrimitiveType::Capsule,
+                                  bool details = true);
     /// A fighter's figure on a new child "Body" of `actor`; its torso is `torso()`.
     static FighterFigure* Build(engine::Transform* actor,
-                                const std::shared_ptr<engine::Material>& clothes);
+                                const std::shared_ptr<engine::Material>& clothes,
+                                bool details = true);
 
     engine::MeshRenderer* torso() const { return torso_.Get(); }
     engine::Transform* headTop() const { return headTop_.Get(); }

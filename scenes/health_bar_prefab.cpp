@@ -22,6 +22,8 @@ constexpr float kBarHeight = 36.f;
 // Tall enough to read from the game camera.
 constexpr float kNameHeight = 72.f;
 constexpr float kInset = 4.f;
+static_assert(HealthBarPrefab::kWorldHeight ==
+              (kBarHeight + kNameHeight) * HealthBarPrefab::kCanvasScale);
 constexpr Color kBack{0.1f, 0.1f, 0.12f, 0.85f};
 constexpr Color kLow{0.9f, 0.15f, 0.1f, 1.f};
 constexpr Color kMiddle{0.98f, 0.8f, 0.15f, 1.f};
@@ -75,6 +77,20 @@ Text* HealthBarPrefab::TopLabel(game::HealthBarBehaviour& bar, const std::string
     RectTransform* rect =
         Rect(name, canvas, {{0.5f, 1.f}, {0.5f, 1.f}, {x, 0.f}, {width, kNameHeight}});
     return Label(rect, text, kNameHeight * 0.85f, color);
+}
+
+Text* HealthBarPrefab::Badge(game::HealthBarBehaviour& bar, const std::string& name,
+                             const std::string& text, const std::string& sprite) {
+    Transform* canvas = bar.transform()->GetChild(0);
+    constexpr float kTall = kBarHeight + kNameHeight;
+    RectTransform* badge =
+        Rect(name + "Badge", canvas,
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {-kBarWidth / 2.f, 0.f}, {kTall, kTall}});
+    Fill(badge, Color::white)->sprite = sprite;
+    // Over the shield's round top: its point takes the bottom.
+    Text* label = LabelIn(name, badge, text, kTall * 0.6f);
+    static_cast<RectTransform*>(label->transform())->SetOffsetMin({0.f, kTall * 0.15f});
+    return label;
 }
 
 game::HealthBarBehaviour* HealthBarPrefab::Fit(game::Actor& actor, bool named) {

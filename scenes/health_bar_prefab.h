@@ -29,6 +29,8 @@ public:
     static constexpr float kHeight = 2.9f;
     /// World units per canvas unit.
     static constexpr float kCanvasScale = 0.01f;
+    /// A bar's canvas height (the bar and the label strip over it), in world units.
+    static constexpr float kWorldHeight = (36.f + 72.f) * kCanvasScale;
 
     /// The bar over `actor`, stored in its `healthBarBehaviour`; `named` adds the name label.
     static game::HealthBarBehaviour* Fit(game::Actor& actor, bool named);
@@ -39,6 +41,10 @@ public:
     static engine::Text* TopLabel(game::HealthBarBehaviour& bar, const std::string& name,
                                   const std::string& text, float x, float width,
                                   const engine::Color& color);
+    /// A label in white over a badge drawn with `sprite` (named `name` + "Badge") at the bar's
+    /// left end, as tall as the bar and the strip above it.
+    static engine::Text* Badge(game::HealthBarBehaviour& bar, const std::string& name,
+                               const std::string& text, const std::string& sprite);
     /// A plain object `name` under `parent` (nullptr: a scene root), turned to the camera, with a
     /// world-space canvas of `width` x `height` canvas units (0.01 world units each) centred on
     /// it; returns the canvas. Move the plain object: a root canvas's own position follows its

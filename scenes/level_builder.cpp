@@ -39,6 +39,7 @@
 #include "engine/render/outline.h"
 #include "scenes/actor_rig.h"
 #include "scenes/ballista_prefab.h"
+#include "scenes/blob_shadow.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/costume_looks.h"
 #include "scenes/fighter_figure.h"
@@ -336,6 +337,7 @@ void MakePiles(const LevelData& data, game::Level& level, Transform* root) {
             list.emplace_back(brick->transform());
         }
         object->SetActive(!pileData.reserve);
+        BlobShadow::UnderPile(rig->transform(), *pile, pileData.radius * 0.9f);
     }
 }
 
@@ -542,6 +544,8 @@ const engine::Prefab& LevelBuilder::BrickPrefab() {
             object->transform()->SetLocalScale(game::Level::kLooseBrickScale);
             auto* block = object->AddComponent<game::Block>();
             block->renderer = object->AddComponent<MeshRenderer>();
+            // Bevelled: the cut edges catch the light.
+            block->renderer->primitive = engine::PrimitiveType::ChamferedCube;
             block->renderer->SetSharedMaterial(Colored("Brick", {0.85f, 0.55f, 0.3f}));
             block->collider = object->AddComponent<engine::BoxCollider>();
             block->rb = object->AddComponent<engine::Rigidbody>();

@@ -31,7 +31,7 @@ constexpr Part kHead[] = {
     {"Head", PrimitiveType::Sphere, {0.f, -0.45f, 0.f}, {1.1f, 1.1f, 1.1f}, false},
 };
 constexpr Part kBrick[] = {
-    {"Brick", PrimitiveType::RoundedCube, {0.f, 0.f, 0.f}, {1.1f, 0.55f, 0.55f}, true},
+    {"Brick", PrimitiveType::ChamferedCube, {0.f, 0.f, 0.f}, {1.1f, 0.55f, 0.55f}, true},
 };
 
 template <std::size_t N>

@@ -226,6 +226,23 @@ std::shared_ptr<Texture2D> Island() {
     return texture;
 }
 
+/// A gold shield with a dark rim and a shine across its top, for a level number.
+std::shared_ptr<Texture2D> Badge() {
+    auto texture = std::make_shared<Texture2D>(kIcon, kIcon);
+    PixelCanvas canvas(*texture);
+    const auto shield = [&canvas](float inset, const Color& color) {
+        canvas.FillRoundedRect({inset, inset, 128.f - 2.f * inset, 76.f - inset}, 22.f - inset,
+                               color);
+        const std::vector<Vector2> point{
+            {inset, 56.f}, {128.f - inset, 56.f}, {64.f, 126.f - inset}};
+        canvas.FillPolygon(point, color);
+    };
+    shield(2.f, Rgb(120, 70, 10));
+    shield(10.f, Rgb(240, 178, 30));
+    canvas.FillRoundedRect({22.f, 16.f, 84.f, 16.f}, 8.f, Color(1.f, 0.95f, 0.7f, 0.7f));
+    return texture;
+}
+
 /// White at the top shading to a light grey at the bottom.
 /// A see-through white: a dim that is faded "fully in" still shows what lies behind it.
 std::shared_ptr<Texture2D> Shade() {
@@ -278,6 +295,7 @@ void SpriteLibrary::Register() {
     Add("StickKnob", StickKnob());
     Add("Island", Island());
     for (int index = 0; index < kFlags; ++index) Add("Flag_" + std::to_string(index), Flag(index));
+    Add("Badge", Badge());
     Add("Shade", Shade());
     Add("Backdrop", Backdrop());
 }

@@ -249,6 +249,13 @@ public:
     Transform* HomeCastlePlace() const;
     /// The archers of every castle's shown model dance (at a win).
     void DanceOnCastles() const;
+    /// Element 0 of `Castles`, if it stands, knows this fighter as its holder.
+    void HoldHomeCastle();
+    /// The ballista of element 0 of `Castles` when that castle has reached level `fromLevel` and
+    /// its ballista holds fewer than `bricks`; else nullptr.
+    Transform* HomeBalistaShortOf(int fromLevel, int bricks) const;
+    /// The place of the standing castle `index` of `Castles`.
+    Transform* CastlePlace(std::size_t index) const;
 
     // --- Buffs (actor_buffs.cpp) ---
     /// Applies one power-up to the fighter; a dead enemy takes none.

@@ -47,6 +47,20 @@ Transform* Actor::HomeCastlePlace() const {
     return home != nullptr ? home->transform() : nullptr;
 }
 
+void Actor::HoldHomeCastle() {
+    if (Castle* home = HomeCastle()) home->ActorBelong = this;
+}
+
+Transform* Actor::HomeBalistaShortOf(int fromLevel, int bricks) const {
+    const Castle* home = HomeCastle();
+    return home != nullptr && home->castleIndex >= fromLevel ? home->BalistaShortOf(bricks)
+                                                             : nullptr;
+}
+
+Transform* Actor::CastlePlace(std::size_t index) const {
+    return Castles[index]->transform();
+}
+
 void Actor::DanceOnCastles() const {
     for (const Ref<Castle>& castle : Castles)
         if (castle) castle->DanceArchers();

@@ -8,7 +8,6 @@
 #include "arena/actors/appearance.h"
 #include "arena/actors/hero.h"
 #include "arena/actors/hit_box.h"
-#include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/pickups/block.h"
@@ -30,7 +29,7 @@ namespace game {
 void Enemy::Awake() {
     agent = GetComponent<NavMeshAgent>();
     isAlive = true;
-    if (!Castles.empty() && Castles[0]) Castles[0]->ActorBelong = this;
+    HoldHomeCastle();
     Actor::Awake();
 }
 
@@ -132,10 +131,8 @@ void Enemy::Collect(Collider* other, Block* block) {
 }
 
 void Enemy::HeadHome() {
-    Castle* home = Castles.empty() ? nullptr : Castles[0].Get();
     const bool toBalista = Random::Range(0, 10000) < 4000;
-    const Transform* balista =
-        toBalista && home != nullptr && home->castleIndex >= 3 ? home->BalistaShortOf(5) : nullptr;
+    const Transform* balista = toBalista ? HomeBalistaShortOf(3, 5) : nullptr;
     if (balista != nullptr) {
         SetDestination(balista->position());
         return;
@@ -145,9 +142,8 @@ void Enemy::HeadHome() {
         GoBackToCollect();
         return;
     }
-    Castle* castle =
-        Castles[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Castles.size())))].Get();
-    SetDestination(castle->transform()->position());
+    const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(Castles.size())));
+    SetDestination(CastlePlace(pick)->position());
 }
 
 Block* Enemy::NearbyBrick() const {

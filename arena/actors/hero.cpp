@@ -34,8 +34,17 @@ AudioGroups* Audio() {
 
 }  // namespace
 
+Hero::Hero() {
+    PlayerView::live = []() -> PlayerView* { return Hero::Singleton(); };
+}
+
 Hero* Hero::Singleton() {
     return m_instance.OrFindOfType();
+}
+
+void Hero::HoldFire() {
+    isAttack = false;
+    if (RotateRig) RotateRig->SetLocalRotation(Quaternion::identity);
 }
 
 void Hero::Awake() {

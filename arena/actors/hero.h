@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arena/actors/actor.h"
+#include "arena/camera_input/player_view.h"
 #include "common/prelude.h"
 #include "common/singleton_slot.h"
 #include "engine/core/event.h"
@@ -15,7 +16,7 @@ namespace game {
 
 class Enemy;
 
-class Hero : public Actor {
+class Hero : public Actor, public PlayerView {
 public:
     static constexpr float kChaseRadius = 10.f;
     static constexpr float kChaseAngle = 30.f;
@@ -32,8 +33,18 @@ public:
     bool CastleAddWatch = false;
     static inline SingletonSlot<Hero> m_instance;
 
+    /// Installs the hero's lookup behind `PlayerView::Live()`.
+    Hero();
     /// The live hero: the cached one, else the first active hero in the scene (cached), or nullptr.
     static Hero* Singleton();
+
+    Transform* Body() const override { return transform(); }
+    std::vector<int> HoldingLevels() const override { return CastleLevels(); }
+    void HoldFire() override;
+    void OpenFire() override { isAttack = true; }
+    Transform* HomePlace() const override { return HomeCastlePlace(); }
+    void DanceHome() const override { DanceOnCastles(); }
+    void TakeCard(Collectabletype type) override { CollectableEffect(type); }
 
     bool IsHero() const override { return true; }
     void Awake() override;

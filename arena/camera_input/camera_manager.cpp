@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "arena/actors/hero.h"
-#include "arena/match/game_manager.h"
+#include "arena/camera_input/match_phase.h"
+#include "arena/camera_input/player_view.h"
 #include "common/cohort_flags.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
@@ -24,11 +24,11 @@ constexpr float kBloodFall = 0.7f;
 void CameraManager::Start() {
     cam = Camera::main();
     // The hero waits inactive until the level is in place.
-    Hero* hero = Hero::Singleton();
-    if (hero == nullptr) hero = FindObjectOfType<Hero>(true);
-    if (hero != nullptr) FocusOn(hero->transform());
+    PlayerView* hero = PlayerView::Live();
+    if (hero == nullptr) hero = FindObjectOfType<PlayerView>(true);
+    if (hero != nullptr) FocusOn(hero->Body());
     SetCameraDistance(0);
-    GameManager = GameManager::Singleton();
+    GameManager = MatchPhase::Live();
 }
 
 void CameraManager::OnDestroy() {
@@ -61,9 +61,9 @@ float CameraManager::DistanceAt(std::span<const float> table, int a, bool extend
 }
 
 void CameraManager::SetCameraDistance() {
-    const Hero* hero = Hero::Singleton();
+    const PlayerView* hero = PlayerView::Live();
     if (!GamePlayCamera || hero == nullptr) return;
-    const std::vector<int> levels = hero->CastleLevels();
+    const std::vector<int> levels = hero->HoldingLevels();
     const std::span<const float> table = ActiveTable();
     if (table.empty()) return;
     const float distance =

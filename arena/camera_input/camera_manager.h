@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "arena/camera_input/match_phase.h"
 #include "common/prelude.h"
 #include "common/singleton_mono.h"
 #include "engine/core/ref.h"
@@ -26,14 +27,13 @@
 
 namespace game {
 
-class GameManager;
-
 class CameraManager : public SingletonMono<CameraManager> {
 public:
     static constexpr float kNoCameraDistance = 40.f;
     static constexpr float kPastTableStep = 4.f;
 
-    Ref<game::GameManager> GameManager;
+    /// The match, as the camera sees it.
+    Ref<MatchPhase> GameManager;
     float blur = 0.f;
     float Vignet = 0.f;
     int Alpha = 0;

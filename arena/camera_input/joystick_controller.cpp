@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "arena/actors/hero.h"
-#include "arena/match/game_manager.h"
+#include "arena/camera_input/match_phase.h"
+#include "arena/camera_input/player_view.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/finger_events.h"
@@ -33,8 +33,13 @@ void JoystickController::OnDisable() {
 }
 
 bool JoystickController::MatchRunning() const {
-    const GameManager* manager = GameManager::Singleton();
-    return manager != nullptr && manager->isStarted && !manager->GameEnd;
+    const MatchPhase* match = MatchPhase::Live();
+    return match != nullptr && match->Running();
+}
+
+bool JoystickController::MatchOver() {
+    const MatchPhase* match = MatchPhase::Live();
+    return match != nullptr && match->Over();
 }
 
 void JoystickController::OnFingerDown(const engine::Finger& /*finger*/) {
@@ -46,22 +51,17 @@ void JoystickController::OnFingerUp(const engine::Finger& /*finger*/) {
 }
 
 void JoystickController::Touch() {
-    if (Hero* hero = Hero::Singleton()) {
-        hero->isAttack = false;
-        if (hero->RotateRig) hero->RotateRig->SetLocalRotation(Quaternion::identity);
-    }
-    const GameManager* manager = GameManager::Singleton();
-    if (manager != nullptr && manager->GameEnd) return;
+    if (PlayerView* hero = PlayerView::Live()) hero->HoldFire();
+    if (MatchOver()) return;
     if (animator) animator->SetBool("Crouch", false);
 }
 
 void JoystickController::Lift() {
-    const GameManager* manager = GameManager::Singleton();
-    if (manager != nullptr && manager->GameEnd) return;
+    if (MatchOver()) return;
     if (animator) animator->SetBool("Crouch", true);
     isStop = true;
     targetBlend = 0.f;
-    if (Hero* hero = Hero::Singleton()) hero->isAttack = true;
+    if (PlayerView* hero = PlayerView::Live()) hero->OpenFire();
 }
 
 void JoystickController::Update() {

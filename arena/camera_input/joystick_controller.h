@@ -63,6 +63,7 @@ private:
     void Touch();
     void Lift();
     bool MatchRunning() const;
+    static bool MatchOver();
     void ApplyGravity(float dt);
     void ReadStick();
     void TurnAndBlend(float dt);

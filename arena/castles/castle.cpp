@@ -328,6 +328,12 @@ Routine Castle::UpgradeFollowUp() {
     UpgradeInterstitial::Request();
 }
 
+bool Castle::HeldByHero() const {
+    const Hero* hero = Hero::Singleton();
+    return hero != nullptr &&
+           std::find(hero->Castles.begin(), hero->Castles.end(), this) != hero->Castles.end();
+}
+
 void Castle::GetDamage(int damageget) {
     if (!OwnerAlive() || StateChanging || IsNeutral()) return;
     StackCount = std::max(StackCount - static_cast<float>(damageget), 0.f);

@@ -26,6 +26,7 @@
 #include "arena/castles/circle_shape.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
+#include "arena/pickups/brick_target.h"
 #include "common/prelude.h"
 #include "engine/core/event.h"
 #include "engine/core/mono_behaviour.h"
@@ -41,7 +42,11 @@ namespace game {
 class Actor;
 class Archer;
 
-class Castle : public MonoBehaviour, public IDamageable, public PourTarget, public SiegeTarget {
+class Castle : public MonoBehaviour,
+               public IDamageable,
+               public PourTarget,
+               public SiegeTarget,
+               public BrickTarget {
 public:
     static constexpr int kLevels = 6;
     static constexpr float kNeutralCount = -20.f;
@@ -101,6 +106,7 @@ public:
     /// castle turns neutral.
     void EnableCastle(bool isdie);
     void GetDamage(int damageget) override;
+    bool HeldByHero() const override;
     /// The intake loop; at most one runs per castle, a second start leaves the running one.
     Routine ILookForPoorDown();
     Routine OnChangeCastle();

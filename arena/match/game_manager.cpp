@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "arena/actors/enemy.h"
-#include "arena/actors/hero.h"
 #include "arena/camera_input/camera_manager.h"
+#include "arena/camera_input/player_view.h"
 #include "arena/match/arena_digest.h"
 #include "common/cohort_flags.h"
 #include "engine/assets/resources.h"
@@ -36,6 +35,10 @@ void MoveCameraTarget(Transform* target, const Transform* to, float lift) {
 }
 
 }  // namespace
+
+GameManager::GameManager() {
+    MatchPhase::live = []() -> MatchPhase* { return GameManager::Singleton(); };
+}
 
 void GameManager::Awake() {
     GameSpeed = M_AB::GameSpeed;
@@ -87,17 +90,17 @@ Routine GameManager::WinGame() {
     if (AudioManager* audio = AudioManager::Singleton.Get()) audio->Play(AudioType::Win);
     if (UIManager) UIManager->StoreTournamentResult(true);
     Time::SetTimeScale(kWinSlowMotion);
-    const Ref<Hero> hero(Hero::Singleton());
+    const Ref<PlayerView> hero(PlayerView::Live());
     const Ref<Transform> cameraTarget(GameObject::Create("CameraTarget")->transform());
-    if (hero) cameraTarget->SetPosition(hero->transform()->position());
+    if (hero) cameraTarget->SetPosition(hero->Body()->position());
     if (CameraManager* cameras = CameraManager::Singleton()) cameras->FocusOn(cameraTarget.Get());
-    if (Enemy* last = finalEnemy.Get())
+    if (const MonoBehaviour* last = finalEnemy.Get())
         MoveCameraTarget(cameraTarget.Get(), last->transform(), 1.f);
     co_await WaitForSeconds(1.f);
     Time::SetTimeScale(GameSpeed);
-    if (Transform* home = hero && cameraTarget ? hero->HomeCastlePlace() : nullptr)
+    if (Transform* home = hero && cameraTarget ? hero->HomePlace() : nullptr)
         MoveCameraTarget(cameraTarget.Get(), home, 4.f);
-    if (hero) hero->DanceOnCastles();
+    if (hero) hero->DanceHome();
     if (GameObject* confetti = levelEndConfetties.Get()) confetti->SetActive(true);
     GameEnd = true;
     Ended("Win");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/camera_input/match_phase.h"
 #include "common/i_match_screens.h"
 #include "common/prelude.h"
 #include "common/singleton_mono.h"
@@ -23,10 +24,9 @@
 
 namespace game {
 
-class Enemy;
 class Level;
 
-class GameManager : public SingletonMono<GameManager> {
+class GameManager : public SingletonMono<GameManager>, public MatchPhase {
 public:
     static constexpr float kWinSlowMotion = 0.25f;
     static constexpr float kBulletSeconds = 0.4f;
@@ -42,12 +42,18 @@ public:
     /// The neutral material of bricks lying in the arena; set by the level from the brick skin.
     std::shared_ptr<Material> CopiedLevelMat;
     Ref<GameObject> levelEndConfetties;
-    Ref<Enemy> finalEnemy;
+    /// The last enemy to fall, which the win's camera visits.
+    Ref<MonoBehaviour> finalEnemy;
     float GameSpeed = 1.f;
 
     /// The normal play speed that whoever stops time restores: the live manager's `GameSpeed`,
     /// else the cohort's.
     static float MatchSpeed();
+
+    /// Installs the manager's lookup behind `MatchPhase::Live()`.
+    GameManager();
+    bool Running() const override { return isStarted && !GameEnd; }
+    bool Over() const override { return GameEnd; }
 
     void Awake() override;
     void Start() override;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "arena/actors/revive/revive_controlle.h"
 #include "arena/match/game_manager.h"
+#include "arena/match/revive_countdown.h"
 #include "common/cohort_flags.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -15,8 +15,8 @@ namespace game {
 namespace {
 
 bool Paused() {
-    const ReviveControlle* revive = ReviveControlle::singleton.Get();
-    if (revive != nullptr && revive->CountDownCouroutine) return true;
+    const ReviveCountdown* revive = ReviveCountdown::current.Get();
+    if (revive != nullptr && revive->CountingDown()) return true;
     const GameManager* manager = GameManager::Singleton();
     return manager != nullptr && manager->GameEnd;
 }

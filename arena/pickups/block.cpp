@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "arena/actors/hero.h"
-#include "arena/castles/castle.h"
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "arena/match/particle_manager.h"
+#include "arena/pickups/brick_target.h"
 #include "common/cohort_flags.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
@@ -88,13 +88,10 @@ void Block::OnCollisionEnter(const Collision& collision) {
     if (touched == nullptr || touched->layer != LayerMask::NameToLayer("Castle") ||
         !CohortFlags::IsOn(AB::ShootingBricks))
         return;
-    Castle* castle = touched->GetComponentInParent<Castle>();
+    BrickTarget* castle = touched->GetComponentInParent<BrickTarget>();
     if (castle == nullptr) return;
     if (isBelongToHero) {
-        Hero* hero = Hero::Singleton();
-        if (hero != nullptr &&
-            std::find(hero->Castles.begin(), hero->Castles.end(), castle) != hero->Castles.end())
-            return;
+        if (castle->HeldByHero()) return;
         Haptics::Play(HapticType::Success);
         isBelongToHero = false;
     }

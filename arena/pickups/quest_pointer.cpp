@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "arena/actors/hero.h"
+#include "arena/camera_input/player_view.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -23,8 +23,8 @@ void QuestPointer::Update() {
     const float maxY = height - pixels.height / 2.f;
     for (float margin : {minX, maxX, minY, maxY}) Debug::LogFormat("{}", margin);
     Vector3 p = camera->WorldToScreenPoint(Target->position());
-    Hero* hero = Hero::Singleton();
-    if (hero != nullptr && Target->position().y < hero->transform()->position().y)
+    const PlayerView* hero = PlayerView::Live();
+    if (hero != nullptr && Target->position().y < hero->Body()->position().y)
         p.x = p.x < static_cast<float>(Screen::width() / 2) ? maxX : minX;
     // A pointer wider than the screen has crossed margins: keep it in the middle.
     rect->SetPosition({std::clamp(p.x, std::min(minX, maxX), std::max(minX, maxX)),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "arena/actors/hero.h"
+#include "arena/camera_input/player_view.h"
 #include "arena/match/game_manager.h"
 #include "arena/pickups/card_scriptable_object.h"
 #include "arena/pickups/collectable.h"
@@ -131,7 +131,7 @@ Routine QuestionCanvasController::IChoose(int chosen) {
     }
     if (animator) animator->CrossFade("Close", 0.f);
     FadePanel(0.f, kFadeOutSeconds);
-    if (Hero* hero = Hero::Singleton()) hero->CollectableEffect(type);
+    if (PlayerView* hero = PlayerView::Live()) hero->TakeCard(type);
     co_await WaitForSeconds(kCloseSeconds);
     KillTweens();
     LayOutCards();

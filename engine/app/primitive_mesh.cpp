@@ -52,6 +52,9 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
         case PrimitiveType::RoundedCube:
             mesh.AddRoundedCube(0.15f);
             break;
+        case PrimitiveType::ChamferedCube:
+            mesh.AddChamferedCube(0.12f);
+            break;
     }
     return mesh;
 }
@@ -212,6 +215,37 @@ void PrimitiveMesh::AddWedge() {
     for (const float end : {1.f, -1.f})
         AddFlatTriangle({end * h, -h, h}, {end * h, -h, -h}, {end * h, h, 0.f},
                         Vector3(end, 0.f, 0.f));
+}
+
+void PrimitiveMesh::AddChamferedCube(float cut) {
+    const float inner = 0.5f - cut;
+    const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 a = axes[axis];
+        const Vector3 b = axes[(axis + 1) % 3];
+        const Vector3 t = axes[(axis + 2) % 3];
+        for (const float sa : {1.f, -1.f}) {
+            // The face, short of the cuts all round.
+            AddFace(a * (0.5f * sa), b * (2.f * inner), t * (2.f * inner), a * sa);
+            for (const float sb : {1.f, -1.f}) {
+                // The cut along the edge between this face and the next axis's, along `t`.
+                const Vector3 normal = (a * sa + b * sb).normalized();
+                const Vector3 near = a * (0.5f * sa) + b * (inner * sb);
+                const Vector3 far = a * (inner * sa) + b * (0.5f * sb);
+                const uint32_t first = AddVertex(near - t * inner, normal);
+                AddVertex(near + t * inner, normal);
+                AddVertex(far + t * inner, normal);
+                AddVertex(far - t * inner, normal);
+                AddTriangle(first, first + 1, first + 2);
+                AddTriangle(first, first + 2, first + 3);
+            }
+        }
+    }
+    for (const float x : {1.f, -1.f})
+        for (const float y : {1.f, -1.f})
+            for (const float z : {1.f, -1.f})
+                AddFlatTriangle({0.5f * x, inner * y, inner * z}, {inner * x, 0.5f * y, inner * z},
+                                {inner * x, inner * y, 0.5f * z}, Vector3(x, y, z).normalized());
 }
 
 void PrimitiveMesh::AddRoundedCube(float radius) {

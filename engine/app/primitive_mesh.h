@@ -1,7 +1,8 @@
 // PrimitiveMesh: the triangles of the built-in shapes MeshRenderer names, at the unit sizes it
 // documents (cube 1, sphere diameter 1, capsule and cylinder 1 wide and 2 tall along Y, plane
-// 10 x 10 in XZ facing +Y, quad 1 x 1 in XY facing -Z, cone, pyramid, wedge and rounded cube 1),
-// centred on the origin. Flat-sided shapes have a normal per face, round ones smooth normals.
+// 10 x 10 in XZ facing +Y, quad 1 x 1 in XY facing -Z, cone, pyramid, wedge, rounded and chamfered
+// cube 1), centred on the origin. Flat-sided shapes have a normal per face, round ones smooth
+// normals.
 //
 // Built on the CPU once per shape; the renderer uploads them. Every triangle is wound
 // counter-clockwise as seen from the side its normals face, once the engine's left-handed world is
@@ -38,6 +39,8 @@ private:
     void AddCone(int segments);
     void AddWedge();
     void AddRoundedCube(float radius);
+    /// A cube with every edge cut off `cut` deep on both faces, each cut and corner flat.
+    void AddChamferedCube(float cut);
     /// A flat triangle facing `normal`.
     void AddFlatTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 normal);
     /// A flat rectangle through `center` spanned by `u` and `v` (full lengths) facing `normal`.

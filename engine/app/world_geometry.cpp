@@ -1,6 +1,7 @@
 #include "engine/app/world_geometry.h"
 
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/render/lightning_bolt.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -141,18 +142,41 @@ void WorldGeometry::AddRangeRing(Renderer& renderer) {
     const std::size_t count = outline.size();
     if (count < 3) return;
     const Vector3 up = ring.transform()->up() * ring.outlineHeight;
+    const bool band = ring.outlineHeight != 0.f && ring.color.a > 0.f;
     Vector3 center = Vector3::zero;
     for (const Vector3& point : outline) center += point;
     center = center / static_cast<float>(count);
+    // The fill runs solid from the hole to the feather, then fades to clear at the outline.
+    const float solid = 1.f - Mathf::Clamp01(ring.fillFeather);
+    const float hole = Mathf::Clamp(ring.fillHole, 0.f, solid);
+    const Color fill = ring.fillColor;
+    const Color clear{fill.r, fill.g, fill.b, 0.f};
+    const auto at = [&center](const Vector3& point, float share) {
+        return center + (point - center) * share;
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3& a = outline[i];
         const Vector3& b = outline[(i + 1) % count];
-        const Vector3 band[4] = {a, b, b + up, a + up};
-        AddQuad(band, ring.color);
-        if (ring.fill)
-            vertices_.insert(vertices_.end(), {Vertex{center, {0.5f, 0.5f}, ring.fillColor},
-                                               Vertex{a, {0.f, 0.f}, ring.fillColor},
-                                               Vertex{b, {1.f, 0.f}, ring.fillColor}});
+        if (band) {
+            const Vector3 side[4] = {a, b, b + up, a + up};
+            AddQuad(side, ring.color);
+        }
+        if (!ring.fill) continue;
+        const Vector3 sa = at(a, solid), sb = at(b, solid);
+        if (hole > 0.f)
+            AddQuad({{at(a, hole), {0.f, 0.f}, fill},
+                     {at(b, hole), {1.f, 0.f}, fill},
+                     {sb, {1.f, 1.f}, fill},
+                     {sa, {0.f, 1.f}, fill}});
+        else
+            vertices_.insert(vertices_.end(),
+                             {Vertex{center, {0.5f, 0.5f}, fill}, Vertex{sa, {0.f, 0.f}, fill},
+                              Vertex{sb, {1.f, 0.f}, fill}});
+        if (solid < 1.f)
+            AddQuad({{sa, {0.f, 0.f}, fill},
+                     {sb, {1.f, 0.f}, fill},
+                     {b, {1.f, 1.f}, clear},
+                     {a, {0.f, 1.f}, clear}});
     }
 }
 

@@ -1,7 +1,8 @@
 // WorldGeometry: the triangles of the renderers that are not primitive meshes, as one camera sees
 // them: sprites as quads in their object's XY plane, line, trail and lightning renderers as ribbons
 // turned towards the camera, particles as billboards, range rings as a band `outlineHeight` tall
-// along their outline (with a fan for the fill).
+// along their outline (with a fan for the fill, its feather a band fading to clear; a band that
+// cannot show is left out).
 //
 // The vertex list is reused from frame to frame: `Clear`, then one `Add` per renderer, then read
 // `vertices()` (a triangle list).

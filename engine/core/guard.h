@@ -14,9 +14,10 @@ void LogCallbackException(std::string_view owner, std::string_view what);
 /// The component's name is read only when something went wrong (hot loops guard every call).
 void LogCallbackException(const Component& owner, std::string_view what);
 
-/// `Owner` is a name (string_view) or a Component.
+/// `Owner` is a name (string_view) or a Component. Always inlined: hot loops guard every call, and
+/// a guard that stays a call of its own costs them more than the call it guards.
 template <typename Owner, typename F>
-void Guarded(const Owner& owner, F&& body) {
+[[gnu::always_inline]] inline void Guarded(const Owner& owner, F&& body) {
     try {
         body();
     } catch (const std::exception& error) {

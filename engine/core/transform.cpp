@@ -37,12 +37,11 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     } else {
-        parent_->UpdateWorld();
-        worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
+        worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
         lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
     }
-    localToWorld_ = Matrix4x4::TRS(worldPosition_, worldRotation_, lossyScale_);
+    matrixDirty_ = true;
     dirty_ = false;
 }
 
@@ -63,6 +62,10 @@ Vector3 Transform::lossyScale() const {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     UpdateWorld();
+    if (matrixDirty_) {
+        localToWorld_ = Matrix4x4::TRS(worldPosition_, worldRotation_, lossyScale_);
+        matrixDirty_ = false;
+    }
     return localToWorld_;
 }
 

@@ -95,6 +95,7 @@ private:
     Vector3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    mutable bool matrixDirty_ = true;  // the matrix is made only when something reads it
     mutable Vector3 worldPosition_{0, 0, 0};
     mutable Quaternion worldRotation_ = Quaternion::identity;
     mutable Vector3 lossyScale_{1, 1, 1};

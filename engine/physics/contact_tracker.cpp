@@ -9,6 +9,7 @@
 #include "engine/core/mono_behaviour.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision_filter.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -65,18 +66,69 @@ void SendToCollider(Collider& collider, F&& call) {
 
 }  // namespace
 
-void ContactTracker::Gather(btDispatcher& dispatcher) {
+void ContactTracker::Gather(FilteringDispatcher& dispatcher) {
     current_.clear();
     contacts_.clear();
+    fresh_.clear();
+    carriedTo_.assign(previous_.size(), kNotCarried);
+    std::vector<ManifoldNote>& notes = dispatcher.notes();
     const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) ReadManifold(*dispatcher.getManifoldByIndexInternal(i));
-    std::sort(current_.begin(), current_.end(),
-              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        ManifoldNote& note = notes[static_cast<std::size_t>(i)];
+        if (Resting(dispatcher, manifold, note))
+            CarryOver(note);
+        else
+            ReadManifold(manifold, note);
+        note.listedAt = dispatcher.gather();
+    }
+    Order();
     Diff();
     previous_.swap(current_);
+    previousOrder_.swap(order_);
+    dispatcher.EndGather();
 }
 
-void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
+// Carried pairs keep the order of the last gather; only the pairs read now are sorted, then the
+// two lists are merged.
+void ContactTracker::Order() {
+    std::sort(fresh_.begin(), fresh_.end(),
+              [](const Listed& x, const Listed& y) { return x.key < y.key; });
+    order_.clear();
+    std::size_t f = 0;
+    for (const Listed& was : previousOrder_) {
+        const uint32_t now = carriedTo_[was.index];
+        if (now == kNotCarried) continue;
+        while (f < fresh_.size() && fresh_[f].key < was.key) order_.push_back(fresh_[f++]);
+        order_.push_back({was.key, now});
+    }
+    order_.insert(order_.end(), fresh_.begin() + static_cast<std::ptrdiff_t>(f), fresh_.end());
+}
+
+bool ContactTracker::Resting(const FilteringDispatcher& dispatcher,
+                             const btPersistentManifold& manifold, const ManifoldNote& note) {
+    const btCollisionObject& body0 = *manifold.getBody0();
+    const btCollisionObject& body1 = *manifold.getBody1();
+    return note.listedAt + 1 == dispatcher.gather() && !body0.isActive() && !body1.isActive() &&
+           !dispatcher.Touched(body0) && !dispatcher.Touched(body1);
+}
+
+void ContactTracker::CarryOver(ManifoldNote& note) {
+    for (uint32_t slot = 0; slot < note.pairCount; ++slot) {
+        const auto now = static_cast<uint32_t>(current_.size());
+        const uint32_t was = std::exchange(note.pairs[slot], now);
+        carriedTo_[was] = now;
+        Pair& pair = current_.emplace_back(previous_[was]);
+        // Read again now, it would list the same colliders, asleep.
+        pair.asleep = true;
+        pair.firstContact = static_cast<int>(contacts_.size());
+        pair.contactCount = 0;
+        pair.impulse = Vector3::zero;
+    }
+}
+
+void ContactTracker::ReadManifold(const btPersistentManifold& manifold, ManifoldNote& note) {
+    note.pairCount = 0;
     const int points = manifold.getNumContacts();
     if (points == 0) return;
     const btCollisionObject* body0 = manifold.getBody0();
@@ -103,7 +155,7 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
     for (int t = 0; t < touching; ++t) {
         const Touch lead = touches[t];
         if (lead.first == nullptr) continue;
-        Pair& pair = AddPair(lead.first, lead.second, asleep);
+        Pair& pair = AddPair(lead.first, lead.second, asleep, note);
         const bool towardsBody0 = pair.a == lead.first;
         for (int u = t; u < touching; ++u) {
             if (touches[u].first != lead.first || touches[u].second != lead.second) continue;
@@ -114,12 +166,16 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold) {
     }
 }
 
-ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second, bool asleep) {
+ContactTracker::Pair& ContactTracker::AddPair(Collider* first, Collider* second, bool asleep,
+                                              ManifoldNote& note) {
     if (second->serial_ < first->serial_) std::swap(first, second);
     const uint64_t key = (uint64_t{first->serial_} << 32) | second->serial_;
+    const auto index = static_cast<uint32_t>(current_.size());
+    note.pairs[note.pairCount++] = index;
+    fresh_.push_back({key, index});
     current_.push_back({key, first, second, first->GetInstanceID(), second->GetInstanceID(),
-                        first->serial_, second->serial_, first->isTrigger() || second->isTrigger(),
-                        asleep, static_cast<int>(contacts_.size()), 0, Vector3::zero});
+                        first->isTrigger() || second->isTrigger(), asleep,
+                        static_cast<int>(contacts_.size()), 0, Vector3::zero});
     return current_.back();
 }
 
@@ -135,16 +191,19 @@ void ContactTracker::AddContact(Pair& pair, const btManifoldPoint& point, bool t
 void ContactTracker::Diff() {
     events_.clear();
     std::size_t i = 0, j = 0;
-    while (i < current_.size() || j < previous_.size()) {
-        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
-            events_.push_back({Phase::Enter, current_[i++]});
-        } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-            const Pair& gone = previous_[j++];
+    while (i < order_.size() || j < previousOrder_.size()) {
+        const bool newer = j == previousOrder_.size() ||
+                           (i < order_.size() && order_[i].key < previousOrder_[j].key);
+        if (newer) {
+            events_.push_back({Phase::Enter, current_[order_[i++].index]});
+        } else if (i == order_.size() || previousOrder_[j].key < order_[i].key) {
+            const Pair& gone = previous_[previousOrder_[j++].index];
             // Only pairs whose colliders are both still in the world (same entry) exit.
-            if (Live(gone.idA, gone.serialA) && Live(gone.idB, gone.serialB))
+            if (Live(gone.idA, gone.serialA()) && Live(gone.idB, gone.serialB()))
                 events_.push_back({Phase::Exit, gone});
         } else {
-            if (!current_[i].asleep) events_.push_back({Phase::Stay, current_[i]});
+            const Pair& pair = current_[order_[i].index];
+            if (!pair.asleep) events_.push_back({Phase::Stay, pair});
             ++i;
             ++j;
         }
@@ -159,7 +218,9 @@ void ContactTracker::Send(const Event& event) {
     const Pair& pair = event.pair;
     // Each side is checked again before it is called: the other side's messages may have taken
     // either collider out of the world.
-    auto bothLive = [&] { return Live(pair.idA, pair.serialA) && Live(pair.idB, pair.serialB); };
+    auto bothLive = [&] {
+        return Live(pair.idA, pair.serialA()) && Live(pair.idB, pair.serialB());
+    };
     if (pair.trigger) {
         auto send = [&](Collider* self, Collider* other) {
             if (!bothLive()) return;

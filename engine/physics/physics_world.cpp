@@ -107,13 +107,13 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     collider.serial_ = nextSerial_++;
-    colliders_.push_back(&collider);
+    colliders_.push_back({&collider, collider.transform()});
     Attach(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     Detach(collider);
-    std::erase(colliders_, &collider);
+    std::erase_if(colliders_, [&](const auto& member) { return member.component == &collider; });
     collider.serial_ = 0;
 }
 
@@ -204,6 +204,7 @@ btTransform PhysicsWorld::LocalPoseInBody(const Rigidbody& body, const Collider&
 }
 
 void PhysicsWorld::JoinCompound(Rigidbody& body, Collider& collider) {
+    dispatcher_->Touch(*body.body_);  // its contacts may now name other children
     collider.childIndex_ = static_cast<int>(body.colliders_.size());
     body.colliders_.push_back(&collider);
     const btTransform pose = LocalPoseInBody(body, collider);
@@ -213,6 +214,7 @@ void PhysicsWorld::JoinCompound(Rigidbody& body, Collider& collider) {
 }
 
 void PhysicsWorld::LeaveCompound(Rigidbody& body, Collider& collider) {
+    dispatcher_->Touch(*body.body_);
     // Bullet moves the last child into the freed slot; mirror it.
     const auto index = static_cast<std::size_t>(collider.childIndex_);
     body.compound_->removeChildShapeByIndex(collider.childIndex_);
@@ -288,9 +290,9 @@ void PhysicsWorld::AddToWorld(btRigidBody& rigid) {
 
 void PhysicsWorld::TrackParkedBodies(float deltaTime) {
     if (deltaTime <= 0.f) return;
-    for (Rigidbody* body : bodies_) {
+    for (const auto& [body, transform] : bodies_) {
         if (!body->parked_) continue;
-        const Vector3 at = body->transform()->position();
+        const Vector3 at = transform->position();
         body->parkedVelocity_ = (at - body->parkedAt_) / deltaTime;
         body->parkedAt_ = at;
     }
@@ -305,7 +307,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     AddToWorld(rigid);
     body.inWorld_ = true;
     body.ApplyGravity();
-    bodies_.push_back(&body);
+    bodies_.push_back({&body, body.transform()});
     // Colliders already in the world below this body move into it.
     scratch_.clear();
     body.GetComponentsInChildren(scratch_);
@@ -318,7 +320,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     if (!body.parked_) world_->removeRigidBody(body.body_.get());
     body.parked_ = false;
     body.inWorld_ = false;
-    std::erase(bodies_, &body);
+    std::erase_if(bodies_, [&](const auto& member) { return member.component == &body; });
     scratch_.assign(body.colliders_.begin(), body.colliders_.end());
     scratch_.insert(scratch_.end(), body.followers_.begin(), body.followers_.end());
     // Colliders that stay in the world become static or join an outer body; the others are
@@ -386,7 +388,8 @@ void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
 void PhysicsWorld::SetGravity(const Vector3& value) {
     gravity_ = value;
     world_->setGravity(ToBt(value));
-    for (Rigidbody* body : bodies_) body->ApplyGravity();  // Bullet only updates awake ones
+    for (const auto& member : bodies_)
+        member.component->ApplyGravity();  // Bullet only updates awake ones
 }
 
 // ---- Step ------------------------------------------------------------------------------------
@@ -396,12 +399,12 @@ void PhysicsWorld::Step(float deltaTime) {
     const auto start = Clock::now();
     TrackParkedBodies(deltaTime);
     PushMovedTransforms();
-    for (Rigidbody* body : bodies_) body->stepStartVelocity_ = body->velocity();
+    for (const auto& member : bodies_)
+        member.component->stepStartVelocity_ = FromBt(member.component->body_->getLinearVelocity());
     const auto bulletStart = Clock::now();
     world_->stepSimulation(deltaTime, 0);
     const auto bulletEnd = Clock::now();
-    SettleKinematicBodies();
-    WriteBackBodies();
+    FinishBodies();
     contacts_.Gather(*dispatcher_);
     stats_.bullet = std::chrono::duration<double>(bulletEnd - bulletStart).count();
     contacts_.Dispatch();
@@ -415,12 +418,18 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::PushMovedTransforms() {
     // A collider shares its Transform with its body when both sit on one object, so flags are
     // cleared only once everything has been pushed.
-    for (Rigidbody* body : bodies_)
-        if (!body->parked_ && body->transform()->hasChanged) PushBody(*body);
-    for (Collider* collider : colliders_)
-        if (collider->shape_ && collider->transform()->hasChanged) PushCollider(*collider);
-    for (Rigidbody* body : bodies_) ClearChanged(*body->transform());
-    for (Collider* collider : colliders_) ClearChanged(*collider->transform());
+    moved_.clear();
+    for (const auto& [body, transform] : bodies_) {
+        if (!transform->hasChanged) continue;
+        if (!body->parked_) PushBody(*body);
+        moved_.push_back(transform);
+    }
+    for (const auto& [collider, transform] : colliders_) {
+        if (!transform->hasChanged) continue;
+        if (collider->shape_) PushCollider(*collider);
+        moved_.push_back(transform);
+    }
+    for (Transform* transform : moved_) ClearChanged(*transform);
 }
 
 void PhysicsWorld::PushBody(Rigidbody& body) {
@@ -485,30 +494,36 @@ void PhysicsWorld::WakeSleepersIn(const btCollisionObject& object, const btVecto
                         [&] { broadphase_->aabbTest(min, max, waker); });
 }
 
-void PhysicsWorld::SettleKinematicBodies() {
-    for (Rigidbody* body : bodies_) {
-        btRigidBody& rigid = *body->body_;
-        const bool moved = std::exchange(body->pushed_, false);
-        if (!body->isKinematic_ || moved || !rigid.isActive()) continue;
-        // Still for a whole step: Bullet has just seen it at rest, so it leaves no velocity
-        // behind for the bodies that touch it while it sleeps.
-        rigid.setLinearVelocity(btVector3(0, 0, 0));
-        rigid.setAngularVelocity(btVector3(0, 0, 0));
-        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-        rigid.setActivationState(ISLAND_SLEEPING);
+void PhysicsWorld::FinishBodies() {
+    for (const auto& member : bodies_) {
+        Rigidbody& body = *member.component;
+        const bool moved = std::exchange(body.pushed_, false);
+        if (body.isKinematic_)
+            SettleKinematicBody(body, moved);
+        else
+            WriteBackBody(body);
     }
 }
 
-void PhysicsWorld::WriteBackBodies() {
-    for (Rigidbody* body : bodies_) {
-        const btRigidBody& rigid = *body->body_;
-        if (body->isKinematic_ || !rigid.isActive()) continue;
-        const btTransform& pose = rigid.getWorldTransform();
-        Transform& transform = *body->transform();
-        transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-        ClearChanged(transform);
-        for (Collider* follower : body->followers_) SyncStandalone(*follower);
-    }
+void PhysicsWorld::SettleKinematicBody(Rigidbody& body, bool moved) {
+    btRigidBody& rigid = *body.body_;
+    if (moved || !rigid.isActive()) return;
+    // Still for a whole step: Bullet has just seen it at rest, so it leaves no velocity behind
+    // for the bodies that touch it while it sleeps.
+    rigid.setLinearVelocity(btVector3(0, 0, 0));
+    rigid.setAngularVelocity(btVector3(0, 0, 0));
+    rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+    rigid.setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::WriteBackBody(Rigidbody& body) {
+    const btRigidBody& rigid = *body.body_;
+    if (!rigid.isActive()) return;
+    const btTransform& pose = rigid.getWorldTransform();
+    Transform& transform = *body.transform();
+    transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    ClearChanged(transform);
+    for (Collider* follower : body.followers_) SyncStandalone(*follower);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 class CharacterController;
 
 class PhysicsWorld final : public EngineService {
@@ -103,11 +104,12 @@ private:
     /// Keeps the velocity a parked body's carrier gives it, for when it rejoins the world.
     void TrackParkedBodies(float deltaTime);
     void PushMovedTransforms();
-    /// Puts the kinematic bodies that were not moved in the last step to sleep.
-    void SettleKinematicBodies();
     void PushBody(Rigidbody& body);
     void PushCollider(Collider& collider);
-    void WriteBackBodies();
+    /// Dynamic bodies write their poses back; kinematic ones not moved in the step go to sleep.
+    void FinishBodies();
+    static void SettleKinematicBody(Rigidbody& body, bool moved);
+    void WriteBackBody(Rigidbody& body);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<physics_detail::FilteringDispatcher> dispatcher_;
@@ -117,8 +119,15 @@ private:
     physics_detail::PairFilter pairFilter_;
     physics_detail::ContactTracker contacts_;
 
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    // A member with its Transform at hand: the pose push looks at every one each step.
+    template <typename T>
+    struct Member {
+        T* component;
+        Transform* transform;
+    };
+    std::vector<Member<Collider>> colliders_;
+    std::vector<Member<Rigidbody>> bodies_;
+    std::vector<Transform*> moved_;   // pushed in this step, to mark clean afterwards
     std::vector<Collider*> scratch_;  // reused while colliders move between bodies
     uint32_t nextSerial_ = 1;
     Vector3 gravity_{0.f, -9.81f, 0.f};

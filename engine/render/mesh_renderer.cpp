@@ -17,6 +17,7 @@ Bounds MeshRenderer::PrimitiveBounds(PrimitiveType type) {
         case PrimitiveType::Pyramid:
         case PrimitiveType::Wedge:
         case PrimitiveType::RoundedCube:
+        case PrimitiveType::ChamferedCube:
             break;
     }
     return Bounds(Vector3::zero, Vector3::one);

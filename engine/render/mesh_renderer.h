@@ -2,7 +2,8 @@
 // Unit sizes as the front end builds them: cube 1, sphere diameter 1, capsule and cylinder 1 wide
 // and 2 tall (along Y), plane 10 x 10 in XZ, quad 1 x 1 in XY facing -Z; cone (round base) and
 // pyramid (square base) 1 wide and 1 tall with the tip up, wedge 1 x 1 x 1 with its ridge along X
-// on top (a roof), rounded cube 1 with edges rounded by 0.15.
+// on top (a roof), rounded cube 1 with edges rounded by 0.15, chamfered cube 1 with its edges
+// cut 0.12 deep (a bevelled brick).
 #pragma once
 
 #include <cstddef>
@@ -21,9 +22,10 @@ enum class PrimitiveType {
     Cone,
     Pyramid,
     Wedge,
-    RoundedCube
+    RoundedCube,
+    ChamferedCube
 };
-inline constexpr std::size_t kPrimitiveTypeCount = 10;
+inline constexpr std::size_t kPrimitiveTypeCount = 11;
 
 class MeshRenderer : public Renderer {
 public:

@@ -1,6 +1,8 @@
 // RangeRing: a flat closed shape on the ground — a smooth closed spline through `points` in the
 // object's XZ plane (local units, y ignored) — drawn as an outline band `outlineHeight` tall,
-// optionally filled. `Circle` builds the control points of a circle for the common case.
+// optionally filled. `Circle` builds the control points of a circle for the common case. The fill
+// may leave a hole in the middle (a flat ring on the ground) and fade to clear over a feather at
+// its rim (a soft disc in one layer: a blob shadow); both are shares of the way out.
 //
 // `outline()` samples the spline (uniform Catmull-Rom, `samplesPerSegment` points per
 // span) into world points; it is rebuilt only when the control points, the sampling or the
@@ -22,6 +24,8 @@ public:
     Color color = Color::white;
     Color fillColor{1.f, 1.f, 1.f, 0.25f};
     bool fill = false;
+    float fillHole = 0.f;        ///< share of the way out left open in the middle
+    float fillFeather = 0.f;     ///< share of the way out, at the rim, over which the fill fades
     float outlineHeight = 0.1f;  ///< world units
     float outlineWidth = 0.1f;   ///< world units
 

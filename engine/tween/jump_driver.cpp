@@ -20,7 +20,7 @@ void JumpDriver::Begin(bool relative) {
     change_ = relative ? end_ : end_ - start_;
 }
 
-void JumpDriver::Apply(const TweenSample& sample) {
+void JumpDriver::Apply(TweenSample sample) {
     const float phase = Mathf::Clamp01(sample.linear) * static_cast<float>(jumps_);
     const float u = phase - std::floor(phase);  // progress through the current hump
     // OutQuad up over the first half, InQuad down over the second: one parabola.

@@ -17,7 +17,7 @@ public:
                float power, int jumps);
 
     void Begin(bool relative) override;
-    void Apply(const TweenSample& sample) override;
+    void Apply(TweenSample sample) override;
     /// The horizontal distance (speed-based jumps travel at ground speed).
     float Distance() const override;
 

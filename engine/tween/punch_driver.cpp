@@ -18,7 +18,7 @@ void PunchDriver::Begin(bool /*relative*/) {
     start_ = getter_();
 }
 
-void PunchDriver::Apply(const TweenSample& sample) {
+void PunchDriver::Apply(TweenSample sample) {
     const float t = Mathf::Clamp01(sample.eased);
     float swing = std::sin(Mathf::PI * halfCycles_ * t);
     if (swing < 0.f) swing *= elasticity_;

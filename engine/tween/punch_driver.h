@@ -19,7 +19,7 @@ public:
                 float duration, int vibrato, float elasticity);
 
     void Begin(bool relative) override;
-    void Apply(const TweenSample& sample) override;
+    void Apply(TweenSample sample) override;
 
 private:
     std::function<Vector3()> getter_;

@@ -14,7 +14,7 @@ void RotateDriver::Begin(bool relative) {
     changeEuler_ = fromStart ? end_ - startEuler_ : end_;
 }
 
-void RotateDriver::Apply(const TweenSample& sample) {
+void RotateDriver::Apply(TweenSample sample) {
     const float a = sample.eased;
     switch (mode_) {
         case RotateMode::Fast:

@@ -18,7 +18,7 @@ public:
                  Vector3 end, RotateMode mode);
 
     void Begin(bool relative) override;
-    void Apply(const TweenSample& sample) override;
+    void Apply(TweenSample sample) override;
     /// Degrees turned (speed-based rotations turn at degrees per second).
     float Distance() const override;
 

@@ -31,7 +31,7 @@ void ShakeDriver::Begin(bool /*relative*/) {
     }
 }
 
-void ShakeDriver::Apply(const TweenSample& sample) {
+void ShakeDriver::Apply(TweenSample sample) {
     const float segments = static_cast<float>(offsets_.size() - 1);
     const float at = Mathf::Clamp01(sample.eased) * segments;
     const int index = Mathf::Min(static_cast<int>(at), static_cast<int>(offsets_.size()) - 2);

@@ -23,7 +23,7 @@ public:
                 float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut);
 
     void Begin(bool relative) override;
-    void Apply(const TweenSample& sample) override;
+    void Apply(TweenSample sample) override;
 
 private:
     std::function<Vector3()> getter_;

@@ -22,7 +22,7 @@ public:
     virtual ~TweenDriver() = default;
     /// Reads the start value. With `relative`, the end given at creation is an offset from it.
     virtual void Begin(bool relative) = 0;
-    virtual void Apply(const TweenSample& sample) = 0;
+    virtual void Apply(TweenSample sample) = 0;
     /// How far the tween travels (units of its value), for speed-based tweens; 0 when unknown.
     virtual float Distance() const { return 0.f; }
 };

@@ -59,7 +59,10 @@ uint32_t TweenManager::Allocate() {
 }
 
 TweenId TweenManager::Create(std::unique_ptr<TweenDriver> driver, float duration) {
-    const uint32_t slot = Allocate();
+    return Place(Allocate(), TweenDriverPtr(driver.release()), duration);
+}
+
+TweenId TweenManager::Place(uint32_t slot, TweenDriverPtr driver, float duration) {
     records_[slot].duration = Mathf::Max(0.f, duration);
     records_[slot].driver = driver.get();
     extras_[slot]->driver = std::move(driver);
@@ -137,17 +140,19 @@ inline void TweenManager::Render(uint32_t slot, int loop, float position) {
     Apply(*record.driver, {eased, t});
 }
 
-bool TweenManager::Steady(uint32_t slot, float position) const {
-    const TweenRecord& record = records_[slot];
-    return record.started && record.delayDone && !record.isSequence && position < record.duration &&
-           OwnersAlive(slot);
+inline bool TweenManager::Plain(const TweenRecord& record, float position) {
+    // In field order, so the flag tests fold into one.
+    return record.alive && !record.isSequence && record.started && record.delayDone &&
+           record.playing && !record.complete && !record.hasCurve && !record.linked &&
+           record.loopType == LoopType::Restart && record.parent == 0 && !record.target &&
+           record.driver != nullptr && position >= 0.f && position < record.duration;
 }
 
 inline void TweenManager::Glide(uint32_t slot, float position) {
     Render(slot, At(slot).loop, position);
     if (!Alive(slot)) return;
     At(slot).position = position;
-    Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
+    if (At(slot).callbacks & kOnUpdate) Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -155,13 +160,21 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         const uint32_t slot = active_[i];
         const TweenRecord& record = records_[slot];
-        if (!record.alive || !record.playing || record.complete || record.parent != 0) continue;
         const float step = record.independent ? unscaledDeltaTime : deltaTime;
         const float position = record.position + step;
-        if (Steady(slot, position))
-            Glide(slot, position);
-        else
-            Advance(slot, step);
+        // What Glide does for such a tween, without the cases it does not have.
+        if (Plain(record, position)) {
+            const float linear = position / record.duration;
+            Apply(
+                *record.driver,
+                {EvaluateNormalized(record.ease, linear, record.overshoot, record.period), linear});
+            if (!Alive(slot)) continue;
+            At(slot).position = position;
+            if (At(slot).callbacks & kOnUpdate) Fire(slot, kOnUpdate, &TweenExtras::onUpdate);
+            continue;
+        }
+        if (!record.alive || !record.playing || record.complete || record.parent != 0) continue;
+        Advance(slot, step);
     }
     Flush();
 }

@@ -8,16 +8,21 @@
 // Removal is two-step: a removed tween is dead at once (its handles go stale, OnKill runs), and its
 // slot is recycled at the end of the next Tweens phase, so a callback may kill its own tween, kill
 // others or start new ones. Per frame the manager allocates nothing; slots grow only when more
-// tweens live at once than ever before.
+// tweens live at once than ever before. A driver that fits is made in a cell kept for its slot
+// (cells sit in slot order, in blocks that never move), so the frame reads drivers in order, as it
+// reads the records; a larger one lives on the heap.
 //
 // Destroying the manager (with the engine) drops every tween without callbacks.
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -38,6 +43,18 @@ public:
     /// A tween of `duration` seconds (units per second once speed-based) driven by `driver`; a
     /// null driver makes a pure timer (delayed calls).
     TweenId Create(std::unique_ptr<TweenDriver> driver, float duration);
+    /// The same with a `Driver` made from `args`, in its slot's cell when it fits.
+    template <typename Driver, typename... Args>
+    TweenId Emplace(float duration, Args&&... args) {
+        if constexpr (SmallCells::Fits<Driver>())
+            return EmplaceIn(smallCells_, duration, std::type_identity<Driver>{},
+                             std::forward<Args>(args)...);
+        else if constexpr (LargeCells::Fits<Driver>())
+            return EmplaceIn(largeCells_, duration, std::type_identity<Driver>{},
+                             std::forward<Args>(args)...);
+        else
+            return Create(std::make_unique<Driver>(std::forward<Args>(args)...), duration);
+    }
     TweenId CreateSequence();
 
     /// The live record behind `id`, or nullptr when stale. Valid until the next tween is created.
@@ -80,9 +97,52 @@ public:
 private:
     using Callback = std::function<void()> TweenExtras::*;
 
+    // Cells of `Size` bytes, one per slot and in slot order, in blocks made when a slot in them
+    // first needs one.
+    template <std::size_t Size>
+    class DriverCells {
+    public:
+        template <typename Driver>
+        static constexpr bool Fits() {
+            return sizeof(Driver) <= Size && alignof(Driver) <= alignof(Cell);
+        }
+        void* At(uint32_t slot) {
+            const std::size_t block = slot / kPerBlock;
+            if (block >= blocks_.size()) blocks_.resize(block + 1);
+            if (!blocks_[block]) blocks_[block] = std::make_unique_for_overwrite<Cell[]>(kPerBlock);
+            return &blocks_[block][slot % kPerBlock];
+        }
+
+    private:
+        struct alignas(16) Cell {
+            std::byte bytes[Size];
+        };
+        static constexpr std::size_t kPerBlock = 256;
+        std::vector<std::unique_ptr<Cell[]>> blocks_;
+    };
+
+    using SmallCells = DriverCells<64>;
+    using LargeCells = DriverCells<128>;
+
+    template <typename Cells, typename Driver, typename... Args>
+    TweenId EmplaceIn(Cells& cells, float duration, std::type_identity<Driver>, Args&&... args) {
+        const uint32_t slot = Allocate();
+        try {
+            void* cell = cells.At(slot);
+            return Place(slot,
+                         TweenDriverPtr(::new (cell) Driver(std::forward<Args>(args)...), {true}),
+                         duration);
+        } catch (...) {
+            Remove(slot, false);
+            throw;
+        }
+    }
+
     uint32_t Allocate();
-    // The common frame: a started tween that stays inside its current loop, nothing to finish.
-    bool Steady(uint32_t slot, float position) const;
+    TweenId Place(uint32_t slot, TweenDriverPtr driver, float duration);
+    // The common frame: a started tween that stays inside its current loop, nothing to finish,
+    // with no curve, loop kind, owner or timer to look at.
+    static bool Plain(const TweenRecord& record, float position);
     void Glide(uint32_t slot, float position);
     void Advance(uint32_t slot, float deltaTime);
     bool Start(uint32_t slot);
@@ -113,6 +173,10 @@ private:
     Engine& engine_;
     int hook_ = 0;
     std::vector<TweenRecord> records_;
+    // Before the extras, so they outlive the drivers made in them. A float tween's driver fits
+    // the small ones, so the frame reads one line of it.
+    SmallCells smallCells_;
+    LargeCells largeCells_;
     std::vector<std::unique_ptr<TweenExtras>> extras_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> dead_;    // removed, recycled at the next flush

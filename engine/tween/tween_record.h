@@ -41,8 +41,20 @@ struct SequenceItem {
     std::function<void()> callback;
 };
 
+/// Deletes a driver made on the heap, or only destroys one made in its slot's cell.
+struct TweenDriverDeleter {
+    bool inCell = false;
+    void operator()(TweenDriver* driver) const {
+        if (inCell)
+            driver->~TweenDriver();
+        else
+            delete driver;
+    }
+};
+using TweenDriverPtr = std::unique_ptr<TweenDriver, TweenDriverDeleter>;
+
 struct TweenExtras {
-    std::unique_ptr<TweenDriver> driver;
+    TweenDriverPtr driver;
     ObjectId link;                        // the owner the tween dies with (see Tween::SetLink)
     std::optional<AnimationCurve> curve;  // replaces the ease, sampled over [0, 1]
     std::function<void()> onStart, onUpdate, onComplete, onKill;
@@ -83,19 +95,20 @@ struct alignas(64) TweenRecord {
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     uint8_t callbacks = 0;  // TweenCallback bits
+    // The frame's common case tests the first eight flags at once: keep them together.
     bool alive : 1 = false;
     bool isSequence : 1 = false;
     bool started : 1 = false;
     bool delayDone : 1 = false;
     bool playing : 1 = true;
     bool complete : 1 = false;
+    bool hasCurve : 1 = false;  // the extras hold a curve that replaces the ease
+    bool linked : 1 = false;    // the extras hold a link to an owner
     bool autoKill : 1 = true;
     bool independent : 1 = false;  // advanced by unscaled time
     bool relative : 1 = false;
     bool speedBased : 1 = false;
-    bool hasCurve : 1 = false;  // the extras hold a curve that replaces the ease
-    bool walked : 1 = false;    // a sequence has walked its items in the current loop
-    bool linked : 1 = false;    // the extras hold a link to an owner
+    bool walked : 1 = false;  // a sequence has walked its items in the current loop
 };
 static_assert(sizeof(TweenRecord) == 64);
 

@@ -23,6 +23,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_driver.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/value_driver.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ public:
     &, T > static Tween To(std::type_identity_t<std::function<T()>> getter, Setter&& setter, T end,
                            float duration) {
         using Driver = ValueDriver<T, std::decay_t<Setter>>;
-        return Drive(std::make_unique<Driver>(std::move(getter), std::forward<Setter>(setter), end),
-                     duration);
+        return Tween(TweenManager::Get().Emplace<Driver>(duration, std::move(getter),
+                                                         std::forward<Setter>(setter), end));
     }
     static Tween Drive(std::unique_ptr<TweenDriver> driver, float duration);
 

@@ -33,7 +33,7 @@ public:
         start_ = Stored(getter_());
         change_ = relative ? end_ : end_ - start_;
     }
-    void Apply(const TweenSample& sample) override {
+    void Apply(TweenSample sample) override {
         const Stored value = start_ + change_ * sample.eased;
         if constexpr (std::is_same_v<T, int>)
             setter_(Mathf::RoundToInt(value));

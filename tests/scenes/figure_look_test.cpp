@@ -2,16 +2,27 @@
 // gradient and the castle's flags in the owner's colour at every level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "arena/actors/enemy.h"
+#include "arena/actors/hero.h"
 #include "arena/castles/castle.h"
 #include "arena/match/layer_table.h"
 #include "arena/pickups/block.h"
+#include "arena/pickups/pile.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/render/camera.h"
+#include "engine/render/range_ring.h"
+#include "engine/ui/rect_transform.h"
 #include "scenes/actor_rig.h"
+#include "scenes/blob_shadow.h"
+#include "scenes/camera_rig.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/fighter_figure.h"
 #include "scenes/level_builder.h"
@@ -143,7 +154,7 @@ TEST_F(FigureLookTest, WithoutSunShadowsAFighterAndACastleStillDarkenTheFloorUnd
     camera->transform()->SetPosition({12, 14, -4});
     camera->transform()->LookAt({12, 0, 0});
     EXPECT_GT(shaded(Shoot()), 0.01);
-    castle->transform()->Find("BlobShadow")->gameObject()->SetActive(false);
+    castle->transform()->Find("Level1/BlobShadow")->gameObject()->SetActive(false);
     EXPECT_LT(shaded(Shoot()), 0.002);
 }
 
@@ -182,6 +193,93 @@ TEST_F(FigureLookTest, EveryCastleLevelFliesTheOwnersColour) {
 }
 
 /// Poses read from the bones' world places, headless.
+TEST_F(FigureLookTest, TheLevelBarClearsTheCastleAtEveryLevel) {
+    OPEN_WINDOW_OR_SKIP(270, 480);
+    game::Enemy* owner = MakeFighter({0, 0, -30});
+    const float counts[] = {10.f, 50.f, 100.f, 150.f, 200.f, 270.f};
+    for (int i = 0; i < game::Castle::kLevels; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const Vector3 spot{100.f * static_cast<float>(i), 0, 0};
+        game::Castle* castle = CastlePrefab::Build("Castle", nullptr, spot, kOwner);
+        castle->ActorBelong = owner;
+        castle->StackCount = counts[i];
+        castle->calculate(false);
+        castle->EnableCastle(false);
+        // The game camera's pitch and its distance at this level, the castle off to one side.
+        const float distance = CameraRig::kDistances[static_cast<std::size_t>(i)];
+        const float pitch = CameraRig::kPitch * engine::Mathf::Deg2Rad;
+        const Vector3 aim = spot + Vector3{6, 0, -6};
+        engine::Camera* camera = MakeCamera("Camera", aim, Color::black);
+        camera->transform()->SetPosition(aim +
+                                         Vector3{0, std::sin(pitch), -std::cos(pitch)} * distance);
+        camera->transform()->LookAt(aim);
+        world.StepSeconds(0.6f);
+        // The highest any part of the level's model reaches up the screen (y grows upwards)...
+        Transform* model = castle->transform()->Find("Level" + std::to_string(i + 1));
+        ASSERT_TRUE(model->gameObject()->activeInHierarchy());
+        std::vector<engine::MeshRenderer*> parts;
+        model->gameObject()->GetComponentsInChildren(parts);
+        ASSERT_FALSE(parts.empty());
+        float top = -1e9f;
+        for (const engine::MeshRenderer* part : parts) {
+            const engine::Bounds box = part->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at{corner & 1 ? box.max().x : box.min().x,
+                                 corner & 2 ? box.max().y : box.min().y,
+                                 corner & 4 ? box.max().z : box.min().z};
+                top = std::max(top, camera->WorldToScreenPoint(at).y);
+            }
+        }
+        // ...stays under the bottom of the level bar's canvas, "LV" and the number included.
+        const auto* canvas =
+            static_cast<const engine::RectTransform*>(castle->StackBar->transform()->GetChild(0));
+        Vector3 corners[4];
+        canvas->GetWorldCorners(corners);
+        float bottom = 1e9f;
+        for (const Vector3& corner : corners)
+            bottom = std::min(bottom, camera->WorldToScreenPoint(corner).y);
+        EXPECT_GT(bottom, top);
+        castle->gameObject()->SetActive(false);
+        camera->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(FigureLookTest, AtTheWidestCameraTheHerosMarkerStillShowsItsColour) {
+    OPEN_WINDOW_OR_SKIP(540, 960);
+    MakeFloor();
+    GameObject* object = GameObject::Create("Hero");
+    GameObject* body = LevelBuilder::MakeActorBody(object->transform(), LevelBuilder::kHeroColor);
+    auto* hero = object->AddComponent<game::Hero>();
+    hero->color = LevelBuilder::kHeroColor;
+    hero->renderer = body->GetComponent<engine::MeshRenderer>();
+    ActorRig::Fit(*hero);
+    MakeFighter({4, 0, 2});  // an enemy beside it wears no marker
+    const float pitch = CameraRig::kPitch * engine::Mathf::Deg2Rad;
+    const float widest = CameraRig::kDistances.back();
+    MakeSun(
+        *MakeCamera("Camera", Vector3{0, std::sin(pitch), -std::cos(pitch)} * widest, Color::black),
+        false);
+    GameObject::Find("Camera")->transform()->LookAt(Vector3::zero);
+    world.StepSeconds(0.2f);
+    // The marker is drawn unlit: the hero's colour itself.
+    const Color hue = LevelBuilder::kHeroColor * 255.f;
+    const auto heroColoured = [hue](const PngImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Color32 c = image.At(x, y);
+                count +=
+                    std::abs(c.r - hue.r) + std::abs(c.g - hue.g) + std::abs(c.b - hue.b) < 60.f;
+            }
+        return count;
+    };
+    const int marked = heroColoured(Shoot());
+    hero->transform()->Find("Marker")->gameObject()->SetActive(false);
+    const int bare = heroColoured(Shoot());
+    // A ring a few pixels wide all round the hero, in the full-size window.
+    EXPECT_GT(marked - bare, 200);
+}
+
 class FigurePoseTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override { MakeBrickPool(); }
@@ -201,6 +299,38 @@ protected:
         return Bone(fighter, arm)->Find("Hand")->position().y;
     }
 };
+
+TEST_F(FigurePoseTest, PileAndStackShadowsShowOnlyWhileTheyHoldBricks) {
+    game::Enemy* fighter = MakeFighter();
+    auto* stack = fighter->transform()->Find("StackShadow")->GetComponent<engine::RangeRing>();
+    GameObject* rig = GameObject::Create("PileRig");
+    GameObject* pileObject = GameObject::Create("Pile", rig->transform());
+    pileObject->transform()->SetPosition({5, 0, 0});
+    auto* pile = pileObject->AddComponent<game::Pile>();
+    auto* pileShadow =
+        BlobShadow::UnderPile(rig->transform(), *pile, 1.5f)->GetComponent<engine::RangeRing>();
+    GameObject* brick = engine::Instantiate(LevelBuilder::BrickPrefab(), pileObject->transform());
+    world.StepFrames(1);
+    EXPECT_NEAR(pileShadow->transform()->position().x, 5.f, 1e-4f);
+    EXPECT_TRUE(pileShadow->enabled());
+    EXPECT_FALSE(stack->enabled());
+    // The brick leaves the pile for the fighter's back.
+    brick->transform()->SetParent(fighter->StackRig.Get());
+    fighter->BackStack.emplace_back(brick->GetComponent<game::Block>());
+    world.StepFrames(1);
+    EXPECT_FALSE(pileShadow->enabled());
+    EXPECT_TRUE(stack->enabled());
+    // A pile held back with its bricks casts none until it is put out.
+    brick->transform()->SetParent(pileObject->transform());
+    fighter->BackStack.clear();
+    pileObject->SetActive(false);
+    world.StepFrames(1);
+    EXPECT_FALSE(pileShadow->enabled());
+    EXPECT_FALSE(stack->enabled());
+    pileObject->SetActive(true);
+    world.StepFrames(1);
+    EXPECT_TRUE(pileShadow->enabled());
+}
 
 TEST_F(FigurePoseTest, RunningSwingsTheLegsBothWaysWhileStandingKeepsThemStill) {
     game::Enemy* fighter = MakeFighter();

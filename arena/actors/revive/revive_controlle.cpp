@@ -16,7 +16,7 @@ namespace game {
 
 void ReviveControlle::Start() {
     isRewived = false;
-    singleton = this;
+    Publish();
     if (Extra) Extra->ShowBonus(CohortFlags::IsOn(AB::ExtraRewards));
     if (ReviveCanvas) ReviveCanvas->SetActive(false);
     const Ref<ReviveControlle> self(this);

@@ -9,6 +9,7 @@
 // time, also when the screen goes with the scene while a video plays.
 #pragma once
 
+#include "arena/match/revive_countdown.h"
 #include "common/i_bonus_item.h"
 #include "common/prelude.h"
 #include "engine/core/game_object.h"
@@ -21,7 +22,7 @@
 
 namespace game {
 
-class ReviveControlle : public MonoBehaviour {
+class ReviveControlle : public MonoBehaviour, public ReviveCountdown {
 public:
     static constexpr int kCountFrom = 5;
     static constexpr float kReviveHealth = 100.f;
@@ -43,9 +44,10 @@ public:
     Coroutine CountDownCouroutine;
     bool isRewived = false;
 
-    void Awake() override { singleton = this; }
+    void Awake() override { Publish(); }
     void Start() override;
     void OnDestroy() override;
+    bool CountingDown() const override { return static_cast<bool>(CountDownCouroutine); }
 
     /// Opens the offer for the fallen hero.
     void CheckRevive();
@@ -63,6 +65,11 @@ public:
     OfferState State() const { return state_; }
 
 private:
+    /// Stands in `singleton` and, for the match clock, in `ReviveCountdown::current`.
+    void Publish() {
+        singleton = this;
+        current = this;
+    }
     /// The offer ends in the hero's death.
     void LetDie();
     void ReleaseTime();

@@ -48,19 +48,20 @@ TEST_P(PrimitiveMeshShape, FrontFacesWindTheWayTheCameraSeesThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshShape,
-                         ::testing::Values(ShapeCase{"Cube", PrimitiveType::Cube, true},
-                                           ShapeCase{"Sphere", PrimitiveType::Sphere, true},
-                                           ShapeCase{"Capsule", PrimitiveType::Capsule, true},
-                                           ShapeCase{"Cylinder", PrimitiveType::Cylinder, true},
-                                           ShapeCase{"Plane", PrimitiveType::Plane, false},
-                                           ShapeCase{"Quad", PrimitiveType::Quad, false},
-                                           ShapeCase{"Cone", PrimitiveType::Cone, true},
-                                           ShapeCase{"Pyramid", PrimitiveType::Pyramid, true},
-                                           ShapeCase{"Wedge", PrimitiveType::Wedge, true},
-                                           ShapeCase{"RoundedCube", PrimitiveType::RoundedCube,
-                                                     true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveMeshShape,
+    ::testing::Values(ShapeCase{"Cube", PrimitiveType::Cube, true},
+                      ShapeCase{"Sphere", PrimitiveType::Sphere, true},
+                      ShapeCase{"Capsule", PrimitiveType::Capsule, true},
+                      ShapeCase{"Cylinder", PrimitiveType::Cylinder, true},
+                      ShapeCase{"Plane", PrimitiveType::Plane, false},
+                      ShapeCase{"Quad", PrimitiveType::Quad, false},
+                      ShapeCase{"Cone", PrimitiveType::Cone, true},
+                      ShapeCase{"Pyramid", PrimitiveType::Pyramid, true},
+                      ShapeCase{"Wedge", PrimitiveType::Wedge, true},
+                      ShapeCase{"RoundedCube", PrimitiveType::RoundedCube, true},
+                      ShapeCase{"ChamferedCube", PrimitiveType::ChamferedCube, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheDocumentedWay) {
     const PrimitiveMesh plane = PrimitiveMesh::Build(PrimitiveType::Plane);

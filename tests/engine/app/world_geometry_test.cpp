@@ -80,5 +80,41 @@ TEST_F(WorldGeometryTest, ARangeRingIsABandOfItsOutlineHeightWithAnOptionalFill)
     EXPECT_EQ(geometry.vertices().size(), samples * 9);
 }
 
+TEST_F(WorldGeometryTest, ARangeRingFillCanLeaveAHoleAndFadeAtItsRim) {
+    auto* ring = Make<RangeRing>();
+    ring->Circle(2.f, 12);
+    ring->fill = true;
+    ring->fillColor = {0.f, 0.f, 0.f, 0.5f};
+    // A band that cannot show adds nothing.
+    ring->color = {0.f, 0.f, 0.f, 0.f};
+    struct Case {
+        float hole, feather;
+        float nearest;     // the fill's closest reach to the middle
+        float rimAlpha;    // its alpha at the outline
+        float innerAlpha;  // its alpha halfway out
+    };
+    for (const Case& c : {Case{0.f, 0.f, 0.f, 0.5f, 0.5f}, Case{0.f, 0.5f, 0.f, 0.f, 0.5f},
+                          Case{0.75f, 0.f, 1.5f, 0.5f, 0.5f}, Case{0.9f, 0.5f, 1.f, 0.f, 0.5f}}) {
+        SCOPED_TRACE(::testing::Message() << "hole " << c.hole << " feather " << c.feather);
+        ring->fillHole = c.hole;
+        ring->fillFeather = c.feather;
+        geometry.Clear();
+        geometry.Add(*ring, view);
+        ASSERT_FALSE(geometry.vertices().empty());
+        float nearest = 1e9f;
+        for (const Vertex& vertex : geometry.vertices()) {
+            const float out = vertex.position.magnitude();
+            nearest = std::min(nearest, out);
+            if (std::fabs(out - 2.f) < 0.05f) {
+                EXPECT_NEAR(vertex.color.a, c.rimAlpha, 1e-5f);
+            }
+            if (out <= 1.f + 1e-4f) {
+                EXPECT_NEAR(vertex.color.a, c.innerAlpha, 1e-5f);
+            }
+        }
+        EXPECT_NEAR(nearest, c.nearest, 0.02f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "physics_fixture.h"
@@ -175,6 +178,48 @@ TEST_F(RigidbodyTest, BoxOnAStillKinematicBodySleepsAndWakesWhenItMoves) {
     world.StepFrames(3);
     EXPECT_FALSE(body->IsSleeping());
     EXPECT_GT(box->transform()->position().y, 1.8f);  // carried up, not left inside
+}
+
+// Touches between sleeping bodies must last through long sleeps and through the removal of
+// other bodies: waking them sends no second enter and no exit.
+TEST_F(RigidbodyTest, SleepingStacksKeepTheirTouchesWhileOthersAreRemovedAndWhenWoken) {
+    Ground();
+    constexpr int kStacks = 4;
+    const char* const levels[] = {"Bottom", "Middle", "Top"};
+    std::vector<std::vector<GameObject*>> stacks(kStacks);
+    for (int s = 0; s < kStacks; ++s)
+        for (int level = 0; level < 3; ++level)
+            stacks[s].push_back(Box(levels[level] + std::to_string(s),
+                                    {3.f * static_cast<float>(s), 0.5f + 1.f * level, 0}, {1, 1, 1},
+                                    true));
+    auto allAsleep = [&] {
+        for (const auto& stack : stacks)
+            for (GameObject* box : stack)
+                if (box->activeSelf() && !box->GetComponent<Rigidbody>()->IsSleeping())
+                    return false;
+        return true;
+    };
+    ASSERT_TRUE(world.RunUntil(allAsleep, 900));
+    std::vector<std::vector<MessageLog*>> logs(kStacks);
+    for (int s = 0; s < kStacks; ++s)
+        for (GameObject* box : stacks[s]) logs[s].push_back(box->AddComponent<MessageLog>());
+    world.StepSeconds(2.f);
+    stacks[1][1]->SetActive(false);  // its top box stays asleep in the air until woken
+    world.StepSeconds(1.f);
+    for (const auto& stack : stacks)
+        for (GameObject* box : stack)
+            if (box->activeSelf()) box->GetComponent<Rigidbody>()->WakeUp();
+    world.StepSeconds(2.f);
+
+    for (int s = 0; s < kStacks; ++s) {
+        SCOPED_TRACE(s);
+        if (s == 1) {
+            EXPECT_EQ(logs[s][2]->lines, std::vector<std::string>{"CollisionEnter:Bottom1"});
+            EXPECT_EQ(logs[s][0]->lines, std::vector<std::string>{"CollisionEnter:Top1"});
+            continue;
+        }
+        for (const MessageLog* log : logs[s]) EXPECT_TRUE(log->lines.empty()) << log->lines[0];
+    }
 }
 
 TEST_F(RigidbodyTest, ABodysOwnColliderAndALaterChildColliderBothCollide) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,6 +313,30 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     world.StepSeconds(1.f);
     EXPECT_FLOAT_EQ(value, 10.f);
     EXPECT_TRUE(world.log().ContainsError("bad update"));
+}
+
+// Drivers of every size (made beside their slot or on the heap) let go of what their setters hold
+// once the tween is gone, and a recycled slot drives its new tween only.
+TEST_F(TweenTest, ADeadTweensDriverLetsGoOfItsSetterWhateverItsSize) {
+    auto held = std::make_shared<float>(0.f);
+    std::array<float, 64> bulk{};  // too big for any cell
+    std::vector<Tween> tweens = {
+        Tweens::To<float>([] { return 0.f; }, [held](float v) { *held = v; }, 1.f, 1.f),
+        Tweens::To<Vector3>([] { return Vector3::zero; },
+                            std::function<void(Vector3)>([held](Vector3 v) { *held = v.x; }),
+                            Vector3::one, 1.f),
+        Tweens::To<float>([] { return 0.f; }, [held, bulk](float v) { *held = v + bulk[0]; }, 1.f,
+                          1.f)};
+    world.StepSeconds(0.25f);
+    ASSERT_EQ(held.use_count(), 4);
+    for (Tween& tween : tweens) tween.Kill();
+    world.StepFrame();
+    EXPECT_EQ(held.use_count(), 1);
+
+    FloatTo(8.f, 1.f);  // takes a freed slot
+    world.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(value, 4.f);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(TweenTest, IntAndColorTweensInterpolateTheirValues) {

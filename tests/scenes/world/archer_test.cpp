@@ -349,5 +349,34 @@ TEST_F(ArcherTest, ACapturedCastlesArchersChangeIntoTheNewOwnersLookEvenMidLoad)
     EXPECT_EQ(archer->skin->sharedMaterial()->color(), foe->color);
 }
 
+TEST_F(ArcherTest, ArchersAreSmallToyFiguresWhoseLimbsWearTheOwnersColour) {
+    Level* level = MakeArena(0);
+    Castle* castle = HeroCastle(*level);
+    Enemy* foe = MakeFoe(*level, "Foe", {20, 0, 20});
+    world.StepFrames(2);
+    Archer* archer = castle->Archers(false).front();
+    std::vector<MeshRenderer*> parts;
+    archer->GetComponentsInChildren(parts);
+    const auto limbsWear = [&parts](const Color& color) {
+        int limbs = 0;
+        for (const MeshRenderer* part : parts) {
+            const std::string& name = part->gameObject()->name;
+            if (name != "Sleeve" && name != "Leg") continue;
+            ++limbs;
+            if (part->sharedMaterial()->color() != color) return false;
+        }
+        return limbs == 4;
+    };
+    EXPECT_TRUE(limbsWear(hero->color));
+    // Half a fighter or so: a head, a body and limbs under the cap.
+    const float top = Cap(*archer).transform()->position().y - archer->transform()->position().y;
+    EXPECT_GT(top, 0.8f);
+    EXPECT_LT(top, 1.5f);
+    castle->ActorBelong = foe;
+    archer->SetCostumeAndHat();
+    world.StepFrames(2);
+    EXPECT_TRUE(limbsWear(foe->color));
+}
+
 }  // namespace
 }  // namespace game::testing
