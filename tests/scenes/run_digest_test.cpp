@@ -8,19 +8,13 @@
 #include <set>
 #include <string>
 
+#include "tests/engine/io/temp_folder.h"
+
 namespace scenes {
 namespace {
 
 class RunDigestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("stackfort-digest-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     /// The last digest line of a fresh headless run with `seed`, its digest cut out.
     std::string RunEnd(int seed, std::string* digest = nullptr,
                        const std::string& options = "--frames 600") {
@@ -40,7 +34,8 @@ protected:
         return line;
     }
 
-    std::filesystem::path folder_;
+    // A folder of its own: other runs of this suite may play the same seeds side by side.
+    engine::test::TempFolder folder_;
     int runs_ = 0;
 };
 

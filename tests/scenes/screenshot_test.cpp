@@ -156,14 +156,15 @@ TEST_F(ProgramScreenshotTest, TheMatchmakingOverlayListsTheOpponentsOneByOne) {
     std::ofstream(levelFile) << level.dump();
     // The reveal is timed in game seconds, the window runs in real time: search for a frame
     // count that lands after the first opponent is listed and before the kick-off, as each
-    // run's log tells.
+    // run's log tells. The second opponent's line is the mark: by then the first one's card
+    // has been drawn, while the frame that lists it may not show it yet.
     int early = 40, late = 700, frames = 160;
     bool hit = false;
     for (int attempt = 0; attempt < 8 && !hit; ++attempt, frames = (early + late) / 2) {
         const PngImage image = Shoot(frames, "STACKFORT_ASSETS_DIR='" + assets.string() + "' ");
         if (image.width == 0) GTEST_SKIP() << "no display";
         const std::string log = ShotLog();
-        if (log.find("Matchmaking => opponent 1") == std::string::npos) {
+        if (log.find("Matchmaking => opponent 2") == std::string::npos) {
             early = frames;
             continue;
         }
