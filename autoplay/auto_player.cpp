@@ -304,7 +304,8 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     if (ballista != nullptr && carried > 0 && InsideCircle(here, *ballista->DropCollider))
         return false;
     // Its circle lies beside the castle's: heading there, do not stop to pour at home.
-    if (ballista != nullptr && carried >= kBallistaStack) {
+    if (ballista != nullptr &&
+        (carried >= kBallistaStack || (carried > 0 && !ballista->isActiveted))) {
         goal = ballista->DropCollider->transform()->position();
         return true;
     }
@@ -324,8 +325,11 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
         goal = pickUp->transform()->position();
         return true;
     }
+    // Enemies standing under their castle's archers are left alone when running into them.
+    const bool preyInReach =
+        prey != nullptr && !UnderHostileArchers(*level, prey->transform()->position());
     // The lightning cloud strikes the fighters near its carrier.
-    if (hero.isCloudBuffed && prey != nullptr) {
+    if (hero.isCloudBuffed && preyInReach) {
         goal = prey->transform()->position();
         return true;
     }
@@ -335,7 +339,10 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
     }
     const game::Block* brick = NearestBrick(*level, here);
     if (home != nullptr && home->Dropcollider && (full || (carried > keep && brick == nullptr))) {
-        goal = home->Dropcollider->transform()->position();
+        // An open ballista wanting bricks takes what little there is before the castle does.
+        const bool toBallista = ballista != nullptr && !full;
+        goal = (toBallista ? ballista->DropCollider->transform() : home->Dropcollider->transform())
+                   ->position();
         return true;
     }
     // With enough bricks to wear an enemy down, close in on the nearest one, keeping a throw's
@@ -349,8 +356,13 @@ bool AutoPlayer::Decide(const game::Hero& hero, Vector3& goal) const {
         goal = brick->transform()->position();
         return true;
     }
-    // Nothing to pick up: running into an enemy knocks its bricks off.
-    goal = prey != nullptr ? prey->transform()->position() : here;
+    // Nothing to pick up: running into an enemy knocks its bricks off; else wait under our own
+    // archers.
+    if (preyInReach)
+        goal = prey->transform()->position();
+    else
+        goal = home != nullptr && home->Dropcollider ? home->Dropcollider->transform()->position()
+                                                     : here;
     return true;
 }
 

@@ -27,10 +27,12 @@ using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr std::array kArchersPerLevel{1, 2, 2, 3, 3, 4};
+// Where fighters do not throw, archers are what fells an enemy: a castle is worth raising from
+// its first level on.
+constexpr std::array kArchersPerLevel{2, 3, 4, 4, 4, 4};
 const Color kWood{0.45f, 0.3f, 0.16f, 1.f};
 const Color kSteel{0.75f, 0.77f, 0.8f, 1.f};
-constexpr float kShootSeconds = 1.f;
+constexpr float kShootSeconds = 0.5f;
 const Vector3 kFigureRest{0.f, 0.f, 0.f};
 // The fighters' toy figure, scaled down; sizes below are the figure's own (a fighter's).
 constexpr float kFigureScale = 0.6f;

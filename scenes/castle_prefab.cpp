@@ -58,7 +58,7 @@ struct ModelSize {
 
 ModelSize SizeOf(int index) {
     const float i = static_cast<float>(index);
-    return {2.f + 0.35f * i, 1.f + 0.75f * i, 8.f + 1.5f * i};
+    return {2.f + 0.35f * i, 1.f + 0.75f * i, 11.f + 2.f * i};
 }
 
 std::shared_ptr<const engine::AnimatorController> ModelController() {

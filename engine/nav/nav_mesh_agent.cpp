@@ -22,11 +22,27 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     destination_ = target;
+    headingSet_ = false;
     goal_ = Goal::Travel;
     if (!isOnNavMesh()) return false;
     if (world_->RequestMove(*this)) return true;
     goal_ = Goal::Unreachable;
+    world_->StopMove(*this);
     return false;
+}
+
+Vector3 NavMeshAgent::destination() const {
+    if (!isOnNavMesh()) return destination_;
+    switch (goal_) {
+        case Goal::Travel:
+            return headingSet_ ? heading_ : destination_;
+        case Goal::Arrived:
+            return heading_;
+        case Goal::None:
+        case Goal::Unreachable:
+            break;
+    }
+    return nextPosition();
 }
 
 void NavMeshAgent::ResetPath() {

@@ -42,10 +42,13 @@ public:
     /// Halts the agent (it decelerates) without dropping its destination.
     bool isStopped = false;
 
-    /// Travel to `target`: true when the agent is on the navmesh and `target` near it.
+    /// Travel to the navmesh point nearest `target`: true when the agent is on the navmesh and
+    /// `target` near it. A refused target drops the path, so the agent halts.
     bool SetDestination(const Vector3& target);
-    /// The last destination set, kept while disabled.
-    Vector3 destination() const { return destination_; }
+    /// Where the agent heads: the navmesh point nearest the target once the move is requested;
+    /// the agent's own navmesh position when it heads nowhere (no target, or one refused); the
+    /// last target set while the agent is off the navmesh (disabled), which it resumes.
+    Vector3 destination() const;
     /// Drops the destination; the agent decelerates to a halt.
     void ResetPath();
     /// Moves the Transform to `position` (plus baseOffset) and re-places the agent there; false
@@ -78,6 +81,8 @@ private:
     int crowdIndex_ = -1;
     Goal goal_ = Goal::None;
     Vector3 destination_;
+    Vector3 heading_;          // the navmesh point the crowd was asked to reach
+    bool headingSet_ = false;  // heading_ belongs to destination_
     Vector3 placedPivot_ = Vector3::positiveInfinity;  // where the crowd last left the Transform
     Vector3 pathEnd_;  // the path's end once in sight without braking, or where it arrived
 };

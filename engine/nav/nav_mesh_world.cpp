@@ -159,8 +159,12 @@ bool NavMeshWorld::RequestMove(NavMeshAgent& agent) {
     float nearest[3];
     const dtStatus status = data_->query().findNearestPoly(
         target.data(), crowd_->getQueryHalfExtents(), crowd_->getFilter(0), &ref, nearest);
-    return dtStatusSucceed(status) && ref != 0 &&
-           crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest);
+    if (!dtStatusSucceed(status) || ref == 0 ||
+        !crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest))
+        return false;
+    agent.heading_ = FromDetour(nearest);
+    agent.headingSet_ = true;
+    return true;
 }
 
 void NavMeshWorld::StopMove(NavMeshAgent& agent) {

@@ -64,6 +64,8 @@ protected:
     bool Loads(const std::string& scene) const {
         return world.log().Contains("Loading Scene => " + scene);
     }
+    // More than a rival pours by the time the short clock runs out.
+    static constexpr float kLeadingCastle = 1000.f;
     int SavedLevel() const { return game::UserDataManager::Singleton()->UserData.Progress.Level; }
 
     game::UIManager* ui = nullptr;
@@ -135,7 +137,7 @@ TEST_F(MatchScreensTest, AMatchLeftAloneTimesUpAndItsRetryButtonGoesToTheMenu) {
 TEST_F(MatchScreensTest, AFirstPlaceAtTimeUpLeadsIntoTheRewardsWithoutAdvancing) {
     OpenMatch(3.f);
     RunToKickOff();
-    ui->Level->PlayerCastle->StackCount = 40.f;
+    ui->Level->PlayerCastle->StackCount = kLeadingCastle;
     ASSERT_TRUE(world.RunUntil([] { return Time::timeScale() == 0.f; }, 1000));
     Press(ui->TımeIsUpWinButton);
     EXPECT_FLOAT_EQ(Time::timeScale(), game::GameManager::MatchSpeed());
@@ -207,7 +209,7 @@ TEST_F(MatchScreensTest, ATournamentFirstPlaceAtTimeUpStoresNoResult) {
     PlayerPrefs::SetInt("BattlePlayIsClick", 1);
     PlayerPrefs::SetInt("CurrentMatchIndex", 0);
     RunToKickOff();
-    ui->Level->PlayerCastle->StackCount = 40.f;
+    ui->Level->PlayerCastle->StackCount = kLeadingCastle;
     ASSERT_TRUE(world.RunUntil([] { return Time::timeScale() == 0.f; }, 1000));
     Press(ui->TımeIsUpWinButton);
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MetaScene"; }, 600));

@@ -58,8 +58,8 @@ TEST_F(RunDigestTest, ASeededDrivenMatchEndsAlikeInEveryBuildTypeAndCompiler) {
     // order of draws left to the compiler shows here. A change of the game's play renews it.
     std::string digest;
     const std::string end = RunEnd(4, &digest, "--autoplay --cohort ShootingBricks");
-    EXPECT_NE(end.find("result=Win time=110.713 "), std::string::npos) << end;
-    EXPECT_EQ(digest, "digest=ee0982548533b859\n") << end;
+    EXPECT_NE(end.find("result=Win time=83.499 "), std::string::npos) << end;
+    EXPECT_EQ(digest, "digest=53f4833bd58c61ef\n") << end;
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST_P(NavMeshAgentArrivalTest, WalksAroundTheWallAndStopsWithinStoppingDistance
     ASSERT_TRUE(agent->isOnNavMesh());
     ASSERT_TRUE(agent->SetDestination(kGoal));
     EXPECT_TRUE(agent->pathPending());
+    // The navmesh point it heads for, on the floor under the target.
+    EXPECT_LT(FlatDistance(agent->destination(), kGoal), 0.01f);
+    EXPECT_LT(Mathf::Abs(agent->destination().y), 0.3f);
 
     bool faced = false;
     const bool arrived = world.RunUntil(
@@ -149,6 +152,8 @@ TEST_F(NavMeshAgentTest, MovingTheTransformReplacesTheAgentThere) {
     world.StepFrames(3);  // safe off the mesh
 }
 
+// A refused target drops the path under way: the agent halts and reads as heading nowhere, its
+// destination where it stands, so a caller waiting for its arrival chooses again.
 TEST_F(NavMeshAgentTest, UnreachableDestinationIsRefused) {
     NavMeshAgent* agent = SpawnAgent(kStart);
     EXPECT_FALSE(agent->SetDestination({0.f, 0.f, 60.f}));
@@ -156,6 +161,17 @@ TEST_F(NavMeshAgentTest, UnreachableDestinationIsRefused) {
     EXPECT_EQ(agent->remainingDistance(), Mathf::Infinity);
     world.StepFrames(10);
     EXPECT_LT(FlatDistance(agent->transform()->position(), kStart), 0.01f);
+    EXPECT_LT(FlatDistance(agent->destination(), kStart), 0.01f);
+
+    ASSERT_TRUE(agent->SetDestination(kGoal));
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(agent->SetDestination({0.f, 0.f, 60.f}));
+    world.StepSeconds(1.f);
+    const Vector3 halted = agent->transform()->position();
+    world.StepSeconds(0.5f);
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), halted), 0.01f);
+    EXPECT_GT(FlatDistance(halted, kGoal), 3.f);
+    EXPECT_LT(FlatDistance(agent->destination(), agent->transform()->position()), 0.01f);
 }
 
 }  // namespace

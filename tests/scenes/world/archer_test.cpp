@@ -85,7 +85,7 @@ TEST_F(ArcherTest, ArchersDrawTheirTargetsFromTheFightersInsideTheAttackCircle) 
     Enemy* far = MakeFoe(*level, "Far", Inside(10, 0));
     world.StepFrames(3);
     const std::vector<Archer*> archers = castle->Archers(false);
-    ASSERT_EQ(archers.size(), 1u);
+    ASSERT_FALSE(archers.empty());
     Archer* archer = archers[0];
     ASSERT_EQ(castle->DamageblesInRange.size(), 1u) << "the owner is never listed";
     EXPECT_EQ(archer->TargetedEnemy.Get(), static_cast<IDamageable*>(near));
@@ -206,7 +206,7 @@ TEST_F(ArcherTest, ArchersOfALevelShownOrHiddenWhileTheyAimStartAndStopWithIt) {
     Enemy* foe = MakeFoe(*level, "Foe", Inside(2, 2));
     SetValue(*castle, 35.f);
     const std::vector<Archer*> upper = castle->Archers(false);
-    ASSERT_EQ(upper.size(), 2u);
+    ASSERT_EQ(upper.size(), static_cast<std::size_t>(scenes::ArcherPrefab::CountFor(1)));
     for (Archer* archer : upper) EXPECT_EQ(archer->TargetedEnemy.Get(), foe);
 
     castle->GetDamage(7);  // back to level 1 while they aim
@@ -216,14 +216,18 @@ TEST_F(ArcherTest, ArchersOfALevelShownOrHiddenWhileTheyAimStartAndStopWithIt) {
         EXPECT_FALSE(archer->animator->GetBool("Fire"));
     }
     const std::vector<Archer*> lower = castle->Archers(false);
-    ASSERT_EQ(lower.size(), 1u);
-    EXPECT_EQ(lower[0]->TargetedEnemy.Get(), foe) << "shown with a fighter already inside";
+    ASSERT_EQ(lower.size(), static_cast<std::size_t>(scenes::ArcherPrefab::CountFor(0)));
+    for (Archer* archer : lower)
+        EXPECT_EQ(archer->TargetedEnemy.Get(), foe) << "shown with a fighter already inside";
     world.log().Clear();
     world.StepSeconds(3.f);
     std::vector<Weapon*> shooters;
     for (Projectile* arrow : FlyingArrows()) shooters.push_back(arrow->weapon.Get());
     EXPECT_GT(LogCount("Arrow hit => Foe") + static_cast<int>(shooters.size()), 0);
-    for (Weapon* shooter : shooters) EXPECT_EQ(shooter, lower[0]->weapon.Get());
+    for (Weapon* shooter : shooters)
+        EXPECT_TRUE(std::any_of(lower.begin(), lower.end(), [&](const Archer* archer) {
+            return archer->weapon.Get() == shooter;
+        }));
 
     SetValue(*castle, 40.f);
     world.log().Clear();
@@ -289,7 +293,7 @@ TEST_P(ArcherDressTest, ArchersWearTheOwnersSkinAndHatAsTheOwnerAndTheSavedLevel
     Castle* castle = c.heroOwns ? HeroCastle(*level) : foe->Castles[0].Get();
     SetValue(*castle, 40.f);
     const std::vector<Archer*> archers = castle->Archers(false);
-    ASSERT_EQ(archers.size(), 2u);
+    ASSERT_EQ(archers.size(), static_cast<std::size_t>(scenes::ArcherPrefab::CountFor(1)));
     for (const Archer* archer : archers) {
         EXPECT_EQ(archer->skin->sharedMaterial()->color(), owner->color);
         const Material* skin = Skin(*archer);

@@ -8,6 +8,8 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/level.h"
 #include "engine/input/finger_events.h"
+#include "engine/nav/nav_mesh_source.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
 #include "tests/scenes/world/brick_loop_fixture.h"
@@ -58,6 +60,32 @@ TEST_F(EnemyAiTest, ATargetTakenByAnotherStillWalksTheEnemyToItsSpotToChooseAgai
     foe->transform()->SetPosition(spot);
     world.StepFrames(2);
     EXPECT_NE(foe->NavTarget.Get(), target);
+}
+
+// A brick no path reaches (flung past the arena's edge, say) must not hold the enemy for good: the
+// agent refuses it and reads as arrived where it stands, so the enemy chooses again.
+TEST_F(EnemyAiTest, ABrickOutOfReachIsGivenUpAndTheEnemyChoosesAgain) {
+    Level* level = MakeArena(1);
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::NavMeshSource>()->size = {30, 1, 30};
+    ASSERT_TRUE(floor->AddComponent<engine::NavMeshSurface>()->BuildNavMesh());
+    Enemy* foe = MakeFoe(*level, {8, 0, 8});
+    Block* brick = GroundBrick(*level);
+    brick->transform()->SetPosition({0, 0.12f, 60});
+    world.StepFrames(2);
+    foe->GoBackToCollect();
+    ASSERT_EQ(foe->NavTarget.Get(), brick);
+    world.StepFrames(10);
+    const Vector3 stood = foe->transform()->position();
+    EXPECT_LT(Vector2::Distance({stood.x, stood.z}, {8, 8}), 0.1f);
+
+    const Vector3 inReach{4, 0.12f, 4};
+    brick->transform()->SetPosition(inReach);
+    world.StepFrames(2);
+    const Vector3 heading = foe->agent->destination();
+    EXPECT_LT(Vector2::Distance({heading.x, heading.z}, {inReach.x, inReach.z}), 0.1f);
+    EXPECT_TRUE(world.RunUntil([&] { return foe->BackStack.size() == 1; }, 60 * 5));
 }
 
 TEST_F(EnemyAiTest, PastTenBricksAPickUpMaySendTheEnemyHomeToBuild) {
