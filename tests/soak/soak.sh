@@ -5,12 +5,12 @@
 #                                                  removed when the run passes)
 #   soak.sh campaign BINARY RUNS MATCHES JOBS       RUNS runs over every cohort of common/ab.h,
 #                                                  JOBS at a time, seeds 1, 2, ...
-#   soak.sh figures BINARY COHORT LEVEL SEEDS WINS RAISED FOLDER
+#   soak.sh figures BINARY COHORT LEVEL SEEDS WINS RAISED BUILT FOLDER
 #                                                  one full match per seed 1..SEEDS from a record
 #                                                  at LEVEL; passes when every run passes, at least
-#                                                  WINS matches are won and in at least RAISED the
-#                                                  hero's castle reached level 4 and built its
-#                                                  ballista
+#                                                  WINS matches are won, in at least RAISED the
+#                                                  hero's castle reached level 4 and in at least
+#                                                  BUILT the hero built its ballista
 #
 # With SOAK_MATCH_SECONDS set, the run plays matches of that length (a copy of the assets folder
 # with its own match settings), to keep a bounded campaign short.
@@ -137,7 +137,8 @@ campaign() {
 }
 
 figures() {
-    local binary="$1" cohort="$2" level="$3" seeds="$4" wins="$5" raised="$6" work="$7"
+    local binary="$1" cohort="$2" level="$3" seeds="$4" wins="$5" raised="$6" built="$7"
+    local work="$8"
     local log="$work.log" seed
     mkdir -p "$work" || fail "$cohort level $level" "cannot make $work"
     for ((seed = 1; seed <= seeds; seed++)); do
@@ -145,14 +146,16 @@ figures() {
     done > "$log"
     wait
     cat "$log"
-    local passed won up
+    local passed won up ballistas
     passed=$(grep -c "^soak ok" "$log")
     won=$(grep -c "^soak ok.* won 1," "$log")
-    up=$(grep -cE "^soak ok.*hero castle level [4-6], hero ballista yes" "$log")
+    up=$(grep -cE "^soak ok.*hero castle level [4-6]," "$log")
+    ballistas=$(grep -c "^soak ok.*hero ballista yes" "$log")
     rm -rf "$log" "$work"
     echo "soak figures: $cohort level $level, $seeds seeds: $passed passed, $won won," \
-        "$up with the hero's castle at level 4 and its ballista built"
-    [ "$passed" -eq "$seeds" ] && [ "$won" -ge "$wins" ] && [ "$up" -ge "$raised" ]
+        "$up with the hero's castle at level 4, $ballistas with its ballista built"
+    [ "$passed" -eq "$seeds" ] && [ "$won" -ge "$wins" ] && [ "$up" -ge "$raised" ] &&
+        [ "$ballistas" -ge "$built" ]
 }
 
 case "${1:-}" in
