@@ -135,7 +135,10 @@ GameObject* BuildItemButton(Transform* parent) {
     item->ActivationLevelNumberInfoContainer = level->gameObject();
     RectTransform* videos = Box("VideoBadge", root, {0.f, 0.f}, {1.f, 0.3f});
     Paint(videos, "Panel", Color{0.f, 0.f, 0.f, 0.45f});
-    item->RewardedWatchStatusText = Write(videos, "0/0", 36.f, kButton);
+    // The videos' mark, then how many are watched of those needed.
+    Paint(Box("Video", videos, {0.08f, 0.12f}, {0.36f, 0.88f}), "Star", Color::white);
+    item->RewardedWatchStatusText =
+        Write(Box("Count", videos, {0.36f, 0.f}, {0.95f, 1.f}), "0/0", 40.f, Color::white);
     item->RewarderInfoContainer = videos->gameObject();
     RectTransform* money = Box("MoneyBadge", root, {0.62f, 0.f}, {1.f, 0.38f});
     Paint(money, "Coin", Color::white);
