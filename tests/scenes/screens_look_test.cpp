@@ -98,6 +98,10 @@ protected:
             if (shots::Visible(*label) && !ScrolledAway(*label->gameObject())) {
                 EXPECT_TRUE(sight_.ShowsWhole(*label));
                 EXPECT_TRUE(sight_.LettersClear(*label)) << label->text();
+                // One graphic an object: a second one is drawn in the label's place.
+                std::vector<Graphic*> graphics;
+                label->gameObject()->GetComponents(graphics);
+                EXPECT_EQ(graphics.size(), 1u) << label->text();
             }
     }
 
