@@ -1,6 +1,7 @@
 #include "engine/app/gl_renderer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -337,9 +338,20 @@ GlRenderer::GlRenderer(RenderTargetCache& targets)
     effect_ = locate(effectShader_);
     outline_ = locate(outlineShader_);
     outlineWidth_ = outlineShader_.Uniform("uOutlineWidth");
-    for (std::size_t shape = 0; shape < kShapes; ++shape)
-        meshes_[shape] =
-            std::make_unique<GlMesh>(PrimitiveMesh::Build(static_cast<PrimitiveType>(shape)));
+    static_assert(MeshDetail::kSegments[0] == PrimitiveMesh::kRoundSegments);
+    std::size_t next = kShapes;
+    for (std::size_t shape = 0; shape < kShapes; ++shape) {
+        const auto type = static_cast<PrimitiveType>(shape);
+        meshes_[shape] = std::make_unique<GlMesh>(PrimitiveMesh::Build(type));
+        slots_[shape].fill(shape);
+        if (!PrimitiveMesh::IsRound(type)) continue;
+        for (std::size_t level = 1; level < MeshDetail::kLevels; ++level) {
+            slots_[shape][level] = next;
+            meshes_[next++] =
+                std::make_unique<GlMesh>(PrimitiveMesh::Build(type, MeshDetail::kSegments[level]));
+        }
+    }
+    assert(next == kSlots);
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -376,11 +388,15 @@ void GlRenderer::Render(RenderRegistry& registry, const Rect& screenViewport) {
 void GlRenderer::RenderCamera(RenderRegistry& registry, const Camera& camera,
                               const Rect& viewport) {
     const Matrix4x4 view = camera.worldToCameraMatrix();
-    const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
-    Collect(registry, camera, view, Frustum(viewProjection));
+    const Matrix4x4 projection = camera.projectionMatrix();
+    const Matrix4x4 viewProjection = projection * view;
+    const Light* sun = Sun(registry);
+    Collect(registry, camera, view, Frustum(viewProjection),
+            MeshDetail(viewProjection, projection, viewport.height),
+            sun != nullptr && sun->shadows != LightShadows::None);
     UploadInstances();
     // Before the camera's own target is touched: software GL then finishes the map in one go.
-    DrawShadows(Sun(registry), camera);
+    DrawShadows(sun, camera);
     SetViewport(viewport);
     Clear(camera);
 
@@ -412,15 +428,21 @@ void GlRenderer::DrawShadows(const Light* sun, const Camera& camera) {
     shadowStrength_ = std::clamp(sun->shadowStrength, 0.f, 1.f);
     shadows_.Bind(GL_TEXTURE1);
     shadows_.Begin();
-    for (std::size_t shape = 0; shape < kShapes; ++shape)
-        if (!casters_[shape].empty())
-            meshes_[shape]->DrawInstances(instanceBuffer_, casterFirst_[shape],
-                                          static_cast<int>(casters_[shape].size()));
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        if (!casters_[slot].empty())
+            meshes_[slot]->DrawInstances(instanceBuffer_, casterFirst_[slot],
+                                         static_cast<int>(casters_[slot].size()));
     shadows_.End();
 }
 
+std::size_t GlRenderer::SlotOf(PrimitiveType shape, const Matrix4x4& model,
+                               const MeshDetail& detail) const {
+    const auto index = static_cast<std::size_t>(shape);
+    return PrimitiveMesh::IsRound(shape) ? slots_[index][detail.Level(model)] : index;
+}
+
 void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view,
-                         const Frustum& frustum) {
+                         const Frustum& frustum, const MeshDetail& detail, bool shadows) {
     for (auto& list : opaque_) list.clear();
     for (auto& list : casters_) list.clear();
     transparent_.clear();
@@ -442,24 +464,23 @@ void GlRenderer::Collect(RenderRegistry& registry, const Camera& camera, const M
             slots.size() > 1 && slots.back() ? slots.back().get() : mesh.sharedMaterial();
         const MeshInstance instance =
             Instance(model, material ? material->color() : Color::white, PatternOf(material));
-        const auto shape = static_cast<std::size_t>(mesh.primitive);
+        const std::size_t slot = SlotOf(mesh.primitive, model, detail);
         if (IsTransparent(material, instance.color)) {
-            transparent_.push_back(
-                {view.MultiplyPoint3x4(model.GetPosition()).z, mesh.primitive, instance});
+            transparent_.push_back({view.MultiplyPoint3x4(model.GetPosition()).z, slot, instance});
         } else {
-            opaque_[shape].push_back(instance);
-            if (mesh.shadowCastingMode != ShadowCastingMode::Off)
-                casters_[shape].push_back(instance);
+            opaque_[slot].push_back(instance);
+            if (shadows && mesh.shadowCastingMode != ShadowCastingMode::Off)
+                casters_[slot].push_back(instance);
         }
     }
     std::stable_sort(
         transparent_.begin(), transparent_.end(),
         [](const Transparent& a, const Transparent& b) { return a.viewDepth < b.viewDepth; });
-    CollectOutlines(registry, camera, frustum);
+    CollectOutlines(registry, camera, frustum, detail);
 }
 
 void GlRenderer::CollectOutlines(RenderRegistry& registry, const Camera& camera,
-                                 const Frustum& frustum) {
+                                 const Frustum& frustum, const MeshDetail& detail) {
     for (auto& list : outlined_) list.clear();
     for (auto& width : outlineWidths_) width.clear();
     for (const Outline* outline : registry.outlines()) {
@@ -469,29 +490,28 @@ void GlRenderer::CollectOutlines(RenderRegistry& registry, const Camera& camera,
             if (!mesh->enabled() || !OnMask(camera, *mesh)) continue;
             const Matrix4x4& model = mesh->transform()->localToWorldMatrix();
             if (!frustum.Overlaps(model, MeshRenderer::PrimitiveBounds(mesh->primitive))) continue;
-            const MeshInstance instance = Instance(model, outline->color);
-            const auto shape = static_cast<std::size_t>(mesh->primitive);
-            outlined_[shape].push_back(instance);
-            outlineWidths_[shape].push_back(outline->width);
+            const std::size_t slot = SlotOf(mesh->primitive, model, detail);
+            outlined_[slot].push_back(Instance(model, outline->color));
+            outlineWidths_[slot].push_back(outline->width);
         }
     }
 }
 
 void GlRenderer::UploadInstances() {
     instances_.clear();
-    for (std::size_t shape = 0; shape < kShapes; ++shape) {
-        opaqueFirst_[shape] = instances_.size();
-        instances_.insert(instances_.end(), opaque_[shape].begin(), opaque_[shape].end());
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        opaqueFirst_[slot] = instances_.size();
+        instances_.insert(instances_.end(), opaque_[slot].begin(), opaque_[slot].end());
     }
     transparentFirst_ = instances_.size();
     for (const Transparent& item : transparent_) instances_.push_back(item.instance);
-    for (std::size_t shape = 0; shape < kShapes; ++shape) {
-        casterFirst_[shape] = instances_.size();
-        instances_.insert(instances_.end(), casters_[shape].begin(), casters_[shape].end());
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        casterFirst_[slot] = instances_.size();
+        instances_.insert(instances_.end(), casters_[slot].begin(), casters_[slot].end());
     }
-    for (std::size_t shape = 0; shape < kShapes; ++shape) {
-        outlineFirst_[shape] = instances_.size();
-        instances_.insert(instances_.end(), outlined_[shape].begin(), outlined_[shape].end());
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        outlineFirst_[slot] = instances_.size();
+        instances_.insert(instances_.end(), outlined_[slot].begin(), outlined_[slot].end());
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instances_.size() * sizeof(MeshInstance);
@@ -503,23 +523,22 @@ void GlRenderer::UploadInstances() {
 }
 
 void GlRenderer::DrawOpaque() const {
-    for (std::size_t shape = 0; shape < kShapes; ++shape)
-        if (!opaque_[shape].empty())
-            meshes_[shape]->DrawInstances(instanceBuffer_, opaqueFirst_[shape],
-                                          static_cast<int>(opaque_[shape].size()));
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        if (!opaque_[slot].empty())
+            meshes_[slot]->DrawInstances(instanceBuffer_, opaqueFirst_[slot],
+                                         static_cast<int>(opaque_[slot].size()));
 }
 
 void GlRenderer::DrawTransparent() const {
     if (transparent_.empty()) return;
     BeginBlending();
-    // Farthest first; neighbours of the same shape go in one call.
+    // Farthest first; neighbours of the same mesh go in one call.
     const std::size_t base = transparentFirst_;
     for (std::size_t run = 0; run < transparent_.size();) {
         std::size_t end = run + 1;
-        while (end < transparent_.size() && transparent_[end].shape == transparent_[run].shape)
-            ++end;
-        meshes_[static_cast<std::size_t>(transparent_[run].shape)]->DrawInstances(
-            instanceBuffer_, base + run, static_cast<int>(end - run));
+        while (end < transparent_.size() && transparent_[end].slot == transparent_[run].slot) ++end;
+        meshes_[transparent_[run].slot]->DrawInstances(instanceBuffer_, base + run,
+                                                       static_cast<int>(end - run));
         run = end;
     }
     EndBlending();
@@ -535,17 +554,17 @@ void GlRenderer::DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
     const float pixels = viewport.height / static_cast<float>(std::max(Screen::height(), 1));
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    for (std::size_t shape = 0; shape < kShapes; ++shape) {
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
         // Neighbours of the same width go in one call.
-        const std::vector<float>& widths = outlineWidths_[shape];
+        const std::vector<float>& widths = outlineWidths_[slot];
         for (std::size_t run = 0; run < widths.size();) {
             std::size_t end = run + 1;
             while (end < widths.size() && widths[end] == widths[run]) ++end;
             const float width = widths[run] * pixels;
             glUniform2f(outlineWidth_, 2.f * width / std::max(viewport.width, 1.f),
                         2.f * width / std::max(viewport.height, 1.f));
-            meshes_[shape]->DrawInstances(instanceBuffer_, outlineFirst_[shape] + run,
-                                          static_cast<int>(end - run));
+            meshes_[slot]->DrawInstances(instanceBuffer_, outlineFirst_[slot] + run,
+                                         static_cast<int>(end - run));
             run = end;
         }
     }

@@ -8,10 +8,10 @@
 // window's framebuffer) shrunk to their `rect`. Each camera clears as its flags say, then draws the
 // renderers on its culling mask:
 //   meshes      lit primitives in their first material's colour (white without one), instanced per
-//               shape; a material in the transparent queue or with alpha below 1 is blended,
-//               farthest first, after the opaque ones; a material float "_Tiles"
-//               (Material::kTilesProperty) lays a soft checker of tiles that many world units wide
-//               over the mesh (for floors);
+//               shape; round shapes as finely as their size on screen asks (MeshDetail); a material
+//               in the transparent queue or with alpha below 1 is blended, farthest first, after
+//               the opaque ones; a material float "_Tiles" (Material::kTilesProperty) lays a soft
+//               checker of tiles that many world units wide over the mesh (for floors);
 //   sky         behind the opaque meshes of a camera clearing with Skybox, RenderSettings' sky
 //               gradient (GlSky);
 //   effects     sprites, lines, trails, particles, range rings and lightning (WorldGeometry),
@@ -37,6 +37,7 @@
 #include "engine/app/gl_shadow_map.h"
 #include "engine/app/gl_sky.h"
 #include "engine/app/gl_vertex_stream.h"
+#include "engine/app/mesh_detail.h"
 #include "engine/app/world_geometry.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
@@ -62,10 +63,13 @@ public:
 
 private:
     static constexpr std::size_t kShapes = kPrimitiveTypeCount;
+    /// A mesh per shape, then the coarser levels of the round shapes.
+    static constexpr std::size_t kRoundShapes = 4;
+    static constexpr std::size_t kSlots = kShapes + kRoundShapes * (MeshDetail::kLevels - 1);
     static constexpr std::size_t kMaxLights = 8;
     struct Transparent {
         float viewDepth;  // view-space z: more negative is farther
-        PrimitiveType shape;
+        std::size_t slot;
         MeshInstance instance;
     };
     struct LightUniforms {
@@ -77,14 +81,18 @@ private:
     };
 
     void RenderCamera(RenderRegistry& registry, const Camera& camera, const Rect& viewport);
+    /// The camera's meshes into the draw lists; shadow casters too when `shadows`.
     void Collect(RenderRegistry& registry, const Camera& camera, const Matrix4x4& view,
-                 const Frustum& frustum);
+                 const Frustum& frustum, const MeshDetail& detail, bool shadows);
+    /// The mesh `shape` draws with where `model` puts it.
+    std::size_t SlotOf(PrimitiveType shape, const Matrix4x4& model, const MeshDetail& detail) const;
     void UploadInstances();
     /// The casters' depth from the sun, when it casts shadows; sets the shadow uniforms' values.
     void DrawShadows(const Light* sun, const Camera& camera);
     void DrawOpaque() const;
     void DrawTransparent() const;
-    void CollectOutlines(RenderRegistry& registry, const Camera& camera, const Frustum& frustum);
+    void CollectOutlines(RenderRegistry& registry, const Camera& camera, const Frustum& frustum,
+                         const MeshDetail& detail);
     void DrawOutlines(RenderRegistry& registry, const Matrix4x4& view,
                       const Matrix4x4& viewProjection, const Rect& viewport);
     /// Gathers the point and spot lights; returns how many.
@@ -110,26 +118,27 @@ private:
     Uniforms effect_{};
     Uniforms outline_{};
     GLint outlineWidth_ = -1;
-    std::array<std::unique_ptr<GlMesh>, kShapes> meshes_;
+    std::array<std::unique_ptr<GlMesh>, kSlots> meshes_;
+    std::array<std::array<std::size_t, MeshDetail::kLevels>, kShapes> slots_{};
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;  // bytes
 
     // Reused every camera.
     std::vector<Camera*> cameras_;
-    std::array<std::vector<MeshInstance>, kShapes> opaque_;
+    std::array<std::vector<MeshInstance>, kSlots> opaque_;
     std::vector<Transparent> transparent_;
     std::vector<MeshInstance> instances_;
-    std::array<std::size_t, kShapes> opaqueFirst_{};
+    std::array<std::size_t, kSlots> opaqueFirst_{};
     std::size_t transparentFirst_ = 0;
-    std::array<std::vector<MeshInstance>, kShapes> casters_;
-    std::array<std::size_t, kShapes> casterFirst_{};
+    std::array<std::vector<MeshInstance>, kSlots> casters_;
+    std::array<std::size_t, kSlots> casterFirst_{};
     GlShadowMap shadows_;
     GlSky sky_;
     Matrix4x4 shadowMatrix_;
     float shadowStrength_ = 0.f;
-    std::array<std::vector<MeshInstance>, kShapes> outlined_;
-    std::array<std::vector<float>, kShapes> outlineWidths_;
-    std::array<std::size_t, kShapes> outlineFirst_{};
+    std::array<std::vector<MeshInstance>, kSlots> outlined_;
+    std::array<std::vector<float>, kSlots> outlineWidths_;
+    std::array<std::size_t, kSlots> outlineFirst_{};
     std::vector<MeshRenderer*> outlineMeshes_;
     int lightCount_ = 0;
     std::array<float, 4 * kMaxLights> lightPosition_{};

@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 24;  // around the Y axis
-constexpr int kRings = 16;     // pole to pole, even so the equator is a ring
+/// Rings pole to pole for `segments` round: even, so the equator is a ring; 16 for 24.
+int RingsFor(int segments) {
+    return 2 * std::max(1, static_cast<int>(std::lround(segments / 3.f)));
+}
 
 Vector3 OnCircle(int segment, int segments) {
     const float angle =
@@ -19,20 +21,28 @@ Vector3 OnCircle(int segment, int segments) {
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
+bool PrimitiveMesh::IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+           type == PrimitiveType::Cylinder || type == PrimitiveType::Cone;
+}
+
+PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int segments) {
+    // Fewer than five would make a cone a pyramid.
+    segments = std::max(segments, 5);
+    const int rings = RingsFor(segments);
     PrimitiveMesh mesh;
     switch (type) {
         case PrimitiveType::Cube:
             mesh.AddCube();
             break;
         case PrimitiveType::Sphere:
-            mesh.AddRoundedShape(0.5f, 0.f);
+            mesh.AddRoundedShape(0.5f, 0.f, segments, rings);
             break;
         case PrimitiveType::Capsule:
-            mesh.AddRoundedShape(0.5f, 0.5f);
+            mesh.AddRoundedShape(0.5f, 0.5f, segments, rings);
             break;
         case PrimitiveType::Cylinder:
-            mesh.AddCylinder();
+            mesh.AddCylinder(segments);
             break;
         case PrimitiveType::Plane:
             mesh.AddFace(Vector3::zero, {10.f, 0.f, 0.f}, {0.f, 0.f, 10.f}, Vector3::up);
@@ -41,7 +51,7 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
             mesh.AddFace(Vector3::zero, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, Vector3::back);
             break;
         case PrimitiveType::Cone:
-            mesh.AddCone(kSegments);
+            mesh.AddCone(segments);
             break;
         case PrimitiveType::Pyramid:
             mesh.AddCone(4);
@@ -95,29 +105,30 @@ void PrimitiveMesh::AddCube() {
     }
 }
 
-void PrimitiveMesh::AddRoundedShape(float radius, float halfSpan) {
+void PrimitiveMesh::AddRoundedShape(float radius, float halfSpan, int segments, int rings) {
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
-    int rings = 0;
-    for (int ring = 0; ring <= kRings; ++ring) {
-        const float latitude = Mathf::PI * (0.5f - static_cast<float>(ring) / kRings);
+    int rows = 0;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float latitude =
+            Mathf::PI * (0.5f - static_cast<float>(ring) / static_cast<float>(rings));
         // With a straight part the equator appears twice: once lifted, once lowered.
-        const bool equator = ring == kRings / 2;
+        const bool equator = ring == rings / 2;
         const int copies = equator && halfSpan > 0.f ? 2 : 1;
         for (int copy = 0; copy < copies; ++copy) {
-            const float lift = ring < kRings / 2 || (equator && copy == 0) ? halfSpan : -halfSpan;
-            for (int segment = 0; segment <= kSegments; ++segment) {
-                const Vector3 around = OnCircle(segment, kSegments);
+            const float lift = ring < rings / 2 || (equator && copy == 0) ? halfSpan : -halfSpan;
+            for (int segment = 0; segment <= segments; ++segment) {
+                const Vector3 around = OnCircle(segment, segments);
                 const Vector3 normal(around.x * std::cos(latitude), std::sin(latitude),
                                      around.z * std::cos(latitude));
                 AddVertex(normal * radius + Vector3(0.f, lift, 0.f), normal);
             }
-            ++rings;
+            ++rows;
         }
     }
-    const uint32_t stride = kSegments + 1;
-    for (int ring = 0; ring + 1 < rings; ++ring) {
-        for (uint32_t segment = 0; segment < kSegments; ++segment) {
-            const uint32_t a = first + static_cast<uint32_t>(ring) * stride + segment;
+    const auto stride = static_cast<uint32_t>(segments) + 1;
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (uint32_t segment = 0; segment + 1 < stride; ++segment) {
+            const uint32_t a = first + static_cast<uint32_t>(row) * stride + segment;
             const uint32_t b = a + stride;
             AddTriangle(a, b, a + 1);
             AddTriangle(a + 1, b, b + 1);
@@ -133,21 +144,21 @@ void PrimitiveMesh::AddDisc(float y, float radius, int segments, Vector3 normal)
         AddTriangle(center, center + 1 + segment, center + 2 + segment);
 }
 
-void PrimitiveMesh::AddCylinder() {
+void PrimitiveMesh::AddCylinder(int segments) {
     constexpr float kRadius = 0.5f;
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
-    for (int segment = 0; segment <= kSegments; ++segment) {
-        const Vector3 normal = OnCircle(segment, kSegments);
+    for (int segment = 0; segment <= segments; ++segment) {
+        const Vector3 normal = OnCircle(segment, segments);
         AddVertex(normal * kRadius + Vector3(0.f, 1.f, 0.f), normal);
         AddVertex(normal * kRadius - Vector3(0.f, 1.f, 0.f), normal);
     }
-    for (uint32_t segment = 0; segment < kSegments; ++segment) {
+    for (uint32_t segment = 0; segment < static_cast<uint32_t>(segments); ++segment) {
         const uint32_t top = first + segment * 2;
         AddTriangle(top, top + 1, top + 2);
         AddTriangle(top + 2, top + 1, top + 3);
     }
-    AddDisc(1.f, kRadius, kSegments, Vector3::up);
-    AddDisc(-1.f, kRadius, kSegments, Vector3::down);
+    AddDisc(1.f, kRadius, segments, Vector3::up);
+    AddDisc(-1.f, kRadius, segments, Vector3::down);
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // cube 1), centred on the origin. Flat-sided shapes have a normal per face, round ones smooth
 // normals.
 //
+// The round shapes (sphere, capsule, cylinder, cone) come at any number of segments round their Y
+// axis, for drawing small ones with fewer triangles; the rest have one form.
+//
 // Built on the CPU once per shape; the renderer uploads them. Every triangle is wound
 // counter-clockwise as seen from the side its normals face, once the engine's left-handed world is
 // seen through the camera's view matrix (so the GL default front face is the outside).
@@ -24,17 +27,25 @@ struct MeshVertex {
 
 class PrimitiveMesh {
 public:
-    static PrimitiveMesh Build(PrimitiveType type);
+    /// Segments round the Y axis of a round shape at full detail.
+    static constexpr int kRoundSegments = 24;
+
+    /// `type`'s triangles; a round shape goes `segments` (at least 5) round its axis, with about
+    /// two thirds as many rings pole to pole. Other shapes ignore `segments`.
+    static PrimitiveMesh Build(PrimitiveType type, int segments = kRoundSegments);
+    /// Whether `type` is built to a number of segments.
+    static bool IsRound(PrimitiveType type);
 
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
 
 private:
     void AddCube();
-    /// Latitude rings from the north pole to the south; the northern half is lifted by
-    /// `halfSpan` and the southern half lowered by it (a capsule's straight part).
-    void AddRoundedShape(float radius, float halfSpan);
-    void AddCylinder();
+    /// `rings` (even) latitude rings from the north pole to the south, `segments` round; the
+    /// northern half is lifted by `halfSpan` and the southern half lowered by it (a capsule's
+    /// straight part).
+    void AddRoundedShape(float radius, float halfSpan, int segments, int rings);
+    void AddCylinder(int segments);
     /// A round (`segments` high) or square (4) cone with its tip at the top, 1 wide and 1 tall.
     void AddCone(int segments);
     void AddWedge();
