@@ -219,12 +219,21 @@ GameObject* MakeModel(game::Castle& castle, Transform* root, int index, const Co
     return model;
 }
 
+/// A castle's ring on the ground, `radius` out at unit scale.
+engine::RangeRing* GroundRing(GameObject& object, float radius) {
+    auto* ring = object.AddComponent<engine::RangeRing>();
+    // Three points a span keep the wide circle within a fraction of a pixel of round, for well
+    // under half the triangles of the default eight.
+    ring->Circle(radius, 24);
+    ring->SetSamplesPerSegment(3);
+    return ring;
+}
+
 game::CircleShape* Outline(const std::string& name, Transform* root, float radius,
                            const Color& color, float diameter) {
     GameObject* object = GameObject::Create(name, root);
     object->transform()->SetLocalPosition({0, 0.05f, 0});
-    auto* ring = object->AddComponent<engine::RangeRing>();
-    ring->Circle(radius, 24);
+    engine::RangeRing* ring = GroundRing(*object, radius);
     auto* shape = object->AddComponent<game::CircleShape>();
     shape->spriteShapeRenderer = ring;
     shape->Color = color;
@@ -249,9 +258,10 @@ game::Castle* CastlePrefab::Build(const std::string& name, Transform* parent,
 
     const float attack = SizeOf(0).attack;
     GameObject* ring = GameObject::Create("Ring", root->transform());
+    // Just clear of the floor: on it, the see-through fill fought the floor for depth in streaks.
+    ring->transform()->SetLocalPosition({0, 0.01f, 0});
     ring->transform()->SetLocalScale({attack, attack, attack});
-    auto* disc = ring->AddComponent<engine::RangeRing>();
-    disc->Circle(kCircleRadius, 24);
+    engine::RangeRing* disc = GroundRing(*ring, kCircleRadius);
     disc->fill = true;
     disc->fillColor = Color{color.r, color.g, color.b, 0.15f};
     disc->outlineWidth = 0.f;

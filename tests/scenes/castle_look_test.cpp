@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/light.h"
+#include "engine/render/range_ring.h"
 #include "scenes/actor_rig.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/level_builder.h"
@@ -102,6 +103,17 @@ TEST_F(CastleLookTest, EachLevelLooksBiggerThanTheOneBefore) {
         EXPECT_GT(built, previous * 1.1) << "level " << i + 1;
         previous = built;
     }
+}
+
+TEST_F(CastleLookTest, ItsSeeThroughGroundLayersLieClearOfTheFloor) {
+    // On the floor's own height a see-through layer fights it for depth: streaks of bare floor.
+    const Vector3 at{4.f, 0.f, -3.f};
+    game::Castle* castle = CastlePrefab::Build("Castle", nullptr, at, Color{0.9f, 0.2f, 0.2f, 1.f});
+    std::vector<engine::RangeRing*> rings;
+    castle->gameObject()->GetComponentsInChildren(rings, true);
+    ASSERT_GE(rings.size(), 3u);
+    for (const engine::RangeRing* ring : rings)
+        EXPECT_GE(ring->transform()->position().y - at.y, 0.005f) << ring->gameObject()->name;
 }
 
 TEST_F(CastleLookTest, CarriedBricksShowOneByOne) {
