@@ -125,6 +125,7 @@ TEST_F(SiegeLookTest, ABuiltBallistaShootsWhileTheCastleArchersAim) {
     ASSERT_TRUE(world.RunUntil([&] { return Logged("Balista fire => ") > 0; }, 600));
     world.StepFrames(20);
     const engine::testing::PngImage image = Shoot();
+    Keep("ballista_built.png");
 
     bool archerAims = false;
     for (const game::Archer* archer : castle->Archers(false))
