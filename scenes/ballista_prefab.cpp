@@ -8,9 +8,12 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/ballista_ring.h"
+#include "scenes/health_bar_prefab.h"
 #include "scenes/prefab_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes {
 namespace {
@@ -112,8 +115,11 @@ void MakeMarkers(game::Balista& balista, Transform* root) {
     GameObject* markers = GameObject::Create("Markers", root);
     // Just inside the circle's edge: standing on a tile is standing in the circle.
     BallistaRing::Build(balista, markers->transform(), BallistaPrefab::kDropDiameter / 2.f - 0.2f);
-    balista.tmp = GameObject::Create("Counter", markers->transform())->AddComponent<engine::Text>();
-    balista.tmp->transform()->SetLocalPosition({0.f, 2.5f, 0.f});
+    // The build counter floats over the site, above the bar of a fighter standing on it.
+    engine::RectTransform* counter =
+        HealthBarPrefab::WorldCanvas("Counter", markers->transform(), 240.f, 80.f);
+    counter->parent()->SetLocalPosition({0.f, 3.4f, 0.f});
+    balista.tmp = LabelIn("Text", counter, "0/20", 64.f, Color::white);
 }
 
 }  // namespace

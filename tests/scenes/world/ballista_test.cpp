@@ -10,6 +10,8 @@
 #include "arena/castles/castle.h"
 #include "arena/pickups/block.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "scenes/ballista_prefab.h"
 #include "scenes/ballista_ring.h"
 #include "scenes/castle_prefab.h"
@@ -157,6 +159,11 @@ TEST_F(BallistaTest, ItsDropRingFillsInTheOwnersColourBrickByBrickAndStaysFullOn
     ASSERT_TRUE(world.RunUntil([&] { return balista->StackCount == 7; }, 300));
     world.StepFrames(1);
     EXPECT_EQ(lit(), 7);
+    // The counter over the site says the same, on a canvas that draws it in the world.
+    EXPECT_EQ(balista->tmp->text(), "7/20");
+    const auto* canvas = balista->tmp->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode, engine::RenderMode::WorldSpace);
     ASSERT_TRUE(world.RunUntil([&] { return balista->isActiveted; }, 300));
     world.StepFrames(1);
     EXPECT_EQ(lit(), scenes::BallistaRing::kTiles);
