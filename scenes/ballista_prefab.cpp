@@ -7,9 +7,13 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/range_ring.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/ballista_ring.h"
+#include "scenes/health_bar_prefab.h"
 #include "scenes/prefab_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes {
 namespace {
@@ -24,6 +28,8 @@ const Color kWood{0.5f, 0.33f, 0.18f, 1.f};
 const Color kIron{0.3f, 0.3f, 0.33f, 1.f};
 const Vector3 kArmRest{0.f, 1.1f, 0.6f};
 constexpr float kFireSeconds = 0.6f;
+const Color kBolt = Color::white;
+constexpr float kSiteSize = 1.6f;
 
 std::shared_ptr<const engine::AnimatorController> BallistaController() {
     static const auto controller = [] {
@@ -67,12 +73,35 @@ void MakeFrame(game::Balista& balista, Transform* root) {
     frame->SetActive(false);
 }
 
-/// The build site marker, the drop ring and the counter.
+/// The build site: a plate in the owner's colour lying flat, with a white bolt on it pointing the
+/// way the ballista will shoot. Hidden with the plate once the ballista is built.
+void MakeBuildSite(game::Balista& balista, Transform* root) {
+    engine::MeshRenderer* plate = PrefabParts::Part(
+        "BuildSite", root, PrimitiveType::Quad, {0.f, 0.03f, 0.f},
+        {kSiteSize, kSiteSize, kSiteSize}, PrefabParts::Paint("BuildSite", kBolt));
+    // As the ballista lays it when it opens: the quad's face up, its y along the ground forward.
+    plate->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
+    plate->shadowCastingMode = engine::ShadowCastingMode::Off;
+    balista.renderers.emplace_back(plate);
+    auto bolt = PrefabParts::Paint("BuildSiteBolt", kBolt);
+    // In the plate's own units, just over its face (its -z is up).
+    const auto stroke = [&](const char* name, Vector3 at, Vector3 scale, float turn) {
+        engine::MeshRenderer* part =
+            PrefabParts::Part(name, plate->transform(), PrimitiveType::Quad, at, scale, bolt);
+        part->transform()->SetLocalEulerAngles({0.f, 0.f, turn});
+        part->shadowCastingMode = engine::ShadowCastingMode::Off;
+    };
+    stroke("BoltShaft", {0.f, -0.04f, -0.025f}, {0.14f, 0.7f, 1.f}, 0.f);
+    // The head's two strokes meet at the tip; the fletching's two spread from the tail.
+    for (const float side : {-1.f, 1.f}) {
+        stroke("BoltHead", {side * 0.12f, 0.2f, -0.025f}, {0.16f, 0.4f, 1.f}, side * 45.f);
+        stroke("BoltFletch", {side * 0.08f, -0.36f, -0.025f}, {0.1f, 0.24f, 1.f}, side * 45.f);
+    }
+}
+
+/// The drop circle (measured only) with its ring of tiles, and the counter.
 void MakeMarkers(game::Balista& balista, Transform* root) {
-    // A flat sprite standing in its own plane: the ballista lays it on the ground.
-    balista.renderers.emplace_back(
-        PrefabParts::Part("BuildSite", root, PrimitiveType::Quad, {0.f, 0.03f, 0.f},
-                          {1.8f, 1.8f, 1.f}, PrefabParts::Paint("BuildSite", Color::white)));
+    MakeBuildSite(balista, root);
     GameObject* drop = GameObject::Create("DropCircle", root);
     drop->transform()->SetLocalScale({BallistaPrefab::kDropDiameter, BallistaPrefab::kDropDiameter,
                                       BallistaPrefab::kDropDiameter});
@@ -82,13 +111,15 @@ void MakeMarkers(game::Balista& balista, Transform* root) {
     // Only measured: the owner stands in it by distance.
     circle->SetEnabled(false);
     balista.DropCollider = circle;
-    auto* ring = drop->AddComponent<engine::RangeRing>();
-    ring->Circle(0.5f, 24);
-    ring->outlineWidth = 0.08f;
 
     GameObject* markers = GameObject::Create("Markers", root);
-    balista.tmp = GameObject::Create("Counter", markers->transform())->AddComponent<engine::Text>();
-    balista.tmp->transform()->SetLocalPosition({0.f, 2.5f, 0.f});
+    // Just inside the circle's edge: standing on a tile is standing in the circle.
+    BallistaRing::Build(balista, markers->transform(), BallistaPrefab::kDropDiameter / 2.f - 0.2f);
+    // The build counter floats over the site, above the bar of a fighter standing on it.
+    engine::RectTransform* counter =
+        HealthBarPrefab::WorldCanvas("Counter", markers->transform(), 240.f, 80.f);
+    counter->parent()->SetLocalPosition({0.f, 3.4f, 0.f});
+    balista.tmp = LabelIn("Text", counter, "0/20", 64.f, Color::white);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// BallistaPrefab: the ballista template. Before it is built only the build site (a flat disc in
-// the owner's colour), the drop ring and the counter show; the bricks poured past the first ten
+// BallistaPrefab: the ballista template. Before it is built only the build site (a flat plate in
+// the owner's colour with a white bolt on it), the drop circle's ring of tiles (BallistaRing) and
+// the counter show; the bricks poured past the first ten
 // stack on its ammunition carrier. Built, its frame appears: a wooden base, a rail pointing
 // forward and a bow arm in the owner's colour that snaps back when the firing clip plays; the
 // clip's event fires. The solid body and the navigation obstacle wait switched off until then.

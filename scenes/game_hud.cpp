@@ -20,6 +20,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "meta/hud/game_tied_list.h"
 #include "meta/hud/ui_manager.h"
+#include "scenes/health_bar_prefab.h"
 #include "scenes/level_builder.h"
 #include "scenes/level_end_screens.h"
 #include "scenes/name_card.h"
@@ -180,10 +181,10 @@ void MakePopUps(game::UIManager& ui, Transform* hud) {
     ui.DefatedPopUpTmp = LabelIn("DefeatText", banner, "", 40.f);
     // World-space pop-ups come from the effect pool; the template lives for the run.
     static const Prefab nearMiss{"NearMissText", [](Transform* parent) {
-                                     GameObject* object =
-                                         GameObject::Create("NearMissText", parent);
-                                     object->AddComponent<Text>()->SetText("Near miss!");
-                                     return object;
+                                     RectTransform* canvas = HealthBarPrefab::WorldCanvas(
+                                         "NearMissText", parent, 300.f, 80.f);
+                                     LabelIn("Text", canvas, "Near miss!", 56.f, kButton);
+                                     return canvas->parent()->gameObject();
                                  }};
     ui.NearMissTMP = &nearMiss;
     RectTransform* tutorial =

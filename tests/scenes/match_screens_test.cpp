@@ -22,6 +22,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/io/json.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -117,6 +118,27 @@ TEST_F(MatchScreensTest, ThePlayersListSlidesAwayClearOfTheHint) {
         world.StepFrame();
     }
     EXPECT_TRUE(hintSeen);
+}
+
+// A label is drawn only on a canvas: over the scene one that faces the camera, such as the
+// near-miss pop-up an arrow flying past the hero raises, or the counter over an open ballista.
+TEST_F(MatchScreensTest, EveryLabelOfTheMatchLiesOnACanvas) {
+    OpenMatch();
+    RunToKickOff();
+    game::Level* level = ui->Level.Get();
+    level->PlayerCastle->StackCount = 125.f;
+    level->PlayerCastle->calculate(false);  // level 4 opens the ballista
+    world.StepSeconds(1.f);
+    ui->PopNearMiss(level->PlayerCastle->transform()->position());
+    world.StepFrames(2);
+    int labels = 0;
+    for (const engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
+        if (!label->gameObject()->activeInHierarchy()) continue;
+        ++labels;
+        EXPECT_NE(label->GetComponentInParent<engine::Canvas>(), nullptr)
+            << label->gameObject()->name << " \"" << label->text() << "\"";
+    }
+    EXPECT_GT(labels, 0);
 }
 
 TEST_F(MatchScreensTest, AMatchLeftAloneTimesUpAndItsRetryButtonGoesToTheMenu) {

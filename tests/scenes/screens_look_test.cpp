@@ -94,7 +94,11 @@ protected:
         EXPECT_GT(checked, 0) << "no button under " << root.name;
         std::vector<Text*> labels;
         root.GetComponentsInChildren(labels);
-        for (const Text* label : labels)
+        for (const Text* label : labels) {
+            // Only a canvas draws a label.
+            if (label->gameObject()->activeInHierarchy()) {
+                EXPECT_NE(label->GetComponentInParent<Canvas>(), nullptr) << label->text();
+            }
             if (shots::Visible(*label) && !ScrolledAway(*label->gameObject())) {
                 EXPECT_TRUE(sight_.ShowsWhole(*label));
                 EXPECT_TRUE(sight_.LettersClear(*label)) << label->text();
@@ -103,6 +107,7 @@ protected:
                 label->gameObject()->GetComponents(graphics);
                 EXPECT_EQ(graphics.size(), 1u) << label->text();
             }
+        }
     }
 
     shots::Sight sight_;

@@ -1,6 +1,8 @@
 // Draws a match in which the hero's built ballista lobs a brick at a rival castle while the hero's
 // castle archers shoot at a rival in their circle, and checks that the ballista's frame and the
-// shots show.
+// shots show; and one in which the hero has started its ballista, seen through the widest match
+// camera, and checks that the ballista's drop circle shows how far the build has come in a way the
+// castle's circles do not.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "arena/actors/enemy.h"
 #include "arena/actors/hero.h"
 #include "arena/actors/projectile.h"
+#include "arena/camera_input/camera_manager.h"
 #include "arena/camera_input/joystick_controller.h"
 #include "arena/castles/archer.h"
 #include "arena/castles/balista.h"
@@ -15,11 +18,16 @@
 #include "arena/match/game_manager.h"
 #include "arena/match/layer_table.h"
 #include "arena/match/level.h"
+#include "arena/pickups/block.h"
 #include "engine/core/objects.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
+#include "scenes/ballista_ring.h"
+#include "scenes/camera_rig.h"
 #include "scenes/level_builder.h"
 #include "scenes/scene_list.h"
 #include "shell/kestrane.h"
+#include "shell/simple_block_pool.h"
 #include "tests/scenes/arena_look_test.h"
 
 namespace scenes {
@@ -50,6 +58,32 @@ protected:
                 if (x >= 0 && y >= 0 && x < image.width && y < image.height)
                     hits += engine::testing::Near(image.At(x, y), color, 40) ? 1 : 0;
         return hits;
+    }
+    /// The picture's pixel under `point`.
+    static Color32 At(const engine::testing::PngImage& image, const Vector3& point) {
+        const Vector3 at = engine::Camera::main()->WorldToViewportPoint(point);
+        return image.At(static_cast<int>(at.x * image.width),
+                        static_cast<int>((1.0 - at.y) * image.height));
+    }
+    /// The hero's castle at level 4, its ballista open.
+    game::Balista* OpenBallista() {
+        game::Castle* castle = game::Hero::Singleton()->Castles[0].Get();
+        castle->StackCount = 125.f;
+        castle->calculate(false);
+        castle->EnableCastle(false);
+        return castle->Balista.Get();
+    }
+    /// `count` bricks from the pool on the hero's back.
+    static void Carry(int count) {
+        game::Hero* hero = game::Hero::Singleton();
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* brick =
+                game::SimpleBlockPool::Spawn(nullptr, hero->transform()->position(),
+                                             engine::Quaternion::identity, nullptr, false);
+            brick->SetActive(true);
+            auto* block = brick->GetComponent<game::Block>();
+            hero->Collect(block->collider.Get(), block);
+        }
     }
 };
 
@@ -91,6 +125,7 @@ TEST_F(SiegeLookTest, ABuiltBallistaShootsWhileTheCastleArchersAim) {
     ASSERT_TRUE(world.RunUntil([&] { return Logged("Balista fire => ") > 0; }, 600));
     world.StepFrames(20);
     const engine::testing::PngImage image = Shoot();
+    Keep("ballista_built.png");
 
     bool archerAims = false;
     for (const game::Archer* archer : castle->Archers(false))
@@ -102,6 +137,80 @@ TEST_F(SiegeLookTest, ABuiltBallistaShootsWhileTheCastleArchersAim) {
     EXPECT_FALSE(engine::FindObjectsOfType<game::Projectile>().empty() &&
                  Logged("Arrow hit => ") == 0)
         << "no arrow in the air nor landed";
+}
+
+TEST_F(SiegeLookTest, TheBallistasDropCircleShowsItsBuildUnlikeTheCastlesCircles) {
+    OPEN_WINDOW_OR_SKIP();
+    StartMatch();
+    game::Hero* hero = game::Hero::Singleton();
+    game::Castle* castle = hero->Castles[0].Get();
+    game::Balista* balista = OpenBallista();
+    ASSERT_NE(balista, nullptr);
+    // The rivals wait far off, out of the picture.
+    for (const auto& rival : game::Level::Singleton()->Enemies) {
+        if (rival->agent) rival->agent->SetEnabled(false);
+        rival->transform()->SetPosition({0, rival->transform()->position().y, -60});
+    }
+    if (game::JoystickController* stick = game::JoystickController::singleton.Get())
+        stick->isStop = true;
+
+    // What the hero carries and six bricks more, poured from where only the ballista's circle
+    // reaches.
+    const Vector3 site = balista->transform()->position();
+    const Vector3 home = castle->transform()->position();
+    const float y = hero->transform()->position().y;
+    hero->transform()->SetPosition({site.x - 1.2f, y, site.z});
+    Carry(6);
+    ASSERT_TRUE(world.RunUntil([&] { return hero->BackStack.empty(); }, 600));
+    const int count = balista->StackCount;
+    ASSERT_GE(count, 6);
+    ASSERT_LT(count, BallistaRing::kTiles);
+    ASSERT_EQ(castle->StackCount, 125.f);
+    // The hero steps to the castle's far side; the widest match camera settles on it.
+    hero->transform()->SetPosition({home.x + 6.f, y, home.z});
+    game::CameraManager::Singleton()->SetCameraDistance(CameraRig::kDistances.back());
+    world.StepSeconds(3.f);
+    const engine::testing::PngImage image = Shoot();
+    Keep("ballista_ring.png");
+
+    // The ring fills from the tile nearest the camera; the last one is still to pour.
+    const BallistaRing* ring = balista->GetComponentInChildren<BallistaRing>();
+    ASSERT_NE(ring, nullptr);
+    const auto tile = [&](std::size_t i) { return ring->tiles()[i]->bounds().center; };
+    const Color32 full = At(image, tile(0));
+    const Color32 empty = At(image, tile(ring->tiles().size() - 1));
+    EXPECT_TRUE(engine::testing::Near(empty, {255, 255, 255, 255}, 30));
+    EXPECT_GT(int{full.g} - std::max(full.r, full.b), 100) << "not the hero's green";
+    constexpr int kSame = 12;
+    int shown = 0;
+    for (std::size_t i = 0; i < ring->tiles().size(); ++i) {
+        const bool poured = static_cast<int>(i) < count;
+        const Color32 pixel = At(image, tile(i));
+        // Some of the ring lies under the keep: a tile shows its own state or is hidden.
+        const bool wrong = engine::testing::Near(pixel, poured ? empty : full, kSame);
+        EXPECT_FALSE(wrong) << "tile " << i;
+        shown += engine::testing::Near(pixel, poured ? full : empty, kSame) ? 1 : 0;
+    }
+    EXPECT_GE(shown, 10);
+
+    // The castle's own drop circle, where the keep does not hide it and the ballista's does not
+    // reach, shows neither.
+    const engine::SphereCollider& drop = *castle->Dropcollider;
+    const float radius = drop.radius() * drop.transform()->lossyScale().x;
+    const float clear =
+        balista->DropCollider->radius() * balista->DropCollider->transform()->lossyScale().x + 0.4f;
+    int samples = 0;
+    for (int i = 0; i <= 12; ++i) {
+        const float angle = engine::Mathf::PI * (0.5f + static_cast<float>(i) / 12.f);
+        const Vector3 point = home + Vector3{std::sin(angle), 0.f, std::cos(angle)} * radius;
+        if ((point - site).magnitude() < clear) continue;
+        const Color32 pixel = At(image, point);
+        EXPECT_FALSE(engine::testing::Near(pixel, full, kSame) ||
+                     engine::testing::Near(pixel, empty, kSame))
+            << "at " << angle;
+        ++samples;
+    }
+    EXPECT_GE(samples, 6);
 }
 
 }  // namespace

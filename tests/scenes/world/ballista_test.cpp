@@ -10,7 +10,10 @@
 #include "arena/castles/castle.h"
 #include "arena/pickups/block.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "scenes/ballista_prefab.h"
+#include "scenes/ballista_ring.h"
 #include "scenes/castle_prefab.h"
 #include "scenes/effect_prefabs.h"
 #include "tests/scenes/world/brick_loop_fixture.h"
@@ -135,6 +138,39 @@ TEST_F(BallistaTest, TwentyPouredBricksBuildItAndTheLastTenStayAsAmmunition) {
         }
     }
     EXPECT_EQ(pooled, 10);
+}
+
+TEST_F(BallistaTest, ItsDropRingFillsInTheOwnersColourBrickByBrickAndStaysFullOnceBuilt) {
+    Level* level = MakeArena(25);
+    Balista* balista = OpenBallista(*level);
+    const auto* ring = balista->GetComponentInChildren<scenes::BallistaRing>();
+    ASSERT_NE(ring, nullptr);
+    const auto lit = [&] {
+        int count = 0;
+        for (const Ref<MeshRenderer>& tile : ring->tiles())
+            count += tile->sharedMaterial()->color() == hero->color ? 1 : 0;
+        return count;
+    };
+    world.StepFrames(1);
+    EXPECT_EQ(lit(), 0);
+    Carry(*level, *hero, 21);
+    world.StepSeconds(0.4f);
+    StandIn(*balista);
+    ASSERT_TRUE(world.RunUntil([&] { return balista->StackCount == 7; }, 300));
+    world.StepFrames(1);
+    EXPECT_EQ(lit(), 7);
+    // The counter over the site says the same, on a canvas that draws it in the world.
+    EXPECT_EQ(balista->tmp->text(), "7/20");
+    const auto* canvas = balista->tmp->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode, engine::RenderMode::WorldSpace);
+    ASSERT_TRUE(world.RunUntil([&] { return balista->isActiveted; }, 300));
+    world.StepFrames(1);
+    EXPECT_EQ(lit(), scenes::BallistaRing::kTiles);
+    // The ammunition's count starts again from ten: the ring stays full.
+    ASSERT_TRUE(world.RunUntil([&] { return hero->BackStack.empty(); }, 300));
+    world.StepFrames(1);
+    EXPECT_EQ(lit(), scenes::BallistaRing::kTiles);
 }
 
 TEST_F(BallistaTest, TheHeroPoursOnlyWhileItStandsStill) {
