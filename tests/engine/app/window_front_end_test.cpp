@@ -17,6 +17,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus\n";
 }
 
+// The leak check's tracking of dynamic TLS (the GL driver's) guesses glibc's TLS layout from the
+// block's address and, where the guess misfires, reads garbage and crashes after a passing test.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace engine::testing {
 namespace {
 
